@@ -1,0 +1,45 @@
+// kavintor-cli: the headless face of Kavintor. Each command is a file of its own in this folder.
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/Command.h"
+
+namespace {
+
+void printUsage(std::ostream& out) {
+  out << "usage: kavintor-cli COMMAND [ARGS]\n";
+  for (const auto& command : kavintor::cli::registeredCommands())
+    out << "  kavintor-cli " << command.name << ' ' << command.usage << '\n';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace kavintor::cli;
+  if (argc < 2) {
+    printUsage(std::cerr);
+    return 2;
+  }
+  const std::string name = argv[1];
+  if (name == "--help" || name == "help") {
+    printUsage(std::cout);
+    return 0;
+  }
+  for (const auto& command : registeredCommands()) {
+    if (command.name != name) continue;
+    try {
+      return command.run(std::vector<std::string>(argv + 2, argv + argc));
+    } catch (const UsageError& e) {
+      std::cerr << "kavintor-cli " << name << ": " << e.what() << '\n';
+      return 2;
+    } catch (const std::exception& e) {
+      std::cerr << e.what() << '\n';
+      return 1;
+    }
+  }
+  std::cerr << "kavintor-cli: unknown command '" << name << "'\n";
+  printUsage(std::cerr);
+  return 2;
+}

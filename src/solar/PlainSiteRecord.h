@@ -1,0 +1,35 @@
+// A site record held as plain values, for the command-line tool and for tests: columns are
+// created by the first write, a column never written reads as null. Lookup ignores case.
+#pragma once
+
+#include <map>
+#include <string>
+#include <variant>
+
+#include "solar/SiteRecord.h"
+
+namespace kavintor::solar {
+
+class PlainSiteRecord : public SiteRecord {
+ public:
+  using Value = std::variant<double, std::string, bool>;
+
+  void set(std::string_view column, Value value);
+  void clear(std::string_view column);
+
+  bool isNull(std::string_view column) const override;
+  double asFloat(std::string_view column) const override;
+  double asDateTime(std::string_view column) const override;
+  std::string asText(std::string_view column) const override;
+  bool asBoolean(std::string_view column) const override;
+  void setFloat(std::string_view column, double value) override;
+
+  // Every column written so far, keyed by its lower-case name.
+  const std::map<std::string, Value>& values() const { return values_; }
+
+ private:
+  const Value* find(std::string_view column) const;
+  std::map<std::string, Value> values_;
+};
+
+}  // namespace kavintor::solar

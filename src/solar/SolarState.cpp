@@ -1,0 +1,10 @@
+#include "solar/SolarState.h"
+
+namespace kavintor::solar {
+
+SolarState& solarState() {
+  static SolarState state;
+  return state;
+}
+
+}  // namespace kavintor::solar

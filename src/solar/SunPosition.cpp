@@ -1,0 +1,100 @@
+#include "solar/SunPosition.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "solar/AngleRoutines.h"
+#include "solar/Calendar.h"
+#include "solar/EquationOfTime.h"
+#include "solar/Units.h"
+
+namespace kavintor::solar {
+namespace {
+
+// Whole days since the latest 22 December: 0..9 in the last days of December, else counted
+// from 22 December of the year before (10 for 1 January, up to 365 in a leap year).
+void countDays(const SiteRecord& record, SolarState& state) {
+  if (state.DateMonth == 12 && state.DateDay > 21) {
+    state.DayCount = static_cast<std::uint16_t>(state.DateDay - 22);
+    return;
+  }
+  state.ReferenceDate = encodeDate(state.DateYear - 1, 12, 22);
+  const double date = record.asDateTime(column::kDate);
+  state.DayCount = static_cast<std::uint16_t>(static_cast<std::int64_t>(date - state.ReferenceDate));
+}
+
+bool isEastOrWest(const std::string& side) {
+  return side == "E" || side == "e" || side == "W" || side == "w";
+}
+
+}  // namespace
+
+long double ElevationSine(const SolarState& state) {
+  const long double d = state.DayAngle, h = state.HourAngle, p = state.LatitudeRad;
+  const long double u = (cosl(d) * kCosObliquity) * cosl(h);
+  const long double v = sinl(h) * sinl(d) + u;
+  const long double w = cosl(p) * v;
+  const long double x = sinl(p) * (cosl(d) * kSinObliquity);
+  return w - x;
+}
+
+void computeSunComponents(SolarState& state) {
+  const long double d = state.DayAngle, h = state.HourAngle, p = state.LatitudeRad;
+  state.EastComponent = -((cosl(h) * sinl(d)) - (sinl(h) * (cosl(d) * kCosObliquity)));
+  state.NorthComponent = -((sinl(p) * ((sinl(h) * sinl(d)) + (cosl(h) * (cosl(d) * kCosObliquity)))) +
+                           (cosl(p) * (cosl(d) * kSinObliquity)));
+}
+
+void beginDay(const SiteRecord& record, SolarState& state) {
+  const CalendarDate date = decodeDate(record.asDateTime(column::kDate));
+  state.DateYear = date.year;
+  state.DateMonth = date.month;
+  state.DateDay = date.day;
+  countDays(record, state);
+  state.YearLength = kYearLength;
+  state.DayAngle = static_cast<long double>(2 * state.DayCount) * kPi / state.YearLength;
+  state.LatitudeRad = record.asFloat(column::kLatitude) * kPi * kOneOver180;
+  // Only an upper-case "S" means south; the column's own rule admits nothing else.
+  if (record.asText(column::kNorS) == "S") state.LatitudeRad = -state.LatitudeRad;
+  state.HourAngle = QuadrantArcTan(static_cast<float>(kCosObliquity * cosl(state.DayAngle)),
+                                   static_cast<float>(sinl(state.DayAngle)));
+}
+
+void correctForLongitude(const SiteRecord& record, SolarState& state) {
+  state.TimeCorrection = 0;
+  const std::string side = record.asText(column::kEorW);
+  if (!isEastOrWest(side)) return;
+  const double reference = record.asFloat(column::kReferenceLong);
+  const long double longitude = record.asFloat(column::kLongitude);
+  const long double difference = reference - longitude;
+  const bool east = side == "E" || side == "e";
+  state.TimeCorrection = static_cast<float>(east ? difference * kDaysPerDegree
+                                                 : -difference * kDaysPerDegree);
+}
+
+void calculateSunPosition(SiteRecord& record, SolarState& state,
+                          const std::function<void(std::string_view)>& notify) {
+  if (record.isNull(column::kTime)) notify(kNullTimeNotice);
+  beginDay(record, state);
+  state.DaylightOffset = record.asBoolean(column::kDaylightSaving) ? kDaylightOffset : 0.0f;
+  correctForLongitude(record, state);
+
+  // Local mean time from noon, then apparent solar time through the equation of time.
+  const long double meanTimeFromNoon = static_cast<long double>(record.asDateTime(column::kTime)) -
+                                       state.DaylightOffset - state.TimeCorrection - kHalfDay;
+  const long double equationSeconds = EquationOfTime(static_cast<float>(state.DayCount));
+  state.HourAngle =
+      state.HourAngle - (meanTimeFromNoon - equationSeconds * kDaysPerSecond) * kTwoPi;
+
+  state.SinElevation = ElevationSine(state);
+  computeSunComponents(state);
+
+  record.setFloat(column::kElevationAngleWrite,
+                  static_cast<double>(arcsineForm(state.SinElevation) * k180 * kOneOverPi));
+  state.ElevationRad = static_cast<float>(arcsineForm(state.SinElevation));
+  state.AzimuthDeg = AzimuthDegrees(state.NorthComponent, state.EastComponent);
+  record.setFloat(column::kAzimuthAngleWrite, static_cast<double>(state.AzimuthDeg));
+  state.AzimuthRad = static_cast<float>(state.AzimuthDeg * kPi * kOneOver180);
+}
+
+}  // namespace kavintor::solar
