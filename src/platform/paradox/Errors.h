@@ -1,0 +1,68 @@
+// The errors of the Paradox engine. Every one carries the message the user sees; all derive
+// from ParadoxError so a caller can catch the family at once.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace kavintor::paradox {
+
+class ParadoxError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The file is not a Paradox table (an index, a memo file, or something else entirely).
+class NotAParadoxTable : public ParadoxError {
+ public:
+  NotAParadoxTable(const std::string& path, const std::string& why);
+};
+
+// The table's bytes contradict themselves: the message names the file, the byte offset where
+// the fault was found and what is wrong there.
+class CorruptTable : public ParadoxError {
+ public:
+  CorruptTable(const std::string& path, std::uint64_t offset, const std::string& what);
+  const std::string& path() const { return path_; }
+  std::uint64_t offset() const { return offset_; }
+
+ private:
+  std::string path_;
+  std::uint64_t offset_;
+};
+
+// A version, block size or feature (encryption) we do not read.
+class UnsupportedTable : public ParadoxError {
+ public:
+  UnsupportedTable(const std::string& path, const std::string& what);
+};
+
+// The operating system refused a file operation; the message carries its reason.
+class IoError : public ParadoxError {
+ public:
+  IoError(const std::string& path, const std::string& operation, int osError);
+  IoError(const std::string& path, const std::string& operation, const std::string& reason);
+};
+
+// A write was asked of a table we only read. what() is the exact reason, e.g.
+// "Table is read-only: it has a primary index".
+class ReadOnlyTable : public ParadoxError {
+ public:
+  using ParadoxError::ParadoxError;
+};
+
+// A value that cannot be stored in its field: text not representable in the table's code page
+// or longer than the field, a value of the wrong kind, a record with the wrong field count.
+class ValueRefused : public ParadoxError {
+ public:
+  using ParadoxError::ParadoxError;
+};
+
+// A record position outside the table.
+class NoSuchRecord : public ParadoxError {
+ public:
+  using ParadoxError::ParadoxError;
+};
+
+}  // namespace kavintor::paradox

@@ -1,0 +1,94 @@
+// A Paradox table file (.db): the engine under the data set. Opens any table of versions 3.0
+// to 7 by full path, reads records by position through a block cache, and writes records in
+// place, keeping the file a plain Paradox table that any other reader opens.
+//
+// Record positions run from 0 to recordCount()-1 in file order (the order of the block chain).
+// Every write (update, append, insert, remove) takes an exclusive lock on the file, re-reads
+// the header and the blocks it changes, and is made atomic by a rollback journal kept beside
+// the table ("<table>-journal") until the write is complete; a journal left by a crash is
+// rolled back by the next open. The table file itself never holds anything but Paradox data.
+//
+// Tables with a primary key are read-only: writing would leave their index files stale for
+// other programs. So are encrypted tables and files we may not write.
+//
+// What this does not do: memo/blob files, indexes, BCD decoding, encrypted reading.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/paradox/Errors.h"
+#include "platform/paradox/FieldType.h"
+#include "platform/paradox/File.h"
+#include "platform/paradox/Schema.h"
+#include "platform/paradox/Value.h"
+
+namespace kavintor::paradox {
+
+// The messages of ReadOnlyTable, word for word.
+inline constexpr const char* kReadOnlyKeyed = "Table is read-only: it has a primary index";
+inline constexpr const char* kReadOnlyEncrypted = "Table is read-only: it is encrypted";
+inline constexpr const char* kReadOnlyFile = "Table is read-only: the file cannot be written";
+
+struct CreateOptions {
+  int codePage = 1252;
+  int blockSize = 4096;  // 1024 to 32768, a multiple of 1024
+};
+
+class Table {
+ public:
+  // Opens for reading and, where allowed, writing. Throws NotAParadoxTable, CorruptTable,
+  // UnsupportedTable or IoError.
+  static Table open(const std::string& path, FileSystem& files = osFileSystem());
+  // Creates a new, empty Paradox 7 table; fails when the file exists. Alpha sizes are in
+  // bytes of the code page; fixed-size types may give size 0.
+  static Table create(const std::string& path, const Schema& schema,
+                      const CreateOptions& options = {}, FileSystem& files = osFileSystem());
+
+  Table(Table&&) noexcept;
+  Table& operator=(Table&&) noexcept;
+  ~Table();
+
+  const std::string& path() const;
+  const TableInfo& info() const;
+  const Schema& fields() const;
+  std::int64_t recordCount() const;
+  int recordSize() const;  // bytes per record
+
+  // The field's position by name, ignoring ASCII letter case; nothing when absent.
+  std::optional<int> fieldIndex(const std::string& name) const;
+
+  // Why writes are refused (one of the kReadOnly... messages), or nothing when writable.
+  const std::optional<std::string>& readOnlyReason() const;
+  bool isReadOnly() const { return readOnlyReason().has_value(); }
+
+  // Reads record `index`; NoSuchRecord when out of range.
+  Record read(std::int64_t index) const;
+
+  // Writes. A record must have one value per field, of the field's kind or Null (an int32_t
+  // is accepted for number fields, a double with an integral value for integer fields).
+  // ValueRefused leaves the table unchanged.
+  void update(std::int64_t index, const Record& record);
+  void append(const Record& record);
+  void insert(std::int64_t index, const Record& record);  // index == recordCount() appends
+  void remove(std::int64_t index);
+
+  // Drops cached blocks when another program has changed the file since we last looked; a
+  // cheap check (one stat and a header read). Writes do this themselves.
+  void refresh();
+
+  // Checks a value against a field without writing (what update would refuse).
+  void checkValue(int field, const Value& value) const;
+
+  // A record of nulls with the table's field count.
+  Record blankRecord() const;
+
+ private:
+  struct State;
+  explicit Table(std::unique_ptr<State> state);
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace kavintor::paradox
