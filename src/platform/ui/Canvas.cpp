@@ -53,6 +53,7 @@ QImage Canvas::createBitmap(int width, int height) {
 Canvas::Canvas(QPaintDevice& device)
     : painter_(&device),
       font_(defaultFont()),
+      metrics_(font_, &device),
       pixelExact_(device.devType() == QInternal::Image) {
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setRenderHint(QPainter::TextAntialiasing, false);
@@ -75,6 +76,7 @@ void Canvas::setPenColor(const QColor& color) {
 void Canvas::setBold(bool bold) {
   font_.setBold(bold);
   painter_.setFont(font_);
+  metrics_ = QFontMetrics(font_, painter_.device());
 }
 
 // Wider pens are round-ended and round-joined. On bitmaps the 1-pixel line is rasterised by
@@ -105,31 +107,44 @@ void Canvas::lineTo(int x, int y) {
 }
 
 // Bresenham's line from `from` up to but excluding `to`: along the major axis every pixel once,
-// the minor coordinate rounded to the nearest (halves away from the start). Painted as runs so a
-// shallow line costs a few rectangle fills rather than one per pixel.
+// the minor coordinate rounded to the nearest (halves away from the start). Only the steps whose
+// major coordinate falls on the device are visited, so a line running far off it costs nothing;
+// they are painted as runs, a few rectangle fills rather than one per pixel.
 void Canvas::drawThinLine(QPoint from, QPoint to) {
-  const int dx = to.x() - from.x(), dy = to.y() - from.y();
-  const bool xMajor = std::abs(dx) >= std::abs(dy);
-  const int steps = xMajor ? std::abs(dx) : std::abs(dy);
-  const int minor = xMajor ? std::abs(dy) : std::abs(dx);
+  const long long dx = to.x() - static_cast<long long>(from.x());
+  const long long dy = to.y() - static_cast<long long>(from.y());
+  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+  const long long steps = xMajor ? std::llabs(dx) : std::llabs(dy);
+  const long long minor = xMajor ? std::llabs(dy) : std::llabs(dx);
   const int majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
   const int minorStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
-  int runStart = 0, runOffset = 0;
-  auto paintRun = [&](int begin, int end, int offset) {
-    const int lo = std::min(begin * majorStep, (end - 1) * majorStep);
-    const int length = end - begin;
-    const QRect run = xMajor ? QRect(from.x() + lo, from.y() + offset * minorStep, length, 1)
-                             : QRect(from.x() + offset * minorStep, from.y() + lo, 1, length);
-    painter_.fillRect(run, penColor_);
+  const long long start = xMajor ? from.x() : from.y();
+  const long long extent = xMajor ? painter_.device()->width() : painter_.device()->height();
+  // Steps i with 0 <= start + i * majorStep < extent.
+  const long long first = std::max(0LL, majorStep > 0 ? -start : start - extent + 1);
+  const long long last = std::min(steps, majorStep > 0 ? extent - start : start + 1);
+  // 128-bit, so that lines between any two int coordinates cannot overflow.
+  auto offsetAt = [&](long long i) {
+    return static_cast<long long>((__int128{2} * i * minor + steps) / (__int128{2} * steps));
   };
-  for (int i = 1; i <= steps; ++i) {
-    const int offset = i < steps ? (2 * i * minor + steps) / (2 * steps) : -1;
-    if (offset != runOffset) {
-      paintRun(runStart, i, runOffset);
-      runStart = i;
-      runOffset = offset;
-    }
+  auto paintRun = [&](long long begin, long long end, long long offset) {
+    const long long lo = std::min(begin * majorStep, (end - 1) * majorStep);
+    const int length = static_cast<int>(end - begin);
+    const int major = static_cast<int>(start + lo);
+    const int across = static_cast<int>((xMajor ? from.y() : from.x()) + offset * minorStep);
+    painter_.fillRect(xMajor ? QRect(major, across, length, 1) : QRect(across, major, 1, length),
+                      penColor_);
+  };
+  if (first >= last) return;
+  long long runStart = first, runOffset = offsetAt(first);
+  for (long long i = first + 1; i < last; ++i) {
+    const long long offset = offsetAt(i);
+    if (offset == runOffset) continue;
+    paintRun(runStart, i, runOffset);
+    runStart = i;
+    runOffset = offset;
   }
+  paintRun(runStart, last, runOffset);
 }
 
 void Canvas::fillRect(int left, int top, int right, int bottom) {
@@ -144,19 +159,16 @@ void Canvas::ellipse(int left, int top, int right, int bottom) {
 }
 
 void Canvas::textOut(int x, int y, const QString& text) {
-  const QFontMetrics metrics(font_, painter_.device());
-  const int width = metrics.horizontalAdvance(text);
-  painter_.fillRect(QRect(x, y, width, metrics.height()), brushColor_);
+  const int width = metrics_.horizontalAdvance(text);
+  painter_.fillRect(QRect(x, y, width, metrics_.height()), brushColor_);
   painter_.setPen(QPen(Qt::black));
-  painter_.drawText(QPoint(x, y + metrics.ascent()), text);
+  painter_.drawText(QPoint(x, y + metrics_.ascent()), text);
   applyPen();
   penPos_ = QPoint(x + width, y);
 }
 
-int Canvas::textWidth(const QString& text) const {
-  return QFontMetrics(font_, painter_.device()).horizontalAdvance(text);
-}
+int Canvas::textWidth(const QString& text) const { return metrics_.horizontalAdvance(text); }
 
-int Canvas::textHeight() const { return QFontMetrics(font_, painter_.device()).height(); }
+int Canvas::textHeight() const { return metrics_.height(); }
 
 }  // namespace kavintor::platform

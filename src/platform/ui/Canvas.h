@@ -22,6 +22,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
@@ -73,6 +74,7 @@ class Canvas {
 
   QPainter painter_;
   QFont font_;
+  QFontMetrics metrics_;
   QColor penColor_ = Qt::black;
   int penWidth_ = 1;
   QColor brushColor_ = Qt::white;

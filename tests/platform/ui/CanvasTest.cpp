@@ -61,6 +61,22 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"Diagonal", {2, 2}, {30, 30}}),
     [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 
+// Only the part on the bitmap is visited: a line from far away costs no more than its visible part.
+TEST(Canvas, LinesFromFarOffTheBitmapPaintOnlyTheirVisiblePart) {
+  QImage image = Canvas::createBitmap(40, 40);
+  {
+    Canvas canvas(image);
+    canvas.moveTo(5, 5);
+    canvas.lineTo(2000000000, 5);
+    canvas.moveTo(-1000000000, -1000000000);
+    canvas.lineTo(20, 20);
+  }
+  const auto painted = paintedPixels(image);
+  EXPECT_EQ(painted.size(), 35u + 20u - 1u);  // (5, 5) lies on both
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(image.pixel(i, i), kBlack) << i;
+  EXPECT_EQ(image.pixel(39, 5), kBlack);
+}
+
 // A polyline paints every joint once: each segment starts where the previous one stopped short.
 TEST(Canvas, PolylineJointsArePaintedBySuccessiveSegment) {
   QImage image = Canvas::createBitmap(30, 30);
