@@ -1,31 +1,39 @@
 #include "solar/PlainSiteRecord.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace kavintor::solar {
 namespace {
 
-std::string lowerCase(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
+// Column names are ASCII: fold letters without the locale.
+char fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool sameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return fold(x) == fold(y); });
 }
 
 }  // namespace
 
 void PlainSiteRecord::set(std::string_view column, Value value) {
-  values_[lowerCase(column)] = std::move(value);
+  for (auto& [name, held] : values_) {
+    if (sameName(name, column)) {
+      held = std::move(value);
+      return;
+    }
+  }
+  values_.emplace_back(std::string(column), std::move(value));
 }
 
-void PlainSiteRecord::clear(std::string_view column) { values_.erase(lowerCase(column)); }
+void PlainSiteRecord::clear(std::string_view column) {
+  std::erase_if(values_, [&](const auto& entry) { return sameName(entry.first, column); });
+}
 
 const PlainSiteRecord::Value* PlainSiteRecord::find(std::string_view column) const {
-  const auto it = values_.find(lowerCase(column));
-  return it == values_.end() ? nullptr : &it->second;
+  for (const auto& [name, held] : values_)
+    if (sameName(name, column)) return &held;
+  return nullptr;
 }
-
 bool PlainSiteRecord::isNull(std::string_view column) const { return find(column) == nullptr; }
 
 double PlainSiteRecord::asFloat(std::string_view column) const {

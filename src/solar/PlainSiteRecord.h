@@ -2,7 +2,8 @@
 // created by the first write, a column never written reads as null. Lookup ignores case.
 #pragma once
 
-#include <map>
+#include <utility>
+#include <vector>
 #include <string>
 #include <variant>
 
@@ -24,12 +25,12 @@ class PlainSiteRecord : public SiteRecord {
   bool asBoolean(std::string_view column) const override;
   void setFloat(std::string_view column, double value) override;
 
-  // Every column written so far, keyed by its lower-case name.
-  const std::map<std::string, Value>& values() const { return values_; }
+  // Every column written so far, with the name it was first written under.
+  const std::vector<std::pair<std::string, Value>>& values() const { return values_; }
 
  private:
   const Value* find(std::string_view column) const;
-  std::map<std::string, Value> values_;
+  std::vector<std::pair<std::string, Value>> values_;
 };
 
 }  // namespace kavintor::solar

@@ -5,6 +5,7 @@
 
 #include "solar/AngleRoutines.h"
 #include "solar/Calendar.h"
+#include "solar/detail/SineCosine.h"
 #include "solar/EquationOfTime.h"
 #include "solar/Units.h"
 
@@ -29,20 +30,42 @@ bool isEastOrWest(const std::string& side) {
 
 }  // namespace
 
-long double ElevationSine(const SolarState& state) {
-  const long double d = state.DayAngle, h = state.HourAngle, p = state.LatitudeRad;
-  const long double u = (cosl(d) * kCosObliquity) * cosl(h);
-  const long double v = sinl(h) * sinl(d) + u;
-  const long double w = cosl(p) * v;
-  const long double x = sinl(p) * (cosl(d) * kSinObliquity);
+namespace {
+
+// Sines and cosines of the day angle, hour angle and latitude, taken once per sun position.
+struct SunAngles {
+  long double sinD, cosD, sinH, cosH, sinP, cosP;
+  explicit SunAngles(const SolarState& s) {
+    detail::sineCosine(s.DayAngle, &sinD, &cosD);
+    detail::sineCosine(s.HourAngle, &sinH, &cosH);
+    detail::sineCosine(s.LatitudeRad, &sinP, &cosP);
+  }
+};
+
+long double elevationSine(const SunAngles& a) {
+  const long double u = (a.cosD * kCosObliquity) * a.cosH;
+  const long double v = a.sinH * a.sinD + u;
+  const long double w = a.cosP * v;
+  const long double x = a.sinP * (a.cosD * kSinObliquity);
   return w - x;
 }
 
-void computeSunComponents(SolarState& state) {
-  const long double d = state.DayAngle, h = state.HourAngle, p = state.LatitudeRad;
-  state.EastComponent = -((cosl(h) * sinl(d)) - (sinl(h) * (cosl(d) * kCosObliquity)));
-  state.NorthComponent = -((sinl(p) * ((sinl(h) * sinl(d)) + (cosl(h) * (cosl(d) * kCosObliquity)))) +
-                           (cosl(p) * (cosl(d) * kSinObliquity)));
+void setComponents(const SunAngles& a, SolarState& state) {
+  state.EastComponent = -((a.cosH * a.sinD) - (a.sinH * (a.cosD * kCosObliquity)));
+  state.NorthComponent = -((a.sinP * ((a.sinH * a.sinD) + (a.cosH * (a.cosD * kCosObliquity)))) +
+                           (a.cosP * (a.cosD * kSinObliquity)));
+}
+
+}  // namespace
+
+long double ElevationSine(const SolarState& state) { return elevationSine(SunAngles(state)); }
+
+void computeSunComponents(SolarState& state) { setComponents(SunAngles(state), state); }
+
+void computeSunVector(SolarState& state) {
+  const SunAngles angles(state);
+  state.SinElevation = elevationSine(angles);
+  setComponents(angles, state);
 }
 
 void beginDay(const SiteRecord& record, SolarState& state) {
@@ -56,8 +79,10 @@ void beginDay(const SiteRecord& record, SolarState& state) {
   state.LatitudeRad = record.asFloat(column::kLatitude) * kPi * kOneOver180;
   // Only an upper-case "S" means south; the column's own rule admits nothing else.
   if (record.asText(column::kNorS) == "S") state.LatitudeRad = -state.LatitudeRad;
-  state.HourAngle = QuadrantArcTan(static_cast<float>(kCosObliquity * cosl(state.DayAngle)),
-                                   static_cast<float>(sinl(state.DayAngle)));
+  long double sinDay, cosDay;
+  detail::sineCosine(state.DayAngle, &sinDay, &cosDay);
+  state.HourAngle =
+      QuadrantArcTan(static_cast<float>(kCosObliquity * cosDay), static_cast<float>(sinDay));
 }
 
 void correctForLongitude(const SiteRecord& record, SolarState& state) {
@@ -86,8 +111,7 @@ void calculateSunPosition(SiteRecord& record, SolarState& state,
   state.HourAngle =
       state.HourAngle - (meanTimeFromNoon - equationSeconds * kDaysPerSecond) * kTwoPi;
 
-  state.SinElevation = ElevationSine(state);
-  computeSunComponents(state);
+  computeSunVector(state);
 
   record.setFloat(column::kElevationAngleWrite,
                   static_cast<double>(arcsineForm(state.SinElevation) * k180 * kOneOverPi));

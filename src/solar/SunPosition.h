@@ -27,6 +27,10 @@ long double ElevationSine(const SolarState& state);
 // HourAngle and LatitudeRad.
 void computeSunComponents(SolarState& state);
 
+// SinElevation = ElevationSine(state), then computeSunComponents(state): the same values,
+// taking each sine and cosine once.
+void computeSunVector(SolarState& state);
+
 // First steps of a day, shared with the chart: splits the record's "Date" into DateYear/Month/Day,
 // sets DayCount (and ReferenceDate outside 22..31 December), YearLength, DayAngle, LatitudeRad
 // and the starting HourAngle (the sun's right ascension from the solstice point).

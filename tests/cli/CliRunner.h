@@ -1,0 +1,55 @@
+// Runs kavintor-cli with arguments and captures its exit status, standard output and error.
+#pragma once
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace kavintor::testing_support {
+
+struct CliResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+inline std::string slurp(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+inline CliResult runCli(const std::vector<std::string>& args) {
+  char outPath[] = "/tmp/kavintor-cli-out-XXXXXX";
+  char errPath[] = "/tmp/kavintor-cli-err-XXXXXX";
+  const int outFd = mkstemp(outPath), errFd = mkstemp(errPath);
+  CliResult result;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(outFd, 1);
+    dup2(errFd, 2);
+    std::vector<char*> argv{const_cast<char*>(KAVINTOR_CLI)};
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(KAVINTOR_CLI, argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  close(outFd);
+  close(errFd);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.out = slurp(outPath);
+  result.err = slurp(errPath);
+  unlink(outPath);
+  unlink(errPath);
+  return result;
+}
+
+}  // namespace kavintor::testing_support
