@@ -1,0 +1,38 @@
+// The platform's common dialogs (open, save, print) behind an interface, so that tests answer
+// them instead of a person. The application installs QtDialogs; tests install a fake.
+#pragma once
+
+#include <optional>
+#include <string>
+
+class QPrinter;
+class QWidget;
+
+namespace kavintor::platform {
+
+struct FileDialogOptions {
+  std::string title;            // empty: the system's own title for the kind of dialog
+  std::string filterName;       // "Kavintor data files"
+  std::string filterPattern;    // "*.db", matched without regard to letter case
+  std::string initialFile;      // offered as the chosen file
+  bool refuseReadOnly = false;  // a read-only file (or one in a write-protected folder) is refused
+  std::string defaultSuffix;    // appended to a typed name without one (save dialogs)
+};
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  // The chosen file's full path, or nothing when the user cancelled.
+  virtual std::optional<std::string> openFile(QWidget* parent, const FileDialogOptions& options) = 0;
+  virtual std::optional<std::string> saveFile(QWidget* parent, const FileDialogOptions& options) = 0;
+  // Lets the user choose and set up a printer; false when cancelled.
+  virtual bool print(QWidget* parent, QPrinter& printer) = 0;
+};
+
+// The dialogs in force: the installed ones, else the Qt dialogs.
+Dialogs& dialogs();
+
+// Installs dialogs (not owned); returns the previous ones; nullptr restores the Qt dialogs.
+Dialogs* installDialogs(Dialogs* replacement);
+
+}  // namespace kavintor::platform
