@@ -1,0 +1,341 @@
+#include "platform/data/DataSet.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <iostream>
+
+#include "platform/data/DataSetError.h"
+#include "platform/data/DatabaseAliases.h"
+
+namespace kavintor::platform {
+namespace {
+
+bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+const Value kNull{};
+
+}  // namespace
+
+DataSet::DataSet(std::string name) : name_(std::move(name)) {}
+
+DataSet::~DataSet() {
+  if (!active()) return;
+  try {
+    close();
+  } catch (const std::exception& error) {
+    if (onUnreportedCloseFailure) onUnreportedCloseFailure(error.what());
+    else std::cerr << name_ << ": " << error.what() << '\n';
+  }
+}
+
+Field& DataSet::addField(FieldDefinition definition) {
+  checkInactive();
+  fields_.push_back(std::make_unique<Field>(*this, std::move(definition), static_cast<int>(fields_.size())));
+  return *fields_.back();
+}
+
+Field* DataSet::findField(std::string_view name) const {
+  for (const auto& field : fields_)
+    if (sameNameIgnoringCase(field->fieldName(), name)) return field.get();
+  return nullptr;
+}
+
+Field& DataSet::fieldByName(std::string_view name) const {
+  if (Field* field = findField(name)) return *field;
+  throw DataSetError(message::fieldNotFound(name_, name));
+}
+
+void DataSet::setDatabaseName(std::string alias) {
+  checkInactive();
+  databaseName_ = std::move(alias);
+}
+
+void DataSet::setTableName(std::string name) {
+  checkInactive();
+  tableName_ = std::move(name);
+}
+
+std::string DataSet::resolvedPath() const {
+  const std::filesystem::path table(tableName_);
+  if (table.is_absolute() || databaseName_.empty()) return table.string();
+  const auto directory = aliasDirectory(databaseName_);
+  if (!directory) throw DataSetError("Unknown database: " + databaseName_);
+  return (std::filesystem::path(*directory) / table).string();
+}
+
+// ---- open and close ----
+
+void DataSet::open() {
+  if (active()) return;
+  if (!opener_) throw DataSetError(name_ + ": no table storage to open");
+  std::unique_ptr<TableStorage> storage = opener_(resolvedPath());
+  bind(storage->columns());  // throws before anything changes: a failed open stays closed
+  storage_ = std::move(storage);
+  modified_ = false;
+  state_ = DataSetState::Browse;
+  moveCursor(storage_->recordCount() > 0 ? 0 : -1);
+  bof_ = true;
+  eof_ = storage_->recordCount() == 0;
+  notify(DataEvent::StateChanged);
+  notify(DataEvent::DataSetChanged);
+}
+
+// Each field takes the column of its name; the first field without one, in field order, fails
+// the open. Columns no field names are left alone.
+void DataSet::bind(const std::vector<ColumnInfo>& columns) {
+  std::vector<int> columnOf;
+  for (const auto& field : fields_) {
+    const auto it = std::find_if(columns.begin(), columns.end(), [&](const ColumnInfo& c) {
+      return sameNameIgnoringCase(c.name, field->fieldName());
+    });
+    if (it == columns.end()) throw DataSetError(message::fieldNotFound(name_, field->fieldName()));
+    const bool sameSize = field->kind() != FieldKind::Text || it->size == field->definition().size;
+    if (it->kind != field->kind() || !sameSize) throw DataSetError(message::notExpectedType(field->fieldName()));
+    columnOf.push_back(static_cast<int>(it - columns.begin()));
+  }
+  columnOf_ = std::move(columnOf);
+}
+
+void DataSet::close() {
+  if (!active()) return;
+  if (beforeClose) beforeClose(*this);  // a throw leaves the data set open, the edit kept
+  storage_.reset();
+  buffer_.clear();
+  cursor_ = insertAt_ = -1;
+  modified_ = false;
+  state_ = DataSetState::Inactive;
+  notify(DataEvent::StateChanged);
+  notify(DataEvent::DataSetChanged);
+}
+
+// ---- the cursor ----
+
+int DataSet::recordCount() const {
+  checkActive();
+  return storage_->recordCount();
+}
+
+int DataSet::recNo() const {
+  checkActive();
+  if (state_ == DataSetState::Insert) return insertAt_ + 1;
+  return cursor_ + 1;
+}
+
+RecordValues DataSet::storedRecord(int position, bool fresh) const {
+  const RecordValues stored = storage_->read(position);
+  if (!fresh) return stored;
+  RecordValues values;
+  values.reserve(fields_.size());
+  for (int column : columnOf_) values.push_back(stored[static_cast<size_t>(column)]);
+  return values;
+}
+
+void DataSet::loadCurrent() {
+  if (cursor_ < 0) buffer_.assign(fields_.size(), Value{});
+  else buffer_ = storedRecord(cursor_, true);
+}
+
+void DataSet::moveCursor(int position) {
+  cursor_ = position;
+  loadCurrent();
+  notify(DataEvent::RecordMoved);
+}
+
+void DataSet::first() {
+  checkBrowseMode();
+  if (!isEmpty()) moveCursor(0);
+  bof_ = true;
+  eof_ = isEmpty();
+}
+
+void DataSet::last() {
+  checkBrowseMode();
+  if (!isEmpty()) moveCursor(recordCount() - 1);
+  eof_ = true;
+  bof_ = isEmpty();
+}
+
+void DataSet::next() {
+  checkBrowseMode();
+  if (cursor_ + 1 < recordCount()) {
+    moveCursor(cursor_ + 1);
+    bof_ = eof_ = false;
+  } else {
+    eof_ = true;
+  }
+}
+
+void DataSet::prior() {
+  checkBrowseMode();
+  if (cursor_ > 0) {
+    moveCursor(cursor_ - 1);
+    bof_ = eof_ = false;
+  } else {
+    bof_ = true;
+  }
+}
+
+void DataSet::moveTo(int recNo) {
+  checkBrowseMode();
+  if (isEmpty()) return;
+  const int position = std::clamp(recNo - 1, 0, recordCount() - 1);
+  if (position != cursor_) moveCursor(position);
+  bof_ = position == 0;
+  eof_ = position == recordCount() - 1;
+}
+
+// Before a move or a new record: a changed record is posted, an unchanged edit dropped.
+void DataSet::checkBrowseMode() {
+  checkActive();
+  if (state_ != DataSetState::Edit && state_ != DataSetState::Insert) return;
+  if (modified_) post();
+  else cancel();
+}
+
+// ---- editing ----
+
+void DataSet::edit() {
+  checkActive();
+  if (state_ == DataSetState::Edit || state_ == DataSetState::Insert) return;
+  if (isEmpty()) return insert();
+  modified_ = false;
+  setState(DataSetState::Edit);
+}
+
+void DataSet::insert() {
+  checkBrowseMode();
+  startInsert(cursor_ < 0 ? 0 : cursor_);
+}
+
+void DataSet::append() {
+  checkBrowseMode();
+  startInsert(recordCount());
+}
+
+void DataSet::startInsert(int position) {
+  cursorBeforeInsert_ = cursor_;
+  insertAt_ = position;
+  buffer_.assign(fields_.size(), Value{});
+  modified_ = false;
+  setState(DataSetState::Insert);
+  notify(DataEvent::RecordMoved);
+}
+
+void DataSet::checkRequired() {
+  for (const auto& field : fields_) {
+    if (!field->definition().required || !field->isNull()) continue;
+    if (onFocusField) onFocusField(*field);
+    throw DataSetError(message::mustHaveValue(field->fieldName()));
+  }
+}
+
+void DataSet::post() {
+  checkActive();
+  if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
+    throw DataSetError(std::string(message::kNotEditing));
+  checkRequired();
+  const bool inserting = state_ == DataSetState::Insert;
+  // Columns that no field names keep what the file holds.
+  RecordValues stored = inserting ? RecordValues(storage_->columns().size()) : storedRecord(cursor_, false);
+  for (size_t i = 0; i < fields_.size(); ++i) stored[static_cast<size_t>(columnOf_[i])] = buffer_[i];
+  if (inserting) {
+    storage_->insert(insertAt_, stored);
+    cursor_ = insertAt_;
+  } else {
+    storage_->write(cursor_, stored);
+  }
+  insertAt_ = -1;
+  modified_ = false;
+  bof_ = eof_ = false;
+  setState(DataSetState::Browse);
+  notify(DataEvent::DataSetChanged);
+}
+
+void DataSet::cancel() {
+  checkActive();
+  if (state_ != DataSetState::Edit && state_ != DataSetState::Insert) return;
+  if (state_ == DataSetState::Insert) cursor_ = cursorBeforeInsert_;
+  insertAt_ = -1;
+  modified_ = false;
+  loadCurrent();
+  setState(DataSetState::Browse);
+  notify(DataEvent::RecordMoved);
+}
+
+void DataSet::deleteRecord() {
+  checkActive();
+  if (state_ == DataSetState::Insert) return cancel();
+  if (isEmpty()) throw DataSetError(std::string(message::kEmptyDataSet));
+  storage_->remove(cursor_);
+  modified_ = false;
+  if (state_ != DataSetState::Browse) setState(DataSetState::Browse);
+  moveCursor(std::min(cursor_, recordCount() - 1));
+  eof_ = bof_ = isEmpty();
+  notify(DataEvent::DataSetChanged);
+}
+
+// ---- field values ----
+
+const Value& DataSet::fieldValue(int index) const {
+  if (!active() || static_cast<size_t>(index) >= buffer_.size()) return kNull;
+  return buffer_[static_cast<size_t>(index)];
+}
+
+void DataSet::checkWritable() const {
+  checkActive();
+  if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
+    throw DataSetError(std::string(message::kNotEditing));
+}
+
+void DataSet::setFieldValue(Field& field, Value value) {
+  buffer_[static_cast<size_t>(field.index())] = std::move(value);
+  modified_ = true;
+  notify(DataEvent::FieldChanged, &field);
+}
+
+void DataSet::fieldLayoutChanged(const Field& field) {
+  if (active()) notify(DataEvent::FieldChanged, &field);
+}
+
+// ---- state and notifications ----
+
+void DataSet::checkActive() const {
+  if (!active()) throw DataSetError(std::string(message::kClosedDataSet));
+}
+
+void DataSet::checkInactive() const {
+  if (active()) throw DataSetError(std::string(message::kOpenDataSet));
+}
+
+void DataSet::setState(DataSetState state) {
+  state_ = state;
+  notify(DataEvent::StateChanged);
+}
+
+void DataSet::disableControls() { ++disableCount_; }
+
+void DataSet::enableControls() {
+  if (disableCount_ == 0) return;
+  if (--disableCount_ == 0) notify(DataEvent::DataSetChanged);
+}
+
+int DataSet::subscribe(Observer observer) {
+  observers_[nextObserver_] = std::move(observer);
+  return nextObserver_++;
+}
+
+void DataSet::unsubscribe(int id) { observers_.erase(id); }
+
+void DataSet::notify(DataEvent event, const Field* field) {
+  if (disableCount_ > 0) return;
+  // A copy: an observer may subscribe or unsubscribe while it is told.
+  const auto observers = observers_;
+  for (const auto& [id, observer] : observers) observer(event, field);
+}
+
+}  // namespace kavintor::platform

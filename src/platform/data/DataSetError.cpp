@@ -1,0 +1,45 @@
+#include "platform/data/DataSetError.h"
+
+#include "platform/data/NumberFormat.h"
+
+namespace kavintor::platform::message {
+
+namespace {
+std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+}  // namespace
+
+std::string fieldNotFound(std::string_view dataSet, std::string_view field) {
+  return std::string(dataSet) + ": Field " + quoted(field) + " not found";
+}
+
+std::string notExpectedType(std::string_view field) {
+  return "Field " + quoted(field) + " is not of the expected type";
+}
+
+std::string mustHaveValue(std::string_view field) {
+  return "Field " + quoted(field) + " must have a value";
+}
+
+// Numbers in the shortest general form, as "%g" of the messages asks: 90, not 90.0.
+std::string outOfRange(double value, std::string_view field, double minimum, double maximum) {
+  return formatGeneral(value) + " is not a valid value for field " + quoted(field) +
+         ". The allowed range is " + formatGeneral(minimum) + " to " + formatGeneral(maximum);
+}
+
+std::string notAFloat(std::string_view text, std::string_view field) {
+  return quoted(text) + " is not a valid floating point value for field " + quoted(field);
+}
+
+std::string notABoolean(std::string_view text, std::string_view field) {
+  return quoted(text) + " is not a valid boolean value for field " + quoted(field);
+}
+
+std::string notADate(std::string_view text) { return quoted(text) + " is not a valid date"; }
+
+std::string notATime(std::string_view text) { return quoted(text) + " is not a valid time"; }
+
+std::string cannotAccessAs(std::string_view field, std::string_view kind) {
+  return "Cannot access field " + quoted(field) + " as type " + std::string(kind);
+}
+
+}  // namespace kavintor::platform::message

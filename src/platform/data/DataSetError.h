@@ -1,0 +1,34 @@
+// The failures of the data set and its fields. what() is the text the user sees; the
+// platform's error box shows it as it stands.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace kavintor::platform {
+
+class DataSetError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The system's messages, with their placeholders filled in.
+namespace message {
+inline constexpr std::string_view kClosedDataSet = "Cannot perform this operation on a closed dataset";
+inline constexpr std::string_view kOpenDataSet = "Cannot perform this operation on an open dataset";
+inline constexpr std::string_view kEmptyDataSet = "Cannot perform this operation on an empty dataset";
+inline constexpr std::string_view kNotEditing = "Dataset not in edit or insert mode";
+
+std::string fieldNotFound(std::string_view dataSet, std::string_view field);
+std::string notExpectedType(std::string_view field);
+std::string mustHaveValue(std::string_view field);
+std::string outOfRange(double value, std::string_view field, double minimum, double maximum);
+std::string notAFloat(std::string_view text, std::string_view field);
+std::string notABoolean(std::string_view text, std::string_view field);
+std::string notADate(std::string_view text);
+std::string notATime(std::string_view text);
+std::string cannotAccessAs(std::string_view field, std::string_view kind);
+}  // namespace message
+
+}  // namespace kavintor::platform

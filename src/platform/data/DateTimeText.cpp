@@ -1,0 +1,94 @@
+#include "platform/data/DateTimeText.h"
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <regex>
+
+namespace kavintor::platform {
+namespace {
+
+using namespace std::chrono;
+
+constexpr std::array<const char*, 12> kMonthAbbreviations = {
+    "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// Day 0 of date-time numbers as a calendar day.
+constexpr sys_days kDayZero = sys_days{year{1899} / December / 30};
+
+int monthFromAbbreviation(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (size_t i = 0; i < kMonthAbbreviations.size(); ++i) {
+    std::string name = kMonthAbbreviations[i];
+    name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+    if (text == name) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::optional<double> dayNumber(int y, int m, int d) {
+  if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1 || d > 31) return std::nullopt;
+  const year_month_day date{year{y}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(d)}};
+  if (!date.ok()) return std::nullopt;
+  return static_cast<double>((sys_days{date} - kDayZero).count());
+}
+
+CivilDay civilDay(double dateTime) {
+  const year_month_day date{kDayZero + days{static_cast<long>(std::trunc(dateTime))}};
+  return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+          static_cast<int>(static_cast<unsigned>(date.day()))};
+}
+
+double roundToMillisecond(double dayFraction) {
+  return std::nearbyint(dayFraction * kMillisecondsPerDay) / kMillisecondsPerDay;
+}
+
+std::string formatShortDate(double dateTime) {
+  const CivilDay d = civilDay(dateTime);
+  const char* month = d.month >= 1 && d.month <= 12 ? kMonthAbbreviations[static_cast<size_t>(d.month - 1)] : "?";
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%d %s %04d", d.day, month, d.year);
+  return buffer;
+}
+
+std::string formatLongTime(double dateTime) {
+  const double fraction = std::fabs(dateTime - std::trunc(dateTime));
+  const long long ms = std::llround(fraction * kMillisecondsPerDay) % 86400000LL;
+  const long long seconds = ms / 1000;
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+  return buffer;
+}
+
+std::optional<double> parseDate(std::string_view text) {
+  static const std::regex kShort(R"(\s*(\d{1,2})\s+([A-Za-z]{3})\s+(\d{1,4})\s*)");
+  static const std::regex kIso(R"(\s*(\d{1,4})-(\d{1,2})-(\d{1,2})\s*)");
+  const std::string s(text);
+  std::smatch m;
+  if (std::regex_match(s, m, kShort)) {
+    const int month = monthFromAbbreviation(m[2]);
+    if (month == 0) return std::nullopt;
+    return dayNumber(std::stoi(m[3]), month, std::stoi(m[1]));
+  }
+  if (std::regex_match(s, m, kIso)) return dayNumber(std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]));
+  return std::nullopt;
+}
+
+std::optional<double> parseTime(std::string_view text) {
+  static const std::regex kTime(R"(\s*(\d{1,2}):(\d{2})(?::(\d{2})(?:\.(\d{1,3}))?)?\s*)");
+  const std::string s(text);
+  std::smatch m;
+  if (!std::regex_match(s, m, kTime)) return std::nullopt;
+  const int hours = std::stoi(m[1]), minutes = std::stoi(m[2]);
+  const int seconds = m[3].matched ? std::stoi(m[3]) : 0;
+  std::string millis = m[4].matched ? m[4].str() : "0";
+  millis.resize(3, '0');
+  if (hours > 23 || minutes > 59 || seconds > 59) return std::nullopt;
+  const long ms = ((hours * 60L + minutes) * 60L + seconds) * 1000L + std::stol(millis);
+  return static_cast<double>(ms) / kMillisecondsPerDay;
+}
+
+}  // namespace kavintor::platform
