@@ -18,7 +18,9 @@ UnsupportedTable::UnsupportedTable(const std::string& path, const std::string& w
     : ParadoxError("Unsupported Paradox table " + path + ": " + what) {}
 
 IoError::IoError(const std::string& path, const std::string& operation, int osError)
-    : IoError(path, operation, std::string(std::strerror(osError))) {}
+    : IoError(path, operation, std::string(std::strerror(osError))) {
+  osError_ = osError;
+}
 
 IoError::IoError(const std::string& path, const std::string& operation, const std::string& reason)
     : ParadoxError("Cannot " + operation + " " + path + ": " + reason) {}

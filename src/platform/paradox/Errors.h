@@ -43,6 +43,10 @@ class IoError : public ParadoxError {
  public:
   IoError(const std::string& path, const std::string& operation, int osError);
   IoError(const std::string& path, const std::string& operation, const std::string& reason);
+  int osError() const { return osError_; }  // errno, or 0 when the reason is our own
+
+ private:
+  int osError_ = 0;
 };
 
 // A write was asked of a table we only read. what() is the exact reason, e.g.

@@ -37,6 +37,8 @@ class FileSystem {
   virtual void remove(const std::string& path) = 0;
   // Makes a directory entry change (a create or a remove) survive power loss.
   virtual void syncDirectoryOf(const std::string& path) = 0;
+  // Gives the file `from` the name `to` in one step, failing when `to` exists.
+  virtual void publish(const std::string& from, const std::string& to) = 0;
 };
 
 // The operating system's files (POSIX).

@@ -85,8 +85,10 @@ class Table {
   // A record of nulls with the table's field count.
   Record blankRecord() const;
 
- private:
+  // The open table's internals (detail/TableState.h); nothing outside this folder uses them.
   struct State;
+
+ private:
   explicit Table(std::unique_ptr<State> state);
   std::unique_ptr<State> state_;
 };

@@ -1,45 +1,49 @@
-// Calendar conversions for Paradox day numbers (day 1 = 0001-01-01, proleptic Gregorian).
+// Calendar conversions for Paradox day numbers (day 1 = 0001-01-01, proleptic Gregorian, with
+// year 0 a leap year like every fourth year before it).
 #include "platform/paradox/Value.h"
 
 namespace kavintor::paradox {
 namespace {
 
-// Days from 0001-01-01 to 1970-01-01, to reuse the civil-from-days algorithm on the Unix epoch.
-constexpr std::int64_t kDaysToUnixEpoch = 719162;
+// Days in a 400-year Gregorian cycle.
+constexpr std::int64_t kDaysPer400Years = 146097;
 
-// Howard Hinnant's days_from_civil: days since 1970-01-01 for any proleptic Gregorian date.
-std::int64_t unixDaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
-  y -= m <= 2;
-  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const unsigned yoe = static_cast<unsigned>(y - era * 400);
-  const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+  const std::int64_t q = a / b;
+  return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
 
-CivilDate civilFromUnixDays(std::int64_t z) {
-  z += 719468;
-  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const unsigned doe = static_cast<unsigned>(z - era * 146097);
-  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const std::int64_t y = static_cast<std::int64_t>(yoe) + era * 400;
-  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const unsigned mp = (5 * doy + 2) / 153;
-  const unsigned d = doy - (153 * mp + 2) / 5 + 1;
-  const unsigned m = mp < 10 ? mp + 3 : mp - 9;
-  return {static_cast<int>(y + (m <= 2)), static_cast<int>(m), static_cast<int>(d)};
+bool isLeapYear(std::int64_t year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+// Days of all years before `year`, counted from 0001-01-01 (negative before year 1).
+std::int64_t daysBeforeYear(std::int64_t year) {
+  const std::int64_t y = year - 1;
+  return 365 * y + floorDiv(y, 4) - floorDiv(y, 100) + floorDiv(y, 400);
+}
+
+int daysBeforeMonth(std::int64_t year, int month) {
+  static constexpr int kCumulative[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+  return kCumulative[month - 1] + (month > 2 && isLeapYear(year) ? 1 : 0);
 }
 
 }  // namespace
 
 Date dateFromCivil(int year, int month, int day) {
-  const std::int64_t unixDays =
-      unixDaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
-  return Date{static_cast<std::int32_t>(unixDays + kDaysToUnixEpoch + 1)};
+  const std::int64_t days = daysBeforeYear(year) + daysBeforeMonth(year, month) + day;
+  return Date{static_cast<std::int32_t>(days)};
 }
 
 CivilDate civilFromDate(Date date) {
-  return civilFromUnixDays(static_cast<std::int64_t>(date.days) - 1 - kDaysToUnixEpoch);
+  const std::int64_t offset = static_cast<std::int64_t>(date.days) - 1;  // 0 = 0001-01-01
+  const std::int64_t cycles = floorDiv(offset, kDaysPer400Years);
+  std::int64_t year = 1 + cycles * 400 + (offset - cycles * kDaysPer400Years) / 366;
+  while (daysBeforeYear(year + 1) <= offset) ++year;
+  const int dayOfYear = static_cast<int>(offset - daysBeforeYear(year)) + 1;
+  int month = 12;
+  while (daysBeforeMonth(year, month) >= dayOfYear) --month;
+  return {static_cast<int>(year), month, dayOfYear - daysBeforeMonth(year, month)};
 }
 
 }  // namespace kavintor::paradox

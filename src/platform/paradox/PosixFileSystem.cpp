@@ -1,0 +1,130 @@
+// The operating system's files: pread/pwrite, fdatasync, and flock for the write lock (a lock
+// on the open file, so two Tables in one process exclude each other like two processes do).
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/paradox/Errors.h"
+#include "platform/paradox/File.h"
+
+namespace kavintor::paradox {
+namespace {
+
+class PosixFile : public File {
+ public:
+  PosixFile(std::string path, int fd) : path_(std::move(path)), fd_(fd) {}
+  ~PosixFile() override { ::close(fd_); }
+
+  std::size_t readAt(std::uint64_t offset, std::span<std::uint8_t> data) override {
+    std::size_t done = 0;
+    while (done < data.size()) {
+      const ssize_t n = ::pread(fd_, data.data() + done, data.size() - done,
+                                static_cast<off_t>(offset + done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) throw IoError(path_, "read", errno);
+      if (n == 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    return done;
+  }
+
+  void writeAt(std::uint64_t offset, std::span<const std::uint8_t> data) override {
+    std::size_t done = 0;
+    while (done < data.size()) {
+      const ssize_t n = ::pwrite(fd_, data.data() + done, data.size() - done,
+                                 static_cast<off_t>(offset + done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) throw IoError(path_, "write", errno);
+      done += static_cast<std::size_t>(n);
+    }
+  }
+
+  std::uint64_t size() override { return static_cast<std::uint64_t>(status().st_size); }
+
+  void truncate(std::uint64_t size) override {
+    if (::ftruncate(fd_, static_cast<off_t>(size)) != 0) throw IoError(path_, "truncate", errno);
+  }
+
+  void sync() override {
+    if (::fdatasync(fd_) != 0) throw IoError(path_, "flush", errno);
+  }
+
+  void lockExclusive() override {
+    while (::flock(fd_, LOCK_EX) != 0) {
+      if (errno != EINTR) throw IoError(path_, "lock", errno);
+    }
+  }
+
+  void unlock() override { ::flock(fd_, LOCK_UN); }
+
+  std::string changeStamp() override {
+    const struct stat st = status();
+    return std::to_string(st.st_ino) + ':' + std::to_string(st.st_size) + ':' +
+           std::to_string(st.st_mtim.tv_sec) + '.' + std::to_string(st.st_mtim.tv_nsec) + ':' +
+           std::to_string(st.st_ctim.tv_sec) + '.' + std::to_string(st.st_ctim.tv_nsec);
+  }
+
+ private:
+  struct stat status() {
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) throw IoError(path_, "examine", errno);
+    return st;
+  }
+
+  std::string path_;
+  int fd_;
+};
+
+class PosixFileSystem : public FileSystem {
+ public:
+  std::unique_ptr<File> open(const std::string& path, OpenFor mode) override {
+    const int flags = mode == OpenFor::Reading   ? O_RDONLY
+                      : mode == OpenFor::Writing ? O_RDWR
+                                                 : O_RDWR | O_CREAT | O_EXCL;
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+    if (fd < 0) throw IoError(path, mode == OpenFor::Creating ? "create" : "open", errno);
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
+      ::close(fd);
+      throw IoError(path, "open", "not a regular file");
+    }
+    return std::make_unique<PosixFile>(path, fd);
+  }
+
+  bool exists(const std::string& path) override {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+  }
+
+  void remove(const std::string& path) override {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) throw IoError(path, "remove", errno);
+  }
+
+  void syncDirectoryOf(const std::string& path) override {
+    const auto slash = path.find_last_of('/');
+    const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) throw IoError(dir, "open the folder", errno);
+    const int rc = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    if (rc != 0 && error != EINVAL) throw IoError(dir, "flush the folder", error);
+  }
+
+  void publish(const std::string& from, const std::string& to) override {
+    if (::link(from.c_str(), to.c_str()) != 0) throw IoError(to, "create", errno);
+    ::unlink(from.c_str());
+  }
+};
+
+}  // namespace
+
+FileSystem& osFileSystem() {
+  static PosixFileSystem files;
+  return files;
+}
+
+}  // namespace kavintor::paradox

@@ -1,0 +1,65 @@
+// What an open Table holds: the file, its parsed header, the block chain and the block cache.
+// Shared by the reading (Table.cpp) and writing (TableWrite.cpp) halves of Table.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/paradox/File.h"
+#include "platform/paradox/Table.h"
+#include "platform/paradox/detail/BlockChain.h"
+#include "platform/paradox/detail/CodePage.h"
+#include "platform/paradox/detail/FieldCodec.h"
+#include "platform/paradox/detail/Header.h"
+
+namespace kavintor::paradox {
+
+// Direct-mapped: a block lives in slot number % size. Sequential reading touches each block
+// once; random reading of a working set of a few hundred blocks stays in memory.
+class BlockCache {
+ public:
+  static constexpr std::size_t kSlots = 256;
+  BlockCache() : slots_(kSlots) {}
+  const std::vector<std::uint8_t>* find(std::uint16_t number) const {
+    const Slot& slot = slots_[number % kSlots];
+    return slot.number == number ? &slot.image : nullptr;
+  }
+  void put(std::uint16_t number, std::vector<std::uint8_t> image) {
+    Slot& slot = slots_[number % kSlots];
+    slot.number = number;
+    slot.image = std::move(image);
+  }
+  void clear() {
+    for (auto& slot : slots_) slot.number = 0;
+  }
+
+ private:
+  struct Slot {
+    std::uint16_t number = 0;  // 0: empty (blocks are numbered from 1)
+    std::vector<std::uint8_t> image;
+  };
+  std::vector<Slot> slots_;
+};
+
+struct Table::State {
+  std::string path;
+  FileSystem* files = nullptr;
+  std::unique_ptr<File> file;
+  detail::Header header;
+  detail::BlockChain chain;
+  std::vector<detail::FieldLayout> layout;
+  const detail::CodePage* codePage = nullptr;
+  TableInfo info;
+  std::optional<std::string> readOnly;
+  std::string stamp;  // the file's change stamp when we last read it
+  bool stale = false;  // a failed write may have left memory and disk apart
+  mutable BlockCache cache;
+
+  void load();  // (re)reads header and chain, drops the cache
+  const std::vector<std::uint8_t>& block(std::uint16_t number) const;
+  std::vector<std::uint8_t> readBlock(std::uint16_t number) const;
+};
+
+}  // namespace kavintor::paradox
