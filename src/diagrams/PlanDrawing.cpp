@@ -81,9 +81,8 @@ std::optional<PlanLayout> preparePlan(const solar::SiteRecord& record, const Pla
   return layout;
 }
 
-void paintPlan(platform::Canvas& canvas, const PlanLayout& layout,
-               const solar::SiteRecord& record, const CalculateSun& calculate,
-               const solar::SolarState& sun, char separator) {
+void paintPlan(platform::Canvas& canvas, const PlanLayout& layout, const solar::SiteRecord& record,
+               const CalculateSun& calculate, const solar::SolarState& sun, char separator) {
   drawAxes(canvas, layout, separator);
   drawOutline(canvas, layout);
   calculate();

@@ -52,9 +52,8 @@ std::optional<PlanLayout> preparePlan(const solar::SiteRecord& record, const Pla
 // Draws axes, axis labels and outline, runs calculate, then draws the shadow from
 // sun.ElevationRad and sun.AzimuthRad and the record's corrected wall bearing. The canvas must
 // have its defaults. Errors of the calculation or of a pixel out of range abandon the drawing.
-void paintPlan(platform::Canvas& canvas, const PlanLayout& layout,
-               const solar::SiteRecord& record, const CalculateSun& calculate,
-               const solar::SolarState& sun, char decimalSeparator);
+void paintPlan(platform::Canvas& canvas, const PlanLayout& layout, const solar::SiteRecord& record,
+               const CalculateSun& calculate, const solar::SolarState& sun, char decimalSeparator);
 
 // The whole drawing onto a new white bitmap kPlanImageWidthPx wide and clientSize high, with the
 // locale's decimal separator. Nothing (after the notice) for a record without "X1".

@@ -74,9 +74,8 @@ int shadowPointCount(const ObstructionPoints& points) {
 
 PixelPoint outlinePixel(const ObstructionPoints& points, int index, const PlanFrame& frame,
                         float maxX, bool lineEnd) {
-  const long double col =
-      static_cast<long double>(frame.OriginX) +
-      planPixel(static_cast<long double>(points.Y[index]) * frame.PlanScale);
+  const long double col = static_cast<long double>(frame.OriginX) +
+                          planPixel(static_cast<long double>(points.Y[index]) * frame.PlanScale);
   const long double row =
       static_cast<long double>(planPixel(rowOf(points.X[index], maxX, frame.PlanScale))) +
       (lineEnd ? 1 : 0);
@@ -108,10 +107,11 @@ ShadowPoint shadowPoint(float x, float y, float z, const PlanFrame& frame, float
   const long double lift = std::cos(e) * z;  // Z cot(E) once divided by the clamped sine
   ShadowPoint shadow;
   shadow.ShadowRow = static_cast<float>(
-      (lift * std::cos(d) / sun.ClampedSin + (static_cast<long double>(maxX) - x)) * frame.PlanScale);
-  shadow.ShadowCol = static_cast<float>(
-      (static_cast<long double>(y) * frame.PlanScale + frame.OriginX) -
-      (lift * std::sin(d) / sun.ClampedSin) * frame.PlanScale);
+      (lift * std::cos(d) / sun.ClampedSin + (static_cast<long double>(maxX) - x)) *
+      frame.PlanScale);
+  shadow.ShadowCol =
+      static_cast<float>((static_cast<long double>(y) * frame.PlanScale + frame.OriginX) -
+                         (lift * std::sin(d) / sun.ClampedSin) * frame.PlanScale);
   return shadow;
 }
 

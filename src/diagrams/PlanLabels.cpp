@@ -46,7 +46,8 @@ PlanLabel shadowLabel(const ShadowPoint& shadow, const PlanFrame& frame, char se
   const std::string text =
       fixed((static_cast<long double>(frame.HalfHeight) - shadow.ShadowRow) / scale, separator) +
       "," + fixed((static_cast<long double>(shadow.ShadowCol) - frame.OriginX) / scale, separator);
-  const long double col = static_cast<long double>(planPixel(shadow.ShadowCol)) - kShadowLabelLeftPx;
+  const long double col =
+      static_cast<long double>(planPixel(shadow.ShadowCol)) - kShadowLabelLeftPx;
   const long double row = static_cast<long double>(planPixel(shadow.ShadowRow)) - kShadowLabelUpPx;
   return {text, {planPixel(col), planPixel(row)}};
 }

@@ -9,7 +9,8 @@ namespace kavintor::diagrams {
 
 struct PlanState {
   std::int32_t PlanOffset = 0;  // shift of the observer's column, pixels; used while PlanOffsetUsed
-  bool PlanOffsetUsed = false;  // shifted since the plan window was last closed with its Close button
+  bool PlanOffsetUsed =
+      false;  // shifted since the plan window was last closed with its Close button
   bool PlanMovingLeft = false;  // direction of the next move: true takes 100 pixels off the shift
 };
 

@@ -5,10 +5,10 @@
 #include <QImage>
 #include <numbers>
 
+#include "PlanTestSite.h"
 #include "RecordingMessages.h"
 #include "diagrams/PlanDrawing.h"
 #include "platform/ui/Canvas.h"
-#include "solar/Calendar.h"
 #include "solar/PlainSiteRecord.h"
 #include "solar/SunPosition.h"
 
@@ -57,16 +57,9 @@ class PlanDrawingTest : public ::testing::Test {
     };
   }
 
-  // The record's own calculation: 35 S, 149 E, 22 December 2023, 09:00 puts the sun about 49
-  // degrees up, nearly due east.
+  // The record's own calculation, at the morning site.
   CalculateSun realSun(PlainSiteRecord& record) {
-    record.set("Latitude", 35.0);
-    record.set("N or S", std::string("S"));
-    record.set("Longitude", 149.0);
-    record.set("E or W", std::string("E"));
-    record.set("Reference Long.", 150.0);
-    record.set("Date", solar::encodeDate(2023, 12, 22));
-    record.set("Time", 0.375);
+    setMorningSiteSouth(record);
     return [this, &record] {
       ++calculations;
       solar::calculateSunPosition(record, sun, [](std::string_view) {});

@@ -16,7 +16,9 @@ namespace {
 using solar::PlainSiteRecord;
 
 // The worked plan: client area 607 by 375, largest X 10, not shifted.
-PlanFrame workedFrame() { return planFrame(607, 375, 10.0f, PlanState{}); }
+PlanFrame workedFrame() {
+  return planFrame(607, 375, 10.0f, PlanState{});
+}
 
 TEST(PlanFrameTest, WorkedExampleGivesRow187Column303Scale18Point7) {
   const PlanFrame frame = workedFrame();
@@ -116,22 +118,21 @@ TEST_P(PlanWallBearing, IsCorrectedByTheVariationAsTheChartDoesIt) {
   EXPECT_NEAR(w, GetParam().expectedDeg * std::numbers::pi / 180, 1e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Variation, PlanWallBearing,
-    ::testing::ValuesIn(std::vector<WallCase>{
-        {"EastAdds", 30, 12, "E", 42},
-        {"WestSubtracts", 30, 12, "W", 18},
-        {"LowerCaseEastAppliesNone", 30, 12, "e", 30},
-        {"LowerCaseWestAppliesNone", 30, 12, "w", 30},
-        {"EmptyAppliesNone", 30, 12, nullptr, 30},
-        {"OtherTextAppliesNone", 30, 12, "East", 30},
-        {"WestBelowNorthGoesNegative", 5, 12, "W", -7},
-    }),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Variation, PlanWallBearing,
+                         ::testing::ValuesIn(std::vector<WallCase>{
+                             {"EastAdds", 30, 12, "E", 42},
+                             {"WestSubtracts", 30, 12, "W", 18},
+                             {"LowerCaseEastAppliesNone", 30, 12, "e", 30},
+                             {"LowerCaseWestAppliesNone", 30, 12, "w", 30},
+                             {"EmptyAppliesNone", 30, 12, nullptr, 30},
+                             {"OtherTextAppliesNone", 30, 12, "East", 30},
+                             {"WestBelowNorthGoesNegative", 5, 12, "W", -7},
+                         }),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlanLabelsTest, WorkedExampleGivesTheDesignedLabelTable) {
   const std::vector<PlanLabel> expected{
-      {"0,0 Observer", {308, 192}}, {"10, 0", {308, 5}},     {"+X axis", {293, 30}},
+      {"0,0 Observer", {308, 192}}, {"10, 0", {308, 5}},    {"+X axis", {293, 30}},
       {"+Y axis", {453, 182}},      {"0, -16.2", {1, 192}}, {"0, 37.3", {950, 192}},
   };
   EXPECT_EQ(axisLabels(workedFrame(), 10.0f, '.'), expected);

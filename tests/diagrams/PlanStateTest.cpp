@@ -11,8 +11,8 @@ namespace {
 
 TEST(PlanMove, EighteenClicksFromTheStartSwingBetweenMinus200And700) {
   PlanState state;
-  const std::vector<int> expected{100, 200, 300, 400, 500, 600, 700, 600, 500,  400,
-                                  300, 200, 100, 0,   -100, -200, -100, 0,  100, 200};
+  const std::vector<int> expected{100, 200, 300, 400, 500,  600,  700,  600, 500, 400,
+                                  300, 200, 100, 0,   -100, -200, -100, 0,   100, 200};
   for (size_t click = 0; click < expected.size(); ++click) {
     movePlanSideways(state);
     EXPECT_EQ(state.PlanOffset, expected[click]) << "click " << click + 1;

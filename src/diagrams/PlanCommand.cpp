@@ -1,0 +1,13 @@
+// The shadow diagram command: draw, then show.
+#include "diagrams/PlanCommand.h"
+
+namespace kavintor::diagrams {
+
+void drawShadowDiagram(const solar::SiteRecord& record, TForm4& window,
+                       const CalculateSun& calculate) {
+  const std::optional<QImage> picture =
+      drawPlan(record, planState(), window.clientSize(), calculate);
+  if (picture) window.showPlan(*picture);
+}
+
+}  // namespace kavintor::diagrams

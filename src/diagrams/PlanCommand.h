@@ -1,0 +1,17 @@
+// "Draw shadow diagram": the main window's command that draws the shadow plan of the current
+// record at the plan window's client size and shows it in the plan window.
+#pragma once
+
+#include "diagrams/PlanDrawing.h"
+#include "diagrams/TForm4.h"
+
+namespace kavintor::diagrams {
+
+// Draws with the program's plan state and solar state; shows the plan window with the new
+// picture. A record without "X1" gets its notice and nothing else; errors (a largest X of 0, a
+// column the table lacks, an error of the calculation) propagate before the window is shown or
+// given a new picture.
+void drawShadowDiagram(const solar::SiteRecord& record, TForm4& window,
+                       const CalculateSun& calculate);
+
+}  // namespace kavintor::diagrams

@@ -1,0 +1,150 @@
+// The plan window's layout and its Move Left/Right and Close commands.
+#include "diagrams/TForm4.h"
+
+#include <QFont>
+#include <QPalette>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "diagrams/PlanGeometry.h"
+#include "diagrams/PlanState.h"
+#include "platform/ui/ErrorBox.h"
+#include "platform/ui/FormScaling.h"
+
+namespace kavintor::diagrams {
+namespace {
+
+// The window as designed at 120 pixels per inch: position, client area above the scroll bar,
+// and the window font (13 pixels high there, that is 8 points).
+constexpr QPoint kWindowPosition(61, 98);
+constexpr QSize kDesignClientSize(607, 375);
+constexpr int kFontPointSize = 8;
+constexpr const char* kFontFamily = "DejaVu Sans";
+
+// Where the record's columns are shown.
+constexpr std::string_view kAddressColumn = "Address";
+constexpr std::string_view kDateColumn = "Date";
+constexpr std::string_view kTimeColumn = "Time";
+
+void setText(QLabel* text, const QString& value) {
+  text->setText(value);
+  text->adjustSize();  // sized to its text
+}
+
+}  // namespace
+
+TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setWindowTitle(QStringLiteral("Plan View of Shadow"));
+  QFont windowFont(QString::fromLatin1(kFontFamily));
+  windowFont.setPointSize(kFontPointSize);
+  setFont(windowFont);
+
+  scrollArea_ = new QScrollArea(this);
+  scrollArea_->setFrameShape(QFrame::NoFrame);
+  scrollArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  scrollArea_->setWidgetResizable(true);  // content: the wider of 1000 and the client, full height
+  scrollArea_->setWidget(createContent());
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scrollArea_);
+
+  move(kWindowPosition);
+  const int scrollBarHeight = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  resize(kDesignClientSize.width(), kDesignClientSize.height() + scrollBarHeight);
+  platform::scaleForm(*this);
+  // Labels and record texts size themselves to their text at the screen's font.
+  for (QLabel* label : {Label1, Label2, Label3}) label->adjustSize();
+  refreshRecordTexts();
+}
+
+// The picture lies beneath every other control: it is created first, so the others stack above.
+QWidget* TForm4::createContent() {
+  auto* content = new QWidget;
+  content->setMinimumWidth(kPlanImageWidthPx);
+  Image4 = new QLabel(content);
+  Image4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Image4->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  auto* layout = new QVBoxLayout(content);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(Image4);
+
+  Button1 = createButton(content, QStringLiteral("Move Left/Right"), {480, 16, 105, 25});
+  Button2 = createButton(content, QStringLiteral("Print"), {512, 56, 49, 25});
+  Button3 = createButton(content, QStringLiteral("Close"), {512, 328, 49, 25});
+  Label1 = createLabel(content, QStringLiteral("Address:"), {400, 104, 54, 16});
+  Label2 = createLabel(content, QStringLiteral("Date:"), {400, 136, 32, 16});
+  Label3 = createLabel(content, QStringLiteral("Time:"), {400, 168, 34, 16});
+  DBText1 = createLabel(content, QString(), {456, 104, 52, 16});
+  DBText2 = createLabel(content, QString(), {432, 136, 52, 16});
+  DBText3 = createLabel(content, QString(), {440, 168, 52, 16});
+  setTabOrder(Button1, Button2);
+  setTabOrder(Button2, Button3);
+  connect(Button1, &QPushButton::clicked, this,
+          [this] { platform::runCommand([this] { Button1Click(); }); });
+  connect(Button3, &QPushButton::clicked, this,
+          [this] { platform::runCommand([this] { Button3Click(); }); });
+  return content;
+}
+
+QLabel* TForm4::createLabel(QWidget* parent, const QString& text, QRect geometry) {
+  auto* label = new QLabel(text, parent);
+  label->setGeometry(geometry);
+  label->setAutoFillBackground(true);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  label->setPalette(palette);
+  return label;
+}
+
+QPushButton* TForm4::createButton(QWidget* parent, const QString& text, QRect geometry) {
+  auto* button = new QPushButton(text, parent);
+  button->setGeometry(geometry);
+  return button;
+}
+
+// A window not yet shown has not laid out its scroll area, so its client area is worked out
+// from its size the way the scroll area will lay it out: the scroll bar takes its height off
+// whenever the client is narrower than the picture.
+QSize TForm4::clientSize() const {
+  if (isVisible()) return scrollArea_->viewport()->size();
+  const QSize inner = contentsRect().size();
+  const bool scrolls = inner.width() < scrollArea_->widget()->minimumWidth();
+  const int barHeight = scrolls ? scrollArea_->horizontalScrollBar()->sizeHint().height() : 0;
+  return {inner.width(), inner.height() - barHeight};
+}
+
+void TForm4::showPlan(const QImage& picture) {
+  show();
+  raise();
+  activateWindow();
+  Image4->setPixmap(QPixmap::fromImage(picture));
+}
+
+void TForm4::bindRecordTexts(ColumnText columnText) {
+  columnText_ = std::move(columnText);
+  refreshRecordTexts();
+}
+
+void TForm4::refreshRecordTexts() {
+  const auto text = [&](std::string_view column) {
+    return columnText_ ? columnText_(column) : QString();
+  };
+  setText(DBText1, text(kAddressColumn));
+  setText(DBText2, text(kDateColumn));
+  setText(DBText3, text(kTimeColumn));
+}
+
+void TForm4::Button1Click() {
+  movePlanSideways(planState());
+  if (redraw_) redraw_();
+}
+
+void TForm4::Button3Click() {
+  forgetPlanShift(planState());
+  close();
+}
+
+}  // namespace kavintor::diagrams

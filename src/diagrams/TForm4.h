@@ -1,0 +1,75 @@
+// The plan window "Plan View of Shadow": shows the shadow plan picture under the current record's
+// address, date and time, with the Move Left/Right, Print and Close buttons.
+//
+// The window only shows what it is given: the drawing comes from drawPlan through
+// drawShadowDiagram (PlanCommand.h), and Move Left/Right asks the main window to draw again
+// through the redraw callback. The plan state it changes is the program's planState().
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <string_view>
+
+namespace kavintor::diagrams {
+
+class TForm4 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The display text of a column of the current record. The main window provides it over its
+  // data source dsVarkelin; until then the record texts stay empty.
+  using ColumnText = std::function<QString(std::string_view column)>;
+
+  explicit TForm4(QWidget* parent = nullptr);
+
+  // The visible client area the drawing sizes itself to: without the scroll bar.
+  QSize clientSize() const;
+
+  // Shows the window in front (not modal) and gives Image4 its own copy of the picture.
+  void showPlan(const QImage& picture);
+
+  // What Move Left/Right runs after changing the shift: the main window's shadow diagram command.
+  void setRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
+
+  // The seam of the data-aware texts: binds DBText1..3 to the columns "Address", "Date" and
+  // "Time" through columnText and shows them; refreshRecordTexts runs again on every change of
+  // the current record, so the texts follow it while the picture stays as drawn.
+  void bindRecordTexts(ColumnText columnText);
+  void refreshRecordTexts();
+
+  // Controls in the order of the window's design.
+  QLabel* Image4;
+  QPushButton* Button1;  // "Move Left/Right"
+  QPushButton* Button2;  // "Print": placed here; printing the window comes with the printing work
+  QPushButton* Button3;  // "Close"
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+  QLabel* DBText1;
+  QLabel* DBText2;
+  QLabel* DBText3;
+
+ public slots:
+  // Move Left/Right: shifts the plan 100 pixels along its cycle, then redraws.
+  void Button1Click();
+  // Close: forgets the shift and hides the window. The title bar's close box hides it too but
+  // keeps the shift.
+  void Button3Click();
+
+ private:
+  QWidget* createContent();
+  QLabel* createLabel(QWidget* parent, const QString& text, QRect geometry);
+  QPushButton* createButton(QWidget* parent, const QString& text, QRect geometry);
+
+  QScrollArea* scrollArea_;
+  std::function<void()> redraw_;
+  ColumnText columnText_;
+};
+
+}  // namespace kavintor::diagrams

@@ -1,0 +1,188 @@
+// The plan window offscreen: its layout, the shadow diagram command that fills it, Move
+// Left/Right through the 18-click cycle, and Close against the title bar's close box.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <vector>
+
+#include "PlanTestSite.h"
+#include "RecordingMessages.h"
+#include "diagrams/PlanCommand.h"
+#include "diagrams/PlanState.h"
+#include "diagrams/TForm4.h"
+#include "solar/PlainSiteRecord.h"
+#include "solar/SunPosition.h"
+
+namespace kavintor::diagrams {
+namespace {
+
+using solar::PlainSiteRecord;
+
+// The column of the plan's vertical axis: the only column inked on every row between the axis
+// labels near the top and the observer's row, or -1 when the axis is off the picture.
+int axisColumn(const QImage& picture) {
+  const int top = 50, bottom = picture.height() / 2 - 10;
+  for (int col = 0; col < picture.width(); ++col) {
+    bool full = true;
+    for (int row = top; row <= bottom && full; ++row)
+      full = picture.pixel(col, row) != qRgb(255, 255, 255);
+    if (full) return col;
+  }
+  return -1;
+}
+
+class PlanWindowTest : public ::testing::Test {
+ protected:
+  PlanWindowTest() {
+    resetPlanState();
+    // A wall 4 units ahead, 3 high, at the morning site.
+    record.set("X1", 4.0);
+    record.set("Y1", -3.0);
+    record.set("Z1", 3.0);
+    record.set("X2", 4.0);
+    record.set("Y2", 3.0);
+    record.set("Z2", 3.0);
+    setMorningSiteSouth(record);
+    form.setRedraw([this] { drawShadowDiagram(record, form, calculate); });
+  }
+  ~PlanWindowTest() override { resetPlanState(); }
+
+  QImage picture() const { return form.Image4->pixmap().toImage(); }
+  int centreColumn() const { return form.clientSize().width() / 2; }
+
+  testing_support::RecordingMessages messages;
+  PlainSiteRecord record;
+  int calculations = 0;
+  CalculateSun calculate = [this] {
+    ++calculations;
+    solar::calculateSunPosition(record, solar::solarState(), [](std::string_view) {});
+  };
+  TForm4 form;
+};
+
+TEST_F(PlanWindowTest, LayoutFollowsTheDesign) {
+  EXPECT_EQ(form.windowTitle(), "Plan View of Shadow");
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(form.Button1->text(), "Move Left/Right");
+  EXPECT_EQ(form.Button2->text(), "Print");
+  EXPECT_EQ(form.Button3->text(), "Close");
+  EXPECT_EQ(form.Label1->text(), "Address:");
+  EXPECT_EQ(form.Label2->text(), "Date:");
+  EXPECT_EQ(form.Label3->text(), "Time:");
+  EXPECT_EQ(form.Button1->nextInFocusChain(), form.Button2);
+  EXPECT_EQ(form.Button2->nextInFocusChain(), form.Button3);
+  // The picture lies beneath every other control.
+  const QObjectList& stack = form.Image4->parentWidget()->children();
+  EXPECT_EQ(stack.indexOf(form.Image4), 0);
+  // Controls keep their designed order across the picture, whatever the screen's scale.
+  EXPECT_LT(form.Label1->x(), form.DBText1->x());
+  EXPECT_LT(form.Button1->y(), form.Button2->y());
+  EXPECT_LT(form.Button2->y(), form.Button3->y());
+}
+
+TEST_F(PlanWindowTest, ClientSizeIsTheSameHiddenAndShownAndExcludesTheScrollBar) {
+  const QSize hidden = form.clientSize();
+  form.show();
+  QApplication::processEvents();
+  EXPECT_EQ(form.clientSize(), hidden);
+  EXPECT_LT(hidden.height(), form.height());
+  EXPECT_EQ(hidden.width(), form.width());
+}
+
+TEST_F(PlanWindowTest, DrawingShowsTheWindowWithAPictureOfTheClientHeight) {
+  drawShadowDiagram(record, form, calculate);
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(calculations, 1);
+  const QImage shown = picture();
+  EXPECT_EQ(shown.width(), 1000);
+  EXPECT_EQ(shown.height(), form.clientSize().height());
+  EXPECT_EQ(axisColumn(shown), centreColumn());
+
+  // A resize is not redrawn; the next drawing uses the new client size.
+  form.resize(form.width() + 100, form.height() - 40);
+  QApplication::processEvents();
+  EXPECT_EQ(picture(), shown);
+  drawShadowDiagram(record, form, calculate);
+  EXPECT_EQ(picture().height(), form.clientSize().height());
+  EXPECT_EQ(axisColumn(picture()), centreColumn());
+}
+
+TEST_F(PlanWindowTest, MoveLeftRightSwingsThePlanThroughTheEighteenClickCycle) {
+  drawShadowDiagram(record, form, calculate);
+  const std::vector<int> shifts{100, 200, 300, 400, 500,  600,  700,  600, 500, 400,
+                                300, 200, 100, 0,   -100, -200, -100, 0,   100};
+  for (size_t click = 0; click < shifts.size(); ++click) {
+    form.Button1->click();
+    EXPECT_EQ(planState().PlanOffset, shifts[click]) << "click " << click + 1;
+    const int expected = centreColumn() + shifts[click];
+    EXPECT_EQ(axisColumn(picture()), expected < 1000 ? expected : -1) << "click " << click + 1;
+  }
+  EXPECT_EQ(calculations, 1 + static_cast<int>(shifts.size()));
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(PlanWindowTest, CloseButtonCentresTheNextDrawingWhileTheCloseBoxKeepsTheShift) {
+  drawShadowDiagram(record, form, calculate);
+  for (int click = 0; click < 3; ++click) form.Button1->click();
+  form.close();  // the title bar's close box
+  EXPECT_FALSE(form.isVisible());
+  drawShadowDiagram(record, form, calculate);
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(axisColumn(picture()), centreColumn() + 300);
+  form.Button1->click();
+  EXPECT_EQ(planState().PlanOffset, 400);
+
+  form.Button3->click();
+  EXPECT_FALSE(form.isVisible());
+  drawShadowDiagram(record, form, calculate);
+  EXPECT_EQ(axisColumn(picture()), centreColumn());
+  form.Button1->click();
+  EXPECT_EQ(planState().PlanOffset, 100);
+}
+
+TEST_F(PlanWindowTest, MoveWhoseDrawingStopsKeepsTheShiftAndThePicture) {
+  drawShadowDiagram(record, form, calculate);
+  const QImage before = picture();
+  record.clear("X1");
+  form.Button1->click();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "To draw a shadow diagram you must enter X1, Y1, Z1 etc.");
+  EXPECT_EQ(planState().PlanOffset, 100);
+  EXPECT_TRUE(planState().PlanOffsetUsed);
+  EXPECT_EQ(picture(), before);
+  EXPECT_EQ(calculations, 1);
+}
+
+TEST_F(PlanWindowTest, DivisionByZeroReachesTheErrorBoxAndLeavesTheWindowAlone) {
+  record.set("X1", 0.0);
+  record.set("X2", -1.0);
+  EXPECT_THROW(drawShadowDiagram(record, form, calculate), PlanArithmeticError);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_TRUE(form.Image4->pixmap().isNull());
+
+  form.Button1->click();  // the button's command: the error goes to the error box
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "Floating point division by zero.");
+  EXPECT_EQ(messages.shown[0].icon, platform::MessageIcon::Error);
+  EXPECT_EQ(calculations, 0);
+}
+
+TEST_F(PlanWindowTest, RecordTextsFollowTheCurrentRecordWhileThePictureStays) {
+  const PlainSiteRecord* current = &record;
+  form.bindRecordTexts(
+      [&](std::string_view column) { return QString::fromStdString(current->asText(column)); });
+  record.set("Address", std::string("12 Hill St"));
+  form.refreshRecordTexts();
+  drawShadowDiagram(record, form, calculate);
+  const QImage drawn = picture();
+  PlainSiteRecord other;
+  other.set("Address", std::string("3 Long Rd"));
+  current = &other;
+  form.refreshRecordTexts();
+  EXPECT_EQ(form.DBText1->text(), "3 Long Rd");
+  EXPECT_EQ(picture(), drawn);
+}
+
+}  // namespace
+}  // namespace kavintor::diagrams
