@@ -1,0 +1,93 @@
+// Cost of the calculation on the site table's current record (edit state, display patterns,
+// column reads through the field objects, the two writes with their range checks) against the
+// bare computation on a plain record; and of posting the results into a Paradox file.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "records/SiteCalculation.h"
+#include "records/SiteTable.h"
+#include "solar/Calendar.h"
+#include "solar/PlainSiteRecord.h"
+#include "solar/SunPosition.h"
+
+namespace {
+
+using namespace kavintor;
+
+// New York, 4 July 2023, 18:00 with daylight saving: every column the calculation reads is set.
+solar::PlainSiteRecord plainSite() {
+  solar::PlainSiteRecord site;
+  site.set("Latitude", 40.7);
+  site.set("N or S", std::string("N"));
+  site.set("Longitude", 74.0);
+  site.set("E or W", std::string("W"));
+  site.set("Reference Long.", 75.0);
+  site.set("Date", solar::encodeDate(2023, 7, 4));
+  site.set("Time", 0.75);
+  site.set("Daylight saving?", true);
+  return site;
+}
+
+// A site table file in the temporary folder holding the same site as its only record.
+class TableOnDisk {
+ public:
+  TableOnDisk() : path_(std::filesystem::temp_directory_path() / "kavintor-records-bench.db") {
+    std::filesystem::remove(path_);
+    records::createSiteTable(path_.string());
+    table.openFile(path_.string());
+    table.Varkelin.append();
+    table.VarkelinLatitude.setFloat(40.7);
+    table.VarkelinNorS.setText("N");
+    table.VarkelinLongitude.setFloat(74);
+    table.VarkelinEorW.setText("W");
+    table.VarkelinReferenceLong.setFloat(75);
+    table.VarkelinDate.setText("2023-07-04");
+    table.VarkelinTime.setText("18:00");
+    table.VarkelinDaylightsaving.setBoolean(true);
+    table.Varkelin.post();
+  }
+  ~TableOnDisk() {
+    table.Varkelin.cancel();
+    table.Varkelin.close();
+    std::filesystem::remove(path_);
+  }
+  records::SiteTable table;
+
+ private:
+  std::filesystem::path path_;
+};
+
+void BareComputation(benchmark::State& run) {
+  solar::PlainSiteRecord site = plainSite();
+  solar::SolarState state;
+  for (auto _ : run) {
+    solar::calculateSunPosition(site, state, [](std::string_view) {});
+    benchmark::DoNotOptimize(state.AzimuthDeg);
+  }
+}
+BENCHMARK(BareComputation);
+
+void CalculationOnCurrentRecord(benchmark::State& run) {
+  TableOnDisk disk;
+  solar::SolarState state;
+  for (auto _ : run) {
+    records::calculateCurrentRecord(disk.table.Varkelin, state);
+    benchmark::DoNotOptimize(state.AzimuthDeg);
+  }
+}
+BENCHMARK(CalculationOnCurrentRecord);
+
+void CalculationPostedToTheFile(benchmark::State& run) {
+  TableOnDisk disk;
+  solar::SolarState state;
+  for (auto _ : run) {
+    records::calculateCurrentRecord(disk.table.Varkelin, state);
+    disk.table.Varkelin.post();
+  }
+}
+BENCHMARK(CalculationPostedToTheFile);
+
+}  // namespace
+
+BENCHMARK_MAIN();

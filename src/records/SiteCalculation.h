@@ -1,0 +1,22 @@
+// The calculation bound to the current record of the site table: what the main window's
+// "Calculate Azimuth and Elevation angles" button does.
+//
+// The record goes into edit state (an empty table starts a new record), "Elevation angle" and
+// "Azimuth angle" get their display patterns "##.##" and "##0.##", a record without a time
+// shows the notice in an "Information" box and is worked out for midnight, and the two angles
+// are written into the record, which is left unposted. The data-aware controls stop following
+// the table for the length of the calculation; they follow it again also when an error
+// abandons the calculation, with whatever steps were done left done.
+#pragma once
+
+#include "platform/data/DataSet.h"
+#include "solar/SolarState.h"
+
+namespace kavintor::records {
+
+inline constexpr const char* kElevationPattern = "##.##";
+inline constexpr const char* kAzimuthPattern = "##0.##";
+
+void calculateCurrentRecord(platform::DataSet& table, solar::SolarState& state = solar::solarState());
+
+}  // namespace kavintor::records

@@ -1,0 +1,235 @@
+#include "records/SiteTable.h"
+
+#include <gtest/gtest.h>
+
+#include "RecordingMessages.h"
+#include "SiteTableFiles.h"
+#include "platform/data/DataSetError.h"
+
+namespace kavintor::records {
+namespace {
+
+using platform::DataSetError;
+using platform::DataSetState;
+
+class SiteTableTest : public testing::SiteTableFiles {
+ protected:
+  // The message of `action`, or "" when it succeeded.
+  template <typename Action>
+  static std::string messageOf(Action action) {
+    try {
+      action();
+      return "";
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+  }
+};
+
+TEST_F(SiteTableTest, StartsClosedOnTheInitialNameAndOpensANewTable) {
+  SiteTable table;
+  EXPECT_EQ(table.Varkelin.state(), DataSetState::Inactive);
+  EXPECT_EQ(table.Varkelin.databaseName(), "DATA");
+  EXPECT_EQ(table.Varkelin.tableName(), "Examples.DB");
+  EXPECT_EQ(table.dsVarkelin.dataSet(), &table.Varkelin);
+  EXPECT_TRUE(table.Session1.active);
+  ASSERT_EQ(table.Varkelin.fields().size(), 38u);
+  EXPECT_EQ(&table.VarkelinZ8, table.Varkelin.fields().back().get());
+  EXPECT_EQ(&table.VarkelinEorWVar, &table.Varkelin.fieldByName("e or w var."));
+  table.openFile(newSiteTable("new.db"));
+  EXPECT_EQ(table.Varkelin.state(), DataSetState::Browse);
+  EXPECT_TRUE(table.Varkelin.isEmpty());
+}
+
+TEST_F(SiteTableTest, OpeningAFileThatIsNotASiteTableFailsAndLeavesItClosed) {
+  const struct {
+    const char* name;
+    std::string file;
+    const char* message;
+  } cases[] = {
+      {"lacks Z8", tableWithColumns("noz8.db", [](auto& c) { c.pop_back(); }), "Varkelin: Field 'Z8' not found"},
+      {"lacks Time and Z8", tableWithColumns("notime.db", [](auto& c) { c.erase(c.begin() + 7); c.pop_back(); }),
+       "Varkelin: Field 'Time' not found"},
+      {"N or S too wide", tableWithColumns("wide.db", [](auto& c) { c[2].size = 2; }),
+       "Field 'N or S' is not of the expected type"},
+      {"Date as a number", tableWithColumns("number.db", [](auto& c) { c[6].kind = platform::FieldKind::Float; }),
+       "Field 'Date' is not of the expected type"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SiteTable table;
+    EXPECT_EQ(messageOf([&] { table.openFile(c.file); }), c.message);
+    EXPECT_EQ(table.Varkelin.state(), DataSetState::Inactive);
+  }
+}
+
+TEST_F(SiteTableTest, ExtraColumnsAreIgnoredAndKept) {
+  const std::string file = tableWithColumns("extra.db", [](auto& c) {
+    c.insert(c.begin() + 3, {"Notes", platform::FieldKind::Text, 20});
+  });
+  {
+    SiteTable table;
+    table.openFile(file);
+    appendSite(table, "Hobart", 42.88, "S");
+  }
+  auto storage = platform::paradoxOpener()(file);
+  storage->write(0, [&] {
+    auto values = storage->read(0);
+    values[3] = std::string("keep me");
+    return values;
+  }());
+  SiteTable table;
+  table.openFile(file);
+  table.Varkelin.edit();
+  table.VarkelinLatitude.setFloat(43);
+  table.Varkelin.post();
+  EXPECT_EQ(std::get<std::string>(platform::paradoxOpener()(file)->read(0)[3]), "keep me");
+}
+
+TEST_F(SiteTableTest, RangeAndConstraintMessagesThroughTheFile) {
+  SiteTable table;
+  table.openFile(newSiteTable("rules.db"));
+  table.Varkelin.append();
+  const struct {
+    const char* column;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"Latitude", "90", ""},
+      {"Latitude", "90.5", "90.5 is not a valid value for field 'Latitude'. The allowed range is 0 to 90"},
+      {"Latitude", "-33", "-33 is not a valid value for field 'Latitude'. The allowed range is 0 to 90"},
+      {"Longitude", "180.25", "180.25 is not a valid value for field 'Longitude'. The allowed range is 0 to 180"},
+      {"Reference Long.", "-1", "-1 is not a valid value for field 'Reference Long.'. The allowed range is 0 to 180"},
+      {"Wall Bearing", "0", ""},
+      {"Wall Bearing", "360", ""},
+      {"Wall Bearing", "360.5", "360.5 is not a valid value for field 'Wall Bearing'. The allowed range is 0 to 360"},
+      {"Mag. Variation", "-15", ""},
+      {"X1", "-50", ""},
+      {"N or S", "E", "must enter N or S"},
+      {"N or S", "N", ""},
+      {"Date", "2023-13-01", "'2023-13-01' is not a valid date"},
+      {"Time", "9h", "'9h' is not a valid time"},
+      {"Daylight saving?", "yes", "'yes' is not a valid boolean value for field 'Daylight saving?'"},
+      {"Elevation angle", "high", "'high' is not a valid floating point value for field 'Elevation angle'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.column) + " <- " + c.text);
+    EXPECT_EQ(messageOf([&] { table.Varkelin.fieldByName(c.column).setText(c.text); }), c.message);
+  }
+  EXPECT_EQ(table.VarkelinLatitude.asFloat(), 90);  // refused values left the accepted ones
+  EXPECT_EQ(table.VarkelinWallBearing.asFloat(), 360);
+}
+
+TEST_F(SiteTableTest, RequiredColumnsAreCheckedInColumnOrderAtPost) {
+  std::vector<std::string> focus;
+  SiteTable table;
+  table.openFile(newSiteTable("required.db"));
+  table.Varkelin.onFocusField = [&](platform::Field& f) { focus.push_back(f.fieldName()); };
+  table.Varkelin.append();
+  EXPECT_EQ(messageOf([&] { table.Varkelin.post(); }), "Field 'Latitude' must have a value");
+  table.VarkelinLatitude.setFloat(33.87);
+  table.VarkelinDate.setText("2023-12-22");
+  EXPECT_EQ(messageOf([&] { table.Varkelin.post(); }), "Field 'N or S' must have a value");
+  EXPECT_EQ(focus, (std::vector<std::string>{"Latitude", "N or S"}));
+  EXPECT_EQ(table.Varkelin.state(), DataSetState::Insert);
+  EXPECT_EQ(table.VarkelinLatitude.asFloat(), 33.87);
+  table.Varkelin.cancel();
+}
+
+TEST_F(SiteTableTest, ValuesSurviveTheFile) {
+  const std::string file = newSiteTable("values.db");
+  {
+    SiteTable table;
+    table.openFile(file);
+    table.Varkelin.append();
+    table.VarkelinAddress.setText("Circular Quay, Sydney");
+    table.VarkelinLatitude.setText("33.8688");
+    table.VarkelinNorS.setText("S");
+    table.VarkelinDate.setText("29 Feb 2024");
+    table.VarkelinTime.setText("09:30:15.250");
+    table.VarkelinDaylightsaving.setText("True");
+    table.VarkelinZ8.setFloat(-2.5);
+    table.Varkelin.post();
+  }
+  SiteTable table;
+  table.openFile(file);
+  EXPECT_EQ(table.VarkelinAddress.asText(), "Circular Quay, Sydney");
+  EXPECT_EQ(table.VarkelinDate.asText(), "29 Feb 2024");
+  EXPECT_EQ(table.VarkelinDate.asDateTime(), 45351);
+  EXPECT_EQ(table.VarkelinTime.asDateTime(), 34215250 / 86400000.0);
+  EXPECT_EQ(table.VarkelinTime.asText(), "09:30:15");
+  EXPECT_EQ(table.VarkelinDaylightsaving.asText(), "True");
+  EXPECT_EQ(table.VarkelinZ8.asFloat(), -2.5);
+  EXPECT_TRUE(table.VarkelinX1.isNull());
+  EXPECT_EQ(table.VarkelinX1.asFloat(), 0);
+}
+
+TEST_F(SiteTableTest, EmptyTimeAndDaylightSavingReadAsMidnightAndFalse) {
+  SiteTable table;
+  table.openFile(newSiteTable("empty.db"));
+  appendSite(table, "Nowhere", 10, "N");
+  EXPECT_TRUE(table.VarkelinTime.isNull());
+  EXPECT_EQ(table.VarkelinTime.asDateTime(), 0);
+  EXPECT_FALSE(table.VarkelinDaylightsaving.asBoolean());
+  EXPECT_EQ(table.VarkelinDaylightsaving.asText(), "");
+}
+
+TEST_F(SiteTableTest, ChoosingAnotherFilePostsThePendingEdit) {
+  const std::string first = newSiteTable("first.db");
+  const std::string second = newSiteTable("second.db");
+  SiteTable table;
+  table.openFile(first);
+  appendSite(table, "Sydney", 33.87, "S");
+  table.Varkelin.edit();
+  table.VarkelinAddress.setText("Sydney Harbour");
+  table.openFile(second);
+  EXPECT_TRUE(table.Varkelin.isEmpty());
+  table.openFile(first);
+  EXPECT_EQ(table.VarkelinAddress.asText(), "Sydney Harbour");
+}
+
+TEST_F(SiteTableTest, AnUnpostableEditKeepsThePreviousFileOpen) {
+  const std::string first = newSiteTable("first.db");
+  SiteTable table;
+  table.openFile(first);
+  appendSite(table, "Sydney", 33.87, "S");
+  table.Varkelin.edit();
+  table.VarkelinNorS.clear();
+  EXPECT_EQ(messageOf([&] { table.openFile(newSiteTable("second.db")); }), "Field 'N or S' must have a value");
+  EXPECT_EQ(table.Varkelin.state(), DataSetState::Edit);
+  EXPECT_EQ(table.Varkelin.tableName(), first);
+}
+
+TEST_F(SiteTableTest, EndingTheProgramPostsThePendingEdit) {
+  const std::string file = newSiteTable("end.db");
+  {
+    SiteTable table;
+    table.openFile(file);
+    table.Varkelin.edit();  // an empty table: a new record
+    table.VarkelinLatitude.setFloat(51.5);
+    table.VarkelinNorS.setText("N");
+    table.VarkelinDate.setText("2026-06-21");
+  }
+  SiteTable table;
+  table.openFile(file);
+  ASSERT_EQ(table.Varkelin.recordCount(), 1);
+  EXPECT_EQ(table.VarkelinLatitude.asFloat(), 51.5);
+}
+
+TEST_F(SiteTableTest, EndingTheProgramWithAnUnpostableEditSaysSo) {
+  kavintor::testing_support::RecordingMessages messages;
+  const std::string file = newSiteTable("lost.db");
+  {
+    SiteTable table;
+    table.openFile(file);
+    table.Varkelin.edit();
+    table.VarkelinLatitude.setFloat(51.5);
+  }
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].caption, "Kavintor");
+  EXPECT_EQ(messages.shown[0].text, "Field 'N or S' must have a value");
+  EXPECT_EQ(messages.shown[0].icon, platform::MessageIcon::Error);
+}
+
+}  // namespace
+}  // namespace kavintor::records
