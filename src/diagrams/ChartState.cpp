@@ -1,0 +1,12 @@
+#include "diagrams/ChartState.h"
+
+namespace kavintor::diagrams {
+
+ChartState& chartState() {
+  static ChartState state;
+  return state;
+}
+
+void resetChartState() { chartState() = ChartState{}; }
+
+}  // namespace kavintor::diagrams

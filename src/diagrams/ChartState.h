@@ -1,0 +1,29 @@
+// The state of the sun path chart that survives between drawings: the zoom chosen with the chart
+// window's "Zoom in/out" and the background colour (aqua on screen, white while printing).
+// One instance serves the program (chartState()); tests reset it.
+#pragma once
+
+#include <QColor>
+
+namespace kavintor::diagrams {
+
+// Chart colours as red, green, blue.
+inline const QColor kAqua(0, 255, 255);
+inline const QColor kWhite(255, 255, 255);
+inline const QColor kRed(255, 0, 0);
+inline const QColor kYellow(255, 255, 0);
+
+struct ChartState {
+  float ChartZoom = 0;         // scale factor, used only while ChartZoomUsed is set
+  bool ChartZoomUsed = false;  // set by a zoom step, cleared by the chart window's Close
+  bool ChartZoomOut = false;   // direction of the next zoom step: true shrinks, false enlarges
+  QColor ChartColor = kAqua;   // background of the chart and of its texts
+};
+
+// The program's one chart state, as it is when the program starts until changed.
+ChartState& chartState();
+
+// Puts the program's chart state back to its start-up values.
+void resetChartState();
+
+}  // namespace kavintor::diagrams

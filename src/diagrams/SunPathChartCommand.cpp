@@ -1,0 +1,18 @@
+#include "diagrams/SunPathChartCommand.h"
+
+#include "diagrams/ChartState.h"
+#include "solar/SolarState.h"
+
+namespace kavintor::diagrams {
+
+void plotSunPathChart(TForm2& window, const solar::SiteRecord& record,
+                      const ChartCallbacks& dataControls) {
+  ChartCallbacks callbacks = dataControls;
+  callbacks.showWindow = [&window] {
+    window.show();
+    window.raise();
+  };
+  window.setPicture(drawSunPathChart(record, chartState(), solar::solarState(), callbacks));
+}
+
+}  // namespace kavintor::diagrams

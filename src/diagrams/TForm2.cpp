@@ -1,0 +1,141 @@
+#include "diagrams/TForm2.h"
+
+#include <QPalette>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "diagrams/ChartState.h"
+#include "diagrams/ChartZoom.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/ErrorBox.h"
+
+namespace kavintor::diagrams {
+namespace {
+
+// The window as designed, pixels at 120 dpi.
+constexpr int kLeft = 17, kTop = 7, kWidth = 617, kHeight = 448;
+// Scroll ranges and the opening scroll position, pixels.
+constexpr int kScrollWidth = 1000, kScrollHeight = 500, kOpeningScrollY = 95;
+
+void place(QWidget* control, int left, int top, int width, int height) {
+  control->setGeometry(left, top, width, height);
+}
+
+void setBackground(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, colour);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+QLabel* printLineLabel(QWidget* content, const QString& text, int left, int top, int width,
+                       int height) {
+  auto* label = new QLabel(text, content);
+  place(label, left, top, width, height);
+  setBackground(label, kWhite);
+  label->hide();
+  return label;
+}
+
+}  // namespace
+
+TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setWindowTitle(QStringLiteral("Sun's Path and Obstruction"));
+  QFont font = platform::Canvas::defaultFont();
+  font.setStyleStrategy(QFont::PreferDefault);
+  setFont(font);
+  setBackground(this, kAqua);
+
+  scroll_ = new QScrollArea(this);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(false);
+  scroll_->setWidget(createContent());
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scroll_);
+
+  setGeometry(kLeft, kTop, kWidth, kHeight);
+  connectButtons();
+}
+
+QWidget* TForm2::createContent() {
+  auto* content = new QWidget;
+  content->setFixedSize(kScrollWidth, kScrollHeight);
+  setBackground(content, kAqua);
+  createControls(content);
+  return content;
+}
+
+void TForm2::createControls(QWidget* content) {
+  Image1 = new QLabel(content);
+  Image1->move(8, 0);
+  Image1->resize(0, 0);
+
+  Button3 = new QPushButton(QStringLiteral("Print"), content);
+  place(Button3, 232, 95, 75, 25);
+  Button1 = new QPushButton(QStringLiteral("Close"), content);
+  place(Button1, 352, 95, 75, 25);
+  Button2 = new QPushButton(QStringLiteral("Zoom in/out"), content);
+  place(Button2, 472, 95, 75, 25);
+  QWidget::setTabOrder(Button1, Button2);
+  QWidget::setTabOrder(Button2, Button3);
+
+  Label1 = new QLabel(QStringLiteral("Relative Bearing"), content);
+  place(Label1, 456, 472, 100, 16);
+  setBackground(Label1, kAqua);
+  Label2 = printLineLabel(content, QStringLiteral("Address = "), 136, 64, 64, 16);
+  DBText1 = printLineLabel(content, QString(), 200, 64, 225, 17);
+  Label3 = printLineLabel(content, QStringLiteral("Date = "), 600, 64, 42, 16);
+  DBText2 = printLineLabel(content, QString(), 648, 64, 65, 17);
+  Image1->lower();
+}
+
+void TForm2::connectButtons() {
+  connect(Button1, &QPushButton::clicked, this,
+          [this] { platform::runCommand([this] { Button1Click(); }); });
+  connect(Button2, &QPushButton::clicked, this,
+          [this] { platform::runCommand([this] { Button2Click(); }); });
+  connect(Button3, &QPushButton::clicked, this,
+          [this] { platform::runCommand([this] { Button3Click(); }); });
+}
+
+void TForm2::setPicture(const QImage& picture) {
+  Image1->setPixmap(QPixmap::fromImage(picture));
+  Image1->resize(picture.size());
+}
+
+QImage TForm2::picture() const { return Image1->pixmap().toImage(); }
+
+void TForm2::bindRecordTexts(ColumnText columnText) {
+  columnText_ = std::move(columnText);
+  refreshRecordTexts();
+}
+
+void TForm2::refreshRecordTexts() {
+  DBText1->setText(columnText_ ? columnText_("Address") : QString());
+  DBText2->setText(columnText_ ? columnText_("Date") : QString());
+}
+
+void TForm2::Button1Click() {
+  closeChartZoom(chartState());
+  close();
+}
+
+void TForm2::Button2Click() {
+  stepChartZoom(chartState());
+  if (redraw_) redraw_();
+}
+
+void TForm2::Button3Click() {
+  if (print_) print_();
+}
+
+// The window opens scrolled down so that its buttons stand at the top of the visible area.
+void TForm2::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (openedOnce_) return;
+  openedOnce_ = true;
+  scroll_->verticalScrollBar()->setValue(kOpeningScrollY);
+}
+
+}  // namespace kavintor::diagrams
