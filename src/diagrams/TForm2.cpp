@@ -12,8 +12,11 @@
 namespace kavintor::diagrams {
 namespace {
 
-// The window as designed, pixels at 120 dpi.
-constexpr int kLeft = 17, kTop = 7, kWidth = 617, kHeight = 448;
+// The window as designed, pixels at 120 dpi: position and outer size, and the frame that the
+// outer size includes (borders and caption of the system it was laid out on), which Qt leaves
+// to the window manager.
+constexpr int kLeft = 17, kTop = 7, kOuterWidth = 617, kOuterHeight = 448;
+constexpr int kFrameBorder = 4, kCaptionHeight = 25;
 // Scroll ranges and the opening scroll position, pixels.
 constexpr int kScrollWidth = 1000, kScrollHeight = 500, kOpeningScrollY = 95;
 
@@ -53,8 +56,12 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scroll_);
+  // Set once the controls are in the window: reparenting rebuilds the focus chain.
+  QWidget::setTabOrder(Button1, Button2);
+  QWidget::setTabOrder(Button2, Button3);
 
-  setGeometry(kLeft, kTop, kWidth, kHeight);
+  move(kLeft, kTop);
+  resize(kOuterWidth - 2 * kFrameBorder, kOuterHeight - 2 * kFrameBorder - kCaptionHeight);
   connectButtons();
 }
 
@@ -77,8 +84,6 @@ void TForm2::createControls(QWidget* content) {
   place(Button1, 352, 95, 75, 25);
   Button2 = new QPushButton(QStringLiteral("Zoom in/out"), content);
   place(Button2, 472, 95, 75, 25);
-  QWidget::setTabOrder(Button1, Button2);
-  QWidget::setTabOrder(Button2, Button3);
 
   Label1 = new QLabel(QStringLiteral("Relative Bearing"), content);
   place(Label1, 456, 472, 100, 16);

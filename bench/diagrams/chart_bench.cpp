@@ -1,0 +1,55 @@
+// Cost of one whole sun path chart: fill, grid, outline, 96 sun steps with discs and numbers,
+// bearing lines, on a new 1000 by 500 bitmap.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <cstdlib>
+#include <string>
+
+#include "diagrams/SunPathChart.h"
+#include "solar/Calendar.h"
+#include "solar/PlainSiteRecord.h"
+
+namespace {
+
+using kavintor::solar::PlainSiteRecord;
+
+// 40 N on the June solstice, wall facing south-east, a four-corner obstruction across the centre.
+PlainSiteRecord benchRecord() {
+  PlainSiteRecord record;
+  record.set("Latitude", 40.0);
+  record.set("N or S", std::string("N"));
+  record.set("Longitude", 74.0);
+  record.set("E or W", std::string("W"));
+  record.set("Reference Long.", 75.0);
+  record.set("Date", kavintor::solar::encodeDate(2023, 6, 21));
+  record.set("Daylight saving?", true);
+  record.set("Wall Bearing", 150.0);
+  const double corners[4][3] = {{4, -6, 2}, {4, -1, 3}, {6, 2, 5}, {6, 7, 1}};
+  for (int i = 0; i < 4; ++i) {
+    const std::string n = std::to_string(i + 1);
+    record.set("X" + n, corners[i][0]);
+    record.set("Y" + n, corners[i][1]);
+    record.set("Z" + n, corners[i][2]);
+  }
+  return record;
+}
+
+void BM_WholeChart(benchmark::State& state) {
+  const PlainSiteRecord record = benchRecord();
+  const kavintor::diagrams::ChartState chart;
+  kavintor::solar::SolarState solar;
+  for (auto _ : state) benchmark::DoNotOptimize(kavintor::diagrams::drawSunPathChart(record, chart, solar));
+}
+BENCHMARK(BM_WholeChart)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
