@@ -5,8 +5,8 @@
 #include <string>
 
 #include "cli/Command.h"
+#include "cli/SunJson.h"
 #include "solar/Calendar.h"
-#include "solar/EquationOfTime.h"
 #include "solar/PlainSiteRecord.h"
 #include "solar/SunPosition.h"
 
@@ -53,10 +53,6 @@ PlainSiteRecord siteFromArguments(const Arguments& args) {
   return site;
 }
 
-void printReal(const char* key, long double value, bool last = false) {
-  std::printf("\"%s\": %.17Lg%s", key, value, last ? "" : ", ");
-}
-
 int runSun(const std::vector<std::string>& argv) {
   const Arguments args(argv, {"--lat", "--ns", "--lon", "--ew", "--ref", "--date", "--time"},
                        {"--dst"});
@@ -66,18 +62,7 @@ int runSun(const std::vector<std::string>& argv) {
   solar::calculateSunPosition(site, state, [](std::string_view notice) {
     std::cerr << notice << '\n';
   });
-  std::printf("{\"DayCount\": %u, ", static_cast<unsigned>(state.DayCount));
-  printReal("EquationOfTime", solar::EquationOfTime(static_cast<float>(state.DayCount)));
-  printReal("TimeCorrection", state.TimeCorrection);
-  printReal("HourAngle", state.HourAngle);
-  printReal("SinElevation", state.SinElevation);
-  printReal("EastComponent", state.EastComponent);
-  printReal("NorthComponent", state.NorthComponent);
-  printReal("ElevationAngle", site.asFloat("Elevation angle"));
-  printReal("AzimuthAngle", site.asFloat("Azimuth angle"));
-  printReal("ElevationRad", state.ElevationRad);
-  printReal("AzimuthRad", state.AzimuthRad, true);
-  std::printf("}\n");
+  printSunJson(state, site);
   return 0;
 }
 

@@ -1,0 +1,36 @@
+// kavintor-cli import: appends the rows of a CSV file to a site table through the table's own
+// rules; a bad row stops the import with its line number and the table's message.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "cli/Command.h"
+#include "records/SiteImport.h"
+#include "records/SiteTable.h"
+
+namespace kavintor::cli {
+namespace {
+
+int runImport(const std::vector<std::string>& argv) {
+  const Arguments args(argv, {}, {});
+  if (args.positional().size() != 2) throw UsageError("expected TABLE and FILE.csv");
+  const std::string& csvName = args.positional()[1];
+  std::ifstream csv(csvName, std::ios::binary);
+  if (!csv) throw std::runtime_error(csvName + ": cannot be read");
+  records::SiteTable table;
+  table.openFile(std::filesystem::absolute(args.positional()[0]).string());
+  try {
+    const int imported = records::importSites(table.Varkelin, csv, csvName);
+    std::cout << imported << " rows imported\n";
+  } catch (const records::ImportError& e) {
+    std::cout << e.imported() << " rows imported\n";
+    throw;
+  }
+  table.Varkelin.close();
+  return 0;
+}
+
+const RegisterCommand kImport({"import", "TABLE FILE.csv", runImport});
+
+}  // namespace
+}  // namespace kavintor::cli

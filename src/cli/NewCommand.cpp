@@ -1,0 +1,21 @@
+// kavintor-cli new: creates an empty site table file with the 38 columns of a site record.
+#include <iostream>
+
+#include "cli/Command.h"
+#include "records/SiteTable.h"
+
+namespace kavintor::cli {
+namespace {
+
+int runNew(const std::vector<std::string>& argv) {
+  const Arguments args(argv, {}, {});
+  if (args.positional().size() != 1) throw UsageError("expected one TABLE file name");
+  // Never over an existing file: the engine refuses, so no table is lost by a slip.
+  records::createSiteTable(args.positional()[0]);
+  return 0;
+}
+
+const RegisterCommand kNew({"new", "TABLE", runNew});
+
+}  // namespace
+}  // namespace kavintor::cli
