@@ -1,0 +1,185 @@
+// kavintor-cli plan: the shadow plan of one record of a site table, as "Draw shadow diagram"
+// draws it for a plan window of the given client size, written as PNG, SVG or PDF.
+//
+// The drawing runs the record's calculation as the window does; the computed angles are then
+// dropped again, so drawing a plan never changes the table file.
+#include <QBuffer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <regex>
+#include <stdexcept>
+
+#include "cli/Command.h"
+#include "diagrams/PlanDrawing.h"
+#include "platform/data/NumberFormat.h"
+#include "platform/ui/Canvas.h"
+#include "records/SiteCalculation.h"
+#include "records/SiteTable.h"
+
+namespace kavintor::cli {
+namespace {
+
+// The plan window's client area as designed.
+constexpr QSize kDefaultClientSize(607, 375);
+// Largest client side accepted, pixels: far beyond any screen, small enough for memory.
+constexpr int kMaxClientSidePx = 20000;
+// Vector pages are laid out at this many pixels per inch, so one unit is one plan pixel.
+constexpr int kVectorDotsPerInch = 96;
+
+enum class OutputKind { Png, Svg, Pdf };
+
+OutputKind outputKind(const std::string& path) {
+  const QString suffix = QFileInfo(QString::fromStdString(path)).suffix().toLower();
+  if (suffix == "png") return OutputKind::Png;
+  if (suffix == "svg") return OutputKind::Svg;
+  if (suffix == "pdf") return OutputKind::Pdf;
+  throw UsageError("--out: '" + path + "' does not end in .png, .svg or .pdf");
+}
+
+QSize parseClientSize(const std::string& text) {
+  std::smatch m;
+  static const std::regex pattern(R"((\d{1,5})x(\d{1,5}))");
+  if (!std::regex_match(text, m, pattern)) throw UsageError("--size: '" + text + "' is not WxH");
+  const int width = std::stoi(m[1]), height = std::stoi(m[2]);
+  if (width < 1 || height < 1 || width > kMaxClientSidePx || height > kMaxClientSidePx)
+    throw UsageError("--size: " + text + " is not between 1x1 and 20000x20000");
+  return {width, height};
+}
+
+int parseRecordNumber(const std::string& text, int count) {
+  const double number = parseNumber("--record", text);
+  if (number < 1 || number != static_cast<int>(number))
+    throw UsageError("--record: '" + text + "' is not a record number (1, 2, ...)");
+  if (number > count)
+    throw std::runtime_error("Record " + text + " not found: the table has " +
+                             std::to_string(count) + " records");
+  return static_cast<int>(number);
+}
+
+diagrams::PlanState planStateFor(const Arguments& args) {
+  diagrams::PlanState plan;
+  if (const auto offset = args.value("--offset")) {
+    const double pixels = parseNumber("--offset", *offset);
+    if (pixels != static_cast<int>(pixels) || pixels < -kMaxClientSidePx ||
+        pixels > kMaxClientSidePx)
+      throw UsageError("--offset: '" + *offset + "' is not a whole number of pixels");
+    plan.PlanOffset = static_cast<int>(pixels);
+    plan.PlanOffsetUsed = true;
+  }
+  return plan;
+}
+
+// Paints onto a vector page of the picture's size, white like a new bitmap.
+void paintVector(QPaintDevice& device, const diagrams::PlanLayout& layout,
+                 const solar::SiteRecord& record, const diagrams::CalculateSun& calculate) {
+  platform::Canvas canvas(device);
+  canvas.fillRect(0, 0, diagrams::kPlanImageWidthPx, layout.heightPx);
+  diagrams::paintPlan(canvas, layout, record, calculate, solar::solarState(),
+                      platform::localeDecimalSeparator());
+}
+
+// The picture's bytes in the chosen format, or nothing when the record has no "X1" (its notice
+// has then been given).
+std::optional<QByteArray> renderPlan(OutputKind kind, const solar::SiteRecord& record,
+                                     const diagrams::PlanState& plan, QSize clientSize,
+                                     const diagrams::CalculateSun& calculate) {
+  const auto layout = diagrams::preparePlan(record, plan, clientSize);
+  if (!layout) return std::nullopt;
+  const QSize pictureSize(diagrams::kPlanImageWidthPx, layout->heightPx);
+  QBuffer bytes;
+  bytes.open(QIODevice::WriteOnly);
+  if (kind == OutputKind::Png) {
+    QImage bitmap = platform::Canvas::createBitmap(pictureSize.width(), pictureSize.height());
+    {
+      platform::Canvas canvas(bitmap);
+      diagrams::paintPlan(canvas, *layout, record, calculate, solar::solarState(),
+                          platform::localeDecimalSeparator());
+    }
+    bitmap.save(&bytes, "PNG");
+  } else if (kind == OutputKind::Svg) {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&bytes);
+    svg.setSize(pictureSize);
+    svg.setViewBox(QRect(QPoint(0, 0), pictureSize));
+    svg.setResolution(kVectorDotsPerInch);
+    svg.setTitle(QStringLiteral("Plan View of Shadow"));
+    paintVector(svg, *layout, record, calculate);
+  } else {
+    QPdfWriter pdf(&bytes);
+    pdf.setResolution(kVectorDotsPerInch);
+    pdf.setPageSize(QPageSize(QSizeF(pictureSize) * 72.0 / kVectorDotsPerInch, QPageSize::Point));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setTitle(QStringLiteral("Plan View of Shadow"));
+    paintVector(pdf, *layout, record, calculate);
+  }
+  return bytes.data();
+}
+
+// Written whole or not at all.
+void writeFile(const std::string& path, const QByteArray& bytes) {
+  QSaveFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    throw std::runtime_error("Cannot write " + path + ": " + file.errorString().toStdString());
+}
+
+// Drops the angles the drawing's calculation wrote, so that closing the table does not post
+// them into the file.
+void discardEdit(platform::DataSet& table) {
+  if (table.state() == platform::DataSetState::Edit ||
+      table.state() == platform::DataSetState::Insert)
+    table.cancel();
+}
+
+// Text needs the font database: a headless application object for the command's length.
+std::unique_ptr<QGuiApplication> guiApplication() {
+  if (QGuiApplication::instance()) return nullptr;
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static int argc = 1;
+  static char name[] = "kavintor-cli";
+  static char* argv[] = {name, nullptr};
+  return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+int runPlan(const std::vector<std::string>& argv) {
+  const Arguments args(argv, {"--record", "--offset", "--size", "--out"}, {});
+  if (args.positional().size() != 1) throw UsageError("expected one TABLE file name");
+  const std::string out = args.required("--out");
+  const OutputKind kind = outputKind(out);
+  const std::string recordText = args.required("--record");
+  const QSize clientSize =
+      args.value("--size") ? parseClientSize(*args.value("--size")) : kDefaultClientSize;
+  const diagrams::PlanState plan = planStateFor(args);
+  const auto application = guiApplication();
+
+  records::SiteTable table;
+  table.openFile(std::filesystem::absolute(args.positional()[0]).string());
+  table.Varkelin.moveTo(parseRecordNumber(recordText, table.Varkelin.recordCount()));
+  const records::TableSiteRecord record = table.currentRecord();
+  std::optional<QByteArray> bytes;
+  try {
+    bytes = renderPlan(kind, record, plan, clientSize,
+                       [&] { records::calculateCurrentRecord(table.Varkelin); });
+  } catch (...) {
+    discardEdit(table.Varkelin);
+    throw;
+  }
+  discardEdit(table.Varkelin);
+  table.Varkelin.close();
+  if (!bytes) return 1;
+  writeFile(out, *bytes);
+  return 0;
+}
+
+const RegisterCommand kPlan({"plan",
+                             "TABLE --record N [--offset P] [--size WxH] --out FILE.png|svg|pdf",
+                             runPlan});
+
+}  // namespace
+}  // namespace kavintor::cli
