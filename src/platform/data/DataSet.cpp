@@ -135,6 +135,11 @@ RecordValues DataSet::storedRecord(int position, bool fresh) const {
   return values;
 }
 
+RecordValues DataSet::recordAt(int position) const {
+  checkActive();
+  return storedRecord(position, true);
+}
+
 void DataSet::loadCurrent() {
   if (cursor_ < 0) buffer_.assign(fields_.size(), Value{});
   else buffer_ = storedRecord(cursor_, true);

@@ -70,6 +70,10 @@ class DataSet {
   bool bof() const { return bof_; }
   bool eof() const { return eof_; }
   bool modified() const { return modified_; }
+  // The stored values of the record at a 0-based position, one per field in field order,
+  // without moving the cursor: what a grid shows of the rows around the current one (the
+  // current row in edit or insert state shows the fields themselves instead).
+  RecordValues recordAt(int position) const;
 
   void first();
   void prior();

@@ -93,8 +93,9 @@ double Field::asDateTime() const {
   throw DataSetError(message::cannotAccessAs(def_.name, "DateTime"));
 }
 
-std::string Field::asText() const {
-  const Value& v = value();
+std::string Field::asText() const { return textOf(value()); }
+
+std::string Field::textOf(const Value& v) const {
   if (isNullValue(v)) return "";
   if (const std::string* text = std::get_if<std::string>(&v)) return *text;
   if (const bool* truth = std::get_if<bool>(&v)) return std::string(*truth ? kTrueText : kFalseText);
@@ -115,10 +116,13 @@ bool Field::asBoolean() const {
   throw DataSetError(message::cannotAccessAs(def_.name, "Boolean"));
 }
 
-std::string Field::displayText() const {
-  if (def_.kind == FieldKind::Float && !displayFormat_.empty() && !isNull())
-    return formatWithPattern(asFloat(), displayFormat_);
-  return asText();
+std::string Field::displayText() const { return displayTextOf(value()); }
+
+std::string Field::displayTextOf(const Value& v) const {
+  const double* number = std::get_if<double>(&v);
+  if (def_.kind == FieldKind::Float && !displayFormat_.empty() && number)
+    return formatWithPattern(*number, displayFormat_);
+  return textOf(v);
 }
 
 void Field::checkRange(double value) const {

@@ -66,6 +66,8 @@ class Field {
   bool asBoolean() const;
   // The text a grid cell or data-aware text shows: asText, with the display format for floats.
   std::string displayText() const;
+  // The same for a value of this field from another record (DataSet::recordAt), for grids.
+  std::string displayTextOf(const Value& value) const;
 
   void setFloat(double value);
   void setDateTime(double value);
@@ -75,6 +77,7 @@ class Field {
 
  private:
   const Value& value() const;
+  std::string textOf(const Value& value) const;
   void assign(Value value);
   void checkRange(double value) const;
   void checkConstraint(const Value& value) const;

@@ -4,6 +4,7 @@
 
 #include "MemoryTable.h"
 #include "platform/data/DataSetError.h"
+#include "platform/data/DatabaseAliases.h"
 
 namespace kavintor::platform {
 namespace {
@@ -77,6 +78,28 @@ TEST_F(DataSetTest, NameAndAliasChangeOnlyWhileClosed) {
   data.setDatabaseName("NO_SUCH_ALIAS");
   EXPECT_THROW(data.open(), DataSetError);
   EXPECT_FALSE(data.active());
+}
+
+TEST_F(DataSetTest, ATableNameResolvesThroughTheAliasUnlessItIsAFullPath) {
+  defineAlias("SITES", "/srv/sites");
+  data.setDatabaseName("SITES");
+  data.setTableName("Examples.DB");
+  EXPECT_EQ(data.resolvedPath(), "/srv/sites/Examples.DB");
+  data.setTableName("/home/user/mine.db");
+  EXPECT_EQ(data.resolvedPath(), "/home/user/mine.db");
+}
+
+TEST_F(DataSetTest, GridsReadOtherRecordsWithoutMovingTheCursor) {
+  addRow("a", 1);
+  addRow("b", 2.5);
+  data.open();
+  data.fieldByName("Lat").setDisplayFormat("0.00");
+  const RecordValues second = data.recordAt(1);
+  ASSERT_EQ(second.size(), data.fields().size());
+  EXPECT_EQ(data.fieldByName("Name").displayTextOf(second[0]), "b");
+  EXPECT_EQ(data.fieldByName("Lat").displayTextOf(second[1]), "2.50");
+  EXPECT_EQ(data.fieldByName("Day").displayTextOf(second[3]), "15 Mar 2023");
+  EXPECT_EQ(data.recNo(), 1);
 }
 
 TEST_F(DataSetTest, FieldLookupIgnoresCaseAndNamesTheDataSet) {
