@@ -26,7 +26,8 @@ class File {
   virtual std::string changeStamp() = 0;
 };
 
-enum class OpenFor { Reading, Writing, Creating };
+// Reusing opens for reading and writing, creating the file when it is missing.
+enum class OpenFor { Reading, Writing, Creating, Reusing };
 
 class FileSystem {
  public:

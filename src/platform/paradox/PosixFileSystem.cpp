@@ -83,6 +83,7 @@ class PosixFileSystem : public FileSystem {
   std::unique_ptr<File> open(const std::string& path, OpenFor mode) override {
     const int flags = mode == OpenFor::Reading   ? O_RDONLY
                       : mode == OpenFor::Writing ? O_RDWR
+                      : mode == OpenFor::Reusing ? O_RDWR | O_CREAT
                                                  : O_RDWR | O_CREAT | O_EXCL;
     const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
     if (fd < 0) throw IoError(path, mode == OpenFor::Creating ? "create" : "open", errno);

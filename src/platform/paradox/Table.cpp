@@ -33,6 +33,20 @@ void Table::State::load() {
   stale = false;
 }
 
+Table::State::~State() {
+  if (!file || readOnly) return;
+  try {
+    file->lockExclusive();
+    detail::removeEmptyJournal(*files, path);
+  } catch (...) {
+    // A journal left behind is empty or finished; the next open clears it.
+  }
+  try {
+    file->unlock();
+  } catch (...) {
+  }
+}
+
 std::vector<std::uint8_t> Table::State::readBlock(std::uint16_t number) const {
   std::vector<std::uint8_t> image(static_cast<std::size_t>(header.blockSize));
   const std::uint64_t at = detail::blockOffset(header, number);
@@ -72,6 +86,7 @@ Table Table::open(const std::string& path, FileSystem& files) {
       state->file->lockExclusive();
       try {
         detail::recoverJournal(files, *state->file, path);
+        detail::removeEmptyJournal(files, path);
       } catch (...) {
         state->file->unlock();
         throw;

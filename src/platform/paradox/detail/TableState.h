@@ -57,6 +57,8 @@ struct Table::State {
   bool stale = false;  // a failed write may have left memory and disk apart
   mutable BlockCache cache;
 
+  ~State();  // removes the emptied journal
+
   void load();  // (re)reads header and chain, drops the cache
   const std::vector<std::uint8_t>& block(std::uint16_t number) const;
   std::vector<std::uint8_t> readBlock(std::uint16_t number) const;
