@@ -39,6 +39,10 @@ class Canvas {
   Canvas& operator=(const Canvas&) = delete;
   ~Canvas();
 
+  // Whether painting on the device began; a file-backed device (SVG, PDF) that cannot be opened
+  // leaves it false and every drawing call does nothing.
+  bool isActive() const { return painter_.isActive(); }
+
   // A new bitmap of the given size, white all over (32-bit RGB, 96 dpi recorded).
   static QImage createBitmap(int width, int height);
 

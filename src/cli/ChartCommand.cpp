@@ -1,0 +1,85 @@
+// kavintor-cli chart: the sun path chart of one record of a site table, written as PNG, SVG or
+// PDF; the same drawing the chart window shows.
+#include <QGuiApplication>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "cli/Command.h"
+#include "diagrams/ChartExport.h"
+#include "diagrams/ChartZoom.h"
+#include "records/SiteTable.h"
+
+namespace kavintor::cli {
+namespace {
+
+// Text needs the font database, which needs an application object; no display is used. It
+// lives for the command, so that everything drawn is gone before it.
+class GuiApplication {
+ private:
+  static bool chooseOffscreenPlatform() {
+    return std::getenv("QT_QPA_PLATFORM") || setenv("QT_QPA_PLATFORM", "offscreen", 1) == 0;
+  }
+
+  bool platformChosen_ = chooseOffscreenPlatform();  // before the application object
+  int argc_ = 1;
+  char name_[13] = "kavintor-cli";
+  char* argv_[2] = {name_, nullptr};
+  QGuiApplication app_{argc_, argv_};
+};
+
+int parseRecordNumber(const std::string& text) {
+  std::size_t used = 0;
+  int number = 0;
+  try {
+    number = std::stoi(text, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used != text.size() || number < 1) throw UsageError("--record: '" + text + "' is not a record number");
+  return number;
+}
+
+diagrams::ChartState chartWithZoom(const Arguments& args) {
+  diagrams::ChartState chart;
+  if (const auto zoom = args.value("--zoom")) {
+    const double value = parseNumber("--zoom", *zoom);
+    if (!(value > 0)) throw UsageError("--zoom: " + *zoom + " is not a positive scale");
+    chart.ChartZoom = static_cast<float>(value);
+    chart.ChartZoomUsed = true;
+  }
+  return chart;
+}
+
+int runChart(const std::vector<std::string>& argv) {
+  const Arguments args(argv, {"--record", "--zoom", "--out"}, {});
+  if (args.positional().size() != 1) throw UsageError("expects one TABLE");
+  const std::string tablePath = args.positional()[0];
+  const int recordNumber = parseRecordNumber(args.required("--record"));
+  const diagrams::ChartState chart = chartWithZoom(args);
+  const std::string outPath = args.required("--out");
+  try {
+    diagrams::chartFileKind(outPath);
+  } catch (const diagrams::ChartFileError& e) {
+    throw UsageError(e.what());
+  }
+
+  const GuiApplication gui;
+  records::SiteTable table;
+  table.openFile(tablePath);
+  const int count = table.Varkelin.recordCount();
+  if (recordNumber > count)
+    throw std::runtime_error("Record " + std::to_string(recordNumber) + " is not in " + tablePath +
+                             ", which has " + std::to_string(count) + " records");
+  table.Varkelin.moveTo(recordNumber);
+  solar::SolarState solar;
+  diagrams::writeChartFile(table.currentRecord(), chart, solar, outPath);
+  table.Varkelin.close();
+  return 0;
+}
+
+const RegisterCommand kChart({"chart", "TABLE --record N [--zoom Z] --out FILE.png|.svg|.pdf",
+                              runChart});
+
+}  // namespace
+}  // namespace kavintor::cli

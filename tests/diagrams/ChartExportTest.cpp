@@ -1,0 +1,116 @@
+// The chart written to PNG, SVG and PDF files, and read from a record of a real site table.
+#include "diagrams/ChartExport.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <filesystem>
+
+#include "ChartRecords.h"
+#include "diagrams/SunPathChart.h"
+#include "records/SiteTable.h"
+
+namespace kavintor::diagrams {
+namespace {
+
+using chart_records::Site;
+using chart_records::siteRecord;
+
+class ChartExportTest : public testing::Test {
+ protected:
+  ChartExportTest() {
+    folder = std::filesystem::temp_directory_path() /
+             ("kavintor-chart-export-" + std::to_string(::getpid()) + "-" +
+              testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(folder);
+  }
+  ~ChartExportTest() override { std::filesystem::remove_all(folder); }
+  std::string path(const std::string& name) const { return (folder / name).string(); }
+
+  std::filesystem::path folder;
+  solar::SolarState state;
+};
+
+TEST_F(ChartExportTest, PngHoldsTheWindowsBitmap) {
+  const auto record = siteRecord(Site{});
+  writeChartFile(record, ChartState{}, state, path("chart.png"));
+  const QImage written(QString::fromStdString(path("chart.png")));
+  EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), drawSunPathChart(record, ChartState{}, state));
+}
+
+TEST_F(ChartExportTest, SvgAndPdfDrawTheSameChartAsVectors) {
+  const auto record = siteRecord(Site{});
+  writeChartFile(record, ChartState{}, state, path("chart.svg"));
+  writeChartFile(record, ChartState{}, state, path("chart.Pdf"));
+
+  QSvgRenderer svg(QString::fromStdString(path("chart.svg")));
+  ASSERT_TRUE(svg.isValid());
+  EXPECT_EQ(svg.viewBox(), QRect(0, 0, 1000, 500));
+  QImage rendered(1000, 500, QImage::Format_RGB32);
+  rendered.fill(Qt::white);
+  {
+    QPainter painter(&rendered);
+    svg.render(&painter);
+  }
+  // The renderer smooths edges: a 1-pixel line on column 500 darkens columns 499 and 500.
+  EXPECT_EQ(rendered.pixel(700, 200), qRgb(0, 255, 255));  // background
+  EXPECT_LT(qGreen(rendered.pixel(499, 200)) + qGreen(rendered.pixel(500, 200)), 300);
+  EXPECT_EQ(rendered.pixel(502, 421), qRgb(255, 0, 0));  // inside the 12:00 disc
+
+  QFile pdf(QString::fromStdString(path("chart.Pdf")));
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  const QByteArray bytes = pdf.readAll();
+  EXPECT_TRUE(bytes.startsWith("%PDF-"));
+  EXPECT_TRUE(bytes.contains("/MediaBox [0 0 750.000000 375.000000]"));  // 1000 by 500 pixels at 96 dpi
+}
+
+TEST_F(ChartExportTest, RefusesUnknownKindsAndUnwritableFiles) {
+  const auto record = siteRecord(Site{});
+  EXPECT_THROW(chartFileKind("chart.gif"), ChartFileError);
+  EXPECT_THROW(chartFileKind("png"), ChartFileError);
+  EXPECT_EQ(chartFileKind("CHART.PNG"), ChartFileKind::Png);
+  for (const char* name : {"missing/chart.png", "missing/chart.svg", "missing/chart.pdf"})
+    EXPECT_THROW(writeChartFile(record, ChartState{}, state, path(name)), ChartFileError) << name;
+}
+
+// The chart of a record read through the site table's fields is the chart of the same values.
+TEST_F(ChartExportTest, SiteTableRecordDrawsLikeItsValues) {
+  const std::string table = path("sites.db");
+  records::createSiteTable(table);
+  records::SiteTable sites;
+  sites.openFile(table);
+  sites.Varkelin.append();
+  sites.VarkelinLatitude.setFloat(34);
+  sites.VarkelinNorS.setText("S");
+  sites.VarkelinDate.setText("2023-06-22");
+  sites.VarkelinWallBearing.setFloat(350);
+  sites.VarkelinMagVariation.setFloat(10);
+  sites.VarkelinEorWVar.setText("E");
+  sites.VarkelinX1.setFloat(4);
+  sites.VarkelinY1.setFloat(-3);
+  sites.VarkelinZ1.setFloat(1);
+  sites.VarkelinX2.setFloat(8);
+  sites.VarkelinY2.setFloat(3);
+  sites.VarkelinZ2.setFloat(5);
+  sites.Varkelin.post();
+
+  Site site;
+  site.latitude = 34;
+  site.northOrSouth = "S";
+  site.month = 6;
+  site.wallBearing = 350;
+  solar::PlainSiteRecord plain = siteRecord(site);
+  plain.set("Mag. Variation", 10.0);
+  plain.set("E or W Var.", std::string("E"));
+  plain.set("X1", 4.0), plain.set("Y1", -3.0), plain.set("Z1", 1.0);
+  plain.set("X2", 8.0), plain.set("Y2", 3.0), plain.set("Z2", 5.0);
+  plain.clear("E or W");
+  EXPECT_EQ(drawSunPathChart(sites.currentRecord(), ChartState{}, state),
+            drawSunPathChart(plain, ChartState{}, state));
+  sites.Varkelin.close();
+}
+
+}  // namespace
+}  // namespace kavintor::diagrams
