@@ -1,0 +1,171 @@
+#include "app/TForm1.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QStyle>
+
+#include "app/HelpMenus.h"
+#include "app/TForm3.h"
+#include "app/WindowRefs.h"
+#include "diagrams/PlanCommand.h"
+#include "diagrams/SunPathChartCommand.h"
+#include "diagrams/TForm4.h"
+#include "platform/data/ParadoxStorage.h"
+#include "platform/ui/ErrorBox.h"
+#include "platform/ui/FormScaling.h"
+#include "platform/ui/MessageService.h"
+#include "platform/ui/WindowPrinting.h"
+#include "records/DataFileCommands.h"
+#include "records/SiteCalculation.h"
+
+namespace kavintor::app {
+
+// The project has no web site of its own yet; the line says so rather than invent one.
+const char* const kAboutText =
+    "Kavintor 0.1 by the Kavintor maintainers, 2026, the Kavintor project, web site: none yet";
+
+namespace {
+
+// The window as designed at 120 pixels per inch: placed at 87, 74, 544 by 395 pixels with its
+// frame, which leaves this client area below the menu bar.
+constexpr QPoint kDesignPosition(87, 74);
+constexpr QSize kDesignClientSize(536, 325);
+// The window font: 13 pixels high at 120 pixels per inch, kept as a point size so that Qt sizes
+// it for the real screen and scaleForm scales the layout with it.
+constexpr double kFontPointSize = 13 * 72.0 / 120.0;
+constexpr const char* kFontFamily = "DejaVu Sans";
+
+constexpr const char* kInformationCaption = "Information";
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Kavintor"));
+  QFont windowFont(QString::fromLatin1(kFontFamily));
+  windowFont.setPointSizeF(kFontPointSize);
+  setFont(windowFont);
+  OpenDialog1 = records::openDialogOptions();
+  gridTap_.install(Varkelin, platform::paradoxOpener());
+
+  auto* client = new QWidget(this);
+  createControls(client);
+  setCentralWidget(client);
+  createMenus();
+  createPopupHelpMenu();
+
+  move(kDesignPosition);
+  resize(kDesignClientSize.width(), kDesignClientSize.height() + menuBar()->sizeHint().height());
+  platform::scaleForm(*this);
+  // A post stopped by an empty required column puts the cursor on that column.
+  Varkelin.onFocusField = [this](platform::Field& field) { DBGrid1->focusField(field); };
+}
+
+// The controls go before the table they show: they stop listening to it here.
+TForm1::~TForm1() {
+  Varkelin.onFocusField = nullptr;
+  delete takeCentralWidget();
+}
+
+void TForm1::createControls(QWidget* client) {
+  Label1 = new QLabel(QStringLiteral("For help with individual items below click right mouse button"), client);
+  Label1->setGeometry(104, 32, 349, 16);
+  DBGrid1 = new platform::DBGrid(dsVarkelin, &gridTap_, client);
+  DBGrid1->setGeometry(8, 48, 529, 153);
+  DBNavigator1 = new platform::DBNavigator(dsVarkelin, client);
+  DBNavigator1->setGeometry(144, 0, 240, 25);
+  DBNavigator1->setFocusPolicy(Qt::TabFocus);
+  Button1 = createButton(client, "Calculate Azimuth and Elevation angles", {136, 208, 273, 25}, &TForm1::Button1Click);
+  Button4 = createButton(client, "Plot Sun's path and obstruction", {136, 248, 273, 25}, &TForm1::Button4Click);
+  // The close kind: the button closes its window itself, with no handler of its own.
+  BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("E&xit"), client);
+  BitBtn1->setGeometry(456, 248, 75, 25);
+  connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+  Button2 = createButton(client, "Draw shadow diagram", {136, 288, 273, 25}, &TForm1::Button2Click);
+  setTabOrder(DBGrid1, DBNavigator1);
+  setTabOrder(DBNavigator1, Button1);
+  setTabOrder(Button1, Button4);
+  setTabOrder(Button4, BitBtn1);
+  setTabOrder(BitBtn1, Button2);
+}
+
+QPushButton* TForm1::createButton(QWidget* client, const char* caption, QRect bounds, void (TForm1::*handler)()) {
+  auto* button = new QPushButton(QString::fromUtf8(caption), client);
+  button->setGeometry(bounds);
+  connect(button, &QPushButton::clicked, this, [this, handler] { platform::runCommand([=, this] { (this->*handler)(); }); });
+  return button;
+}
+
+QAction* TForm1::createMenuItem(QMenu* menu, const char* name, const char* caption, void (TForm1::*handler)()) {
+  QAction* item = menu->addAction(QString::fromUtf8(caption));
+  item->setObjectName(QString::fromLatin1(name));
+  connect(item, &QAction::triggered, this, [this, handler] { platform::runCommand([=, this] { (this->*handler)(); }); });
+  return item;
+}
+
+void TForm1::createMenus() {
+  File1 = menuBar()->addMenu(QStringLiteral("&File"));
+  File1->setObjectName(QStringLiteral("File1"));
+  New1 = createMenuItem(File1, "New1", "&New", &TForm1::New1Click);
+  Open1 = createMenuItem(File1, "Open1", "&Open", &TForm1::Open1Click);
+  Save1 = createMenuItem(File1, "Save1", "&Save", &TForm1::Save1Click);
+  Print1 = createMenuItem(File1, "Print1", "&Print", &TForm1::Print1Click);
+  Exit1 = createMenuItem(File1, "Exit1", "E&xit", &TForm1::Exit1Click);
+  Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
+  Help1->setObjectName(QStringLiteral("Help1"));
+  addHelpMenuItems(*Help1);
+  About1 = createMenuItem(Help1, "About1", "About", &TForm1::About1Click);
+}
+
+void TForm1::createPopupHelpMenu() {
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  addPopupHelpItems(*PopupMenu1);
+}
+
+// No control has a pop-up menu of its own, so a right click on any of them comes here.
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+  PopupMenu1->popup(event->globalPos());
+  event->accept();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  // The table closes (posting a pending edit) before the window goes; a refused post keeps both.
+  if (!platform::runCommand([this] { Varkelin.close(); })) return event->ignore();
+  event->accept();
+  emit closed();
+}
+
+void TForm1::openTable(const std::string& path) { records::openDataFile(*this, path); }
+
+void TForm1::Button1Click() { records::calculateCurrentRecord(Varkelin); }
+
+void TForm1::Button4Click() {
+  diagrams::plotSunPathChart(*Form2, currentRecord(),
+                             {{}, [this] { Varkelin.disableControls(); }, [this] { Varkelin.enableControls(); }});
+}
+
+void TForm1::Button2Click() {
+  diagrams::drawShadowDiagram(currentRecord(), *Form4, [this] { records::calculateCurrentRecord(Varkelin); });
+}
+
+void TForm1::New1Click() { records::newCommand(*this, this); }
+
+void TForm1::Open1Click() { records::openCommand(*this, OpenDialog1, this); }
+
+void TForm1::Save1Click() { records::saveCommand(*this); }
+
+void TForm1::Print1Click() {
+  QPrinter printer;
+  if (platform::dialogs().print(this, printer)) platform::printWindow(*Form3, printer);
+}
+
+void TForm1::Exit1Click() { close(); }
+
+void TForm1::About1Click() {
+  platform::messages().show(kInformationCaption, kAboutText, platform::MessageIcon::Information);
+}
+
+}  // namespace kavintor::app

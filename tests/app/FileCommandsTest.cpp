@@ -1,0 +1,170 @@
+// File, Open / Save / New on the main window, through the menu with the dialogs answered.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "MainWindowFixture.h"
+
+namespace kavintor::app::testing {
+namespace {
+
+using platform::DataSetState;
+
+using FileCommandsTest = MainWindowTest;
+
+TEST_F(FileCommandsTest, OpenUsesTheDataFileFilterRefusesReadOnlyFilesAndRemembersTheChoice) {
+  const std::string file = siteTable("sites.db", {kSydney});
+  chooseOpen(file);
+  chooseOpen(file);
+  ASSERT_EQ(dialogs.openOptions.size(), 2u);
+  EXPECT_EQ(dialogs.openOptions[0].filterName, "Kavintor data files");
+  EXPECT_EQ(dialogs.openOptions[0].filterPattern, "*.db");
+  EXPECT_TRUE(dialogs.openOptions[0].refuseReadOnly);
+  EXPECT_EQ(dialogs.openOptions[0].initialFile, "");
+  EXPECT_EQ(dialogs.openOptions[1].initialFile, file);
+  EXPECT_EQ(form().Varkelin.tableName(), file);
+  EXPECT_EQ(form().Varkelin.databaseName(), "DATA");
+}
+
+TEST_F(FileCommandsTest, ACancelledOpenChangesNothing) {
+  const std::string file = siteTable("sites.db", {kSydney});
+  chooseOpen(file);
+  form().Open1->trigger();  // nothing queued: cancelled
+  EXPECT_EQ(form().Varkelin.tableName(), file);
+  EXPECT_EQ(form().Varkelin.state(), DataSetState::Browse);
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(FileCommandsTest, AFileThatCannotBeOpenedShowsItsInputOutputErrorAndKeepsTheTableOpen) {
+  const std::string current = siteTable("sites.db", {kSydney});
+  chooseOpen(current);
+  const std::string locked = siteTable("locked.db", {kGreenwich});
+  const int holder = ::open(locked.c_str(), O_RDWR);  // another program holding it exclusively
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+  std::filesystem::create_directory(path("folder.db"));
+
+  struct Case {
+    std::string name;
+    std::string file;
+    std::string message;
+  };
+  std::vector<Case> cases = {
+      {"missing", path("missing.db"), "File not found."},
+      {"locked", locked, "I/O error 32."},
+      {"folder", path("folder.db"), "File access denied."},
+      {"under a file", current + "/x.db", "Invalid filename."},
+  };
+  if (::geteuid() != 0) {  // the superuser may write anything
+    const std::string readOnly = siteTable("readonly.db", {kGreenwich});
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
+    cases.push_back({"read-only", readOnly, "File access denied."});
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages.shown.clear();
+    chooseOpen(c.file);
+    EXPECT_EQ(shownTexts(), std::vector<std::string>{c.message});
+    EXPECT_EQ(form().Varkelin.tableName(), current);
+    EXPECT_EQ(form().Varkelin.state(), DataSetState::Browse);
+    EXPECT_EQ(cell(0, "Address"), kSydney.address.c_str());
+  }
+  ::close(holder);
+}
+
+TEST_F(FileCommandsTest, AFileThatIsNotASiteTableLeavesTheTableClosed) {
+  chooseOpen(siteTable("sites.db", {kSydney}));
+  std::ofstream(path("notes.db")) << "not a table";
+  chooseOpen(path("notes.db"));
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(form().Varkelin.state(), DataSetState::Inactive);
+  EXPECT_EQ(form().DBGrid1->gridModel().rowCount(), 0);
+}
+
+TEST_F(FileCommandsTest, SwitchingFilesWritesAPendingEditFirst) {
+  const std::string first = siteTable("first.db", {kSydney, kGreenwich});
+  const std::string second = siteTable("second.db", {kGreenwich});
+  chooseOpen(first);
+  form().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+  typeIntoCell(1, "Address", "Flamsteed House");
+  ASSERT_EQ(form().Varkelin.state(), DataSetState::Edit);
+  chooseOpen(second);
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(form().Varkelin.tableName(), second);
+  EXPECT_EQ(cell(0, "Address"), kGreenwich.address.c_str());
+  EXPECT_EQ(storedAddresses(first), (std::vector<std::string>{kSydney.address, "Flamsteed House"}));
+}
+
+TEST_F(FileCommandsTest, AnEditThatCannotBePostedKeepsThePreviousFileOpenAndTheEdit) {
+  const std::string first = siteTable("first.db", {kSydney});
+  chooseOpen(first);
+  form().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+  typeIntoCell(0, "Date", "");
+  chooseOpen(siteTable("second.db", {kGreenwich}));
+  EXPECT_EQ(shownTexts(), std::vector<std::string>{"Field 'Date' must have a value."});
+  EXPECT_EQ(form().Varkelin.tableName(), first);
+  EXPECT_EQ(form().Varkelin.state(), DataSetState::Edit);
+}
+
+TEST_F(FileCommandsTest, SaveWritesThePendingRecordAndDoesNothingOtherwise) {
+  form().Save1->trigger();  // closed
+  const std::string file = siteTable("sites.db", {kSydney});
+  chooseOpen(file);
+  form().Save1->trigger();  // browse
+  EXPECT_TRUE(messages.shown.empty());
+  form().Varkelin.edit();
+  form().VarkelinAddress.setText("Farm Cove");
+  form().Save1->trigger();
+  EXPECT_EQ(form().Varkelin.state(), DataSetState::Browse);
+  EXPECT_EQ(storedAddresses(file), std::vector<std::string>{"Farm Cove"});
+}
+
+TEST_F(FileCommandsTest, NewCreatesAnEmptySiteTableAndOpensIt) {
+  const std::string first = siteTable("first.db", {kSydney});
+  chooseOpen(first);
+  form().Varkelin.edit();
+  form().VarkelinAddress.setText("Farm Cove");
+  dialogs.saveAnswers.push_back(path("fresh.db"));
+  form().New1->trigger();
+  ASSERT_TRUE(messages.shown.empty()) << messages.shown.at(0).text;
+  ASSERT_EQ(dialogs.saveOptions.size(), 1u);
+  EXPECT_EQ(dialogs.saveOptions[0].filterPattern, "*.db");
+  EXPECT_EQ(dialogs.saveOptions[0].defaultSuffix, "db");
+  EXPECT_EQ(form().Varkelin.tableName(), path("fresh.db"));
+  EXPECT_TRUE(form().Varkelin.isEmpty());
+  EXPECT_EQ(form().DBGrid1->gridModel().rowCount(), 1);  // one blank row to type into
+  EXPECT_EQ(storedAddresses(first), std::vector<std::string>{"Farm Cove"});
+
+  // Typing into the blank row of the new table starts its first record.
+  form().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+  typeIntoCell(0, "Address", "Kirribilli");
+  EXPECT_EQ(form().Varkelin.state(), DataSetState::Insert);
+}
+
+TEST_F(FileCommandsTest, NewNeverOverwritesAnExistingFile) {
+  const std::string first = siteTable("first.db", {kSydney});
+  chooseOpen(first);
+  dialogs.saveAnswers.push_back(first);
+  form().New1->trigger();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(form().Varkelin.tableName(), first);
+  EXPECT_EQ(form().Varkelin.state(), DataSetState::Browse);
+  EXPECT_EQ(storedAddresses(first), std::vector<std::string>{kSydney.address});
+}
+
+TEST_F(FileCommandsTest, TheTableNamedOnTheCommandLineOpensAtStart) {
+  const std::string file = siteTable("sites.db", {kSydney});
+  openTableArgument(form(), {"kavintor", QString::fromStdString(file)});
+  EXPECT_EQ(form().Varkelin.state(), DataSetState::Browse);
+  EXPECT_EQ(form().Varkelin.tableName(), file);
+  openTableArgument(form(), {"kavintor", QString::fromStdString(path("missing.db"))});
+  EXPECT_EQ(shownTexts(), std::vector<std::string>{"File not found."});
+}
+
+}  // namespace
+}  // namespace kavintor::app::testing

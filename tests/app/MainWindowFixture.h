@@ -1,0 +1,166 @@
+// What the main window's tests share: recorded messages, dialogs answered by the test, site
+// table files in a fresh folder, and the program's four windows created as start-up does.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "RecordingMessages.h"
+#include "app/Startup.h"
+#include "platform/ui/Dialogs.h"
+#include "records/SiteTable.h"
+
+namespace kavintor::app::testing {
+
+// Dialogs that give the answers queued by the test (nothing queued: cancelled).
+class FakeDialogs : public platform::Dialogs {
+ public:
+  FakeDialogs() : previous_(platform::installDialogs(this)) {}
+  ~FakeDialogs() override { platform::installDialogs(previous_); }
+
+  std::optional<std::string> openFile(QWidget*, const platform::FileDialogOptions& options) override {
+    openOptions.push_back(options);
+    return next(openAnswers);
+  }
+  std::optional<std::string> saveFile(QWidget*, const platform::FileDialogOptions& options) override {
+    saveOptions.push_back(options);
+    return next(saveAnswers);
+  }
+  bool print(QWidget*, QPrinter&) override { return false; }
+
+  std::deque<std::optional<std::string>> openAnswers;
+  std::deque<std::optional<std::string>> saveAnswers;
+  std::vector<platform::FileDialogOptions> openOptions;
+  std::vector<platform::FileDialogOptions> saveOptions;
+
+ private:
+  static std::optional<std::string> next(std::deque<std::optional<std::string>>& answers) {
+    if (answers.empty()) return std::nullopt;
+    auto answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  platform::Dialogs* previous_;
+};
+
+// A site for a test table: the columns a valid record needs and the ones the tests read.
+struct Site {
+  std::string address;
+  double latitude;
+  const char* ns;
+  double longitude;
+  const char* ew;
+  double referenceLong;
+  const char* date;
+  const char* time;
+  bool daylightSaving;
+};
+
+inline const Site kSydney{"Opera House forecourt, Sydney", 33.8568, "S", 151.2153, "E", 150, "2023-12-22", "9:00", true};
+inline const Site kGreenwich{"Royal Observatory, Greenwich", 51.4769, "N", 0.0005, "W", 0, "2026-06-21", "12:00", true};
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  MainWindowTest() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder = std::filesystem::temp_directory_path() /
+             ("kavintor-app-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    initialiseApplication(false);
+    windows = std::make_unique<ProgramWindows>();
+  }
+  ~MainWindowTest() override {
+    // A test may leave an edit that cannot be posted; the windows then go without it.
+    if (form().Varkelin.active()) {
+      try {
+        form().Varkelin.cancel();
+      } catch (...) {
+      }
+    }
+    windows.reset();
+    std::filesystem::remove_all(folder);
+  }
+
+  TForm1& form() { return windows->form1(); }
+  std::string path(const std::string& name) const { return (folder / name).string(); }
+
+  // A site table file holding `sites`, written through a table of its own.
+  std::string siteTable(const std::string& name, const std::vector<Site>& sites) {
+    records::createSiteTable(path(name));
+    records::SiteTable table;
+    table.openFile(path(name));
+    for (const Site& s : sites) {
+      table.Varkelin.append();
+      table.VarkelinAddress.setText(s.address);
+      table.VarkelinLatitude.setFloat(s.latitude);
+      table.VarkelinNorS.setText(s.ns);
+      table.VarkelinLongitude.setFloat(s.longitude);
+      table.VarkelinEorW.setText(s.ew);
+      table.VarkelinReferenceLong.setFloat(s.referenceLong);
+      table.VarkelinDate.setText(s.date);
+      table.VarkelinTime.setText(s.time);
+      table.VarkelinDaylightsaving.setBoolean(s.daylightSaving);
+      table.Varkelin.post();
+    }
+    table.Varkelin.close();
+    return path(name);
+  }
+
+  // The addresses stored in a table file, read by a table of its own.
+  std::vector<std::string> storedAddresses(const std::string& file) {
+    records::SiteTable table;
+    table.openFile(file);
+    std::vector<std::string> addresses;
+    for (table.Varkelin.first(); !table.Varkelin.eof(); table.Varkelin.next())
+      addresses.push_back(table.VarkelinAddress.asText());
+    return addresses;
+  }
+
+  // File, Open through the menu with the dialog answering `file`.
+  void chooseOpen(const std::string& file) {
+    dialogs.openAnswers.push_back(file);
+    form().Open1->trigger();
+  }
+
+  // The grid's text of a cell, by row and column name.
+  QString cell(int row, std::string_view column) {
+    auto& model = form().DBGrid1->gridModel();
+    return model.data(model.index(row, form().Varkelin.fieldByName(column).index())).toString();
+  }
+
+  // Types `text` into a cell of the grid as a person would: click the cell, type, press Enter.
+  void typeIntoCell(int row, std::string_view column, const QString& text) {
+    platform::DBGrid& grid = *form().DBGrid1;
+    const QModelIndex index = grid.gridModel().index(row, form().Varkelin.fieldByName(column).index());
+    grid.scrollTo(index);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
+    grid.edit(index);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) QTest::keyClick(editor, Qt::Key_Delete);
+    else QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the editor hands its text over queued
+  }
+
+  std::vector<std::string> shownTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& m : messages.shown) texts.push_back(m.text);
+    return texts;
+  }
+
+  std::filesystem::path folder;
+  testing_support::RecordingMessages messages;
+  FakeDialogs dialogs;
+  std::unique_ptr<ProgramWindows> windows;
+};
+
+}  // namespace kavintor::app::testing

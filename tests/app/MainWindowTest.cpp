@@ -1,0 +1,250 @@
+// The main window through its real widgets: layout, menus, pop-up menu, start state, the grid's
+// editing, the calculation, Exit and About.
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenuBar>
+#include <QRegularExpression>
+
+#include "MainWindowFixture.h"
+#include "app/WindowRefs.h"
+#include "platform/data/DisplayFormat.h"
+#include "platform/ui/FormScaling.h"
+#include "solar/PlainSiteRecord.h"
+#include "solar/SunPosition.h"
+
+namespace kavintor::app::testing {
+namespace {
+
+using platform::DataSetState;
+using platform::NavigateButton;
+
+QStringList captionsOf(const QMenu& menu) {
+  QStringList captions;
+  for (const QAction* a : menu.actions()) captions << a->text();
+  return captions;
+}
+
+TEST_F(MainWindowTest, HasEveryControlWithItsCaptionAndTheDesignedLayoutScaledToTheScreen) {
+  TForm1& f = form();
+  EXPECT_EQ(f.windowTitle(), "Kavintor");
+  EXPECT_EQ(f.Label1->text(), "For help with individual items below click right mouse button");
+  EXPECT_EQ(f.Button1->text(), "Calculate Azimuth and Elevation angles");
+  EXPECT_EQ(f.Button4->text(), "Plot Sun's path and obstruction");
+  EXPECT_EQ(f.Button2->text(), "Draw shadow diagram");
+  EXPECT_EQ(f.BitBtn1->text(), "E&xit");
+  EXPECT_FALSE(f.BitBtn1->icon().isNull());
+
+  const double k = platform::formScaleFactor(f);
+  const auto scaled = [k](QRect r) {
+    const auto s = [k](int v) { return static_cast<int>(std::nearbyint(v * k)); };
+    return QRect(s(r.x()), s(r.y()), s(r.width()), s(r.height()));
+  };
+  const struct {
+    QWidget* control;
+    QRect design;
+  } layout[] = {
+      {f.Label1, {104, 32, 349, 16}},  {f.DBGrid1, {8, 48, 529, 153}},  {f.DBNavigator1, {144, 0, 240, 25}},
+      {f.Button1, {136, 208, 273, 25}}, {f.Button4, {136, 248, 273, 25}}, {f.BitBtn1, {456, 248, 75, 25}},
+      {f.Button2, {136, 288, 273, 25}},
+  };
+  for (const auto& c : layout) EXPECT_EQ(c.control->geometry(), scaled(c.design)) << c.control->metaObject()->className();
+
+  // Tab order: grid, navigator, calculate, plot, exit, shadow.
+  const auto nextTabStop = [](const QWidget* w) {
+    const QWidget* next = w->nextInFocusChain();
+    while (next && (!(next->focusPolicy() & Qt::TabFocus) || w->isAncestorOf(next))) next = next->nextInFocusChain();
+    return next;
+  };
+  const QWidget* chain[] = {f.DBGrid1, f.DBNavigator1, f.Button1, f.Button4, f.BitBtn1, f.Button2};
+  for (size_t i = 0; i + 1 < std::size(chain); ++i) EXPECT_EQ(nextTabStop(chain[i]), chain[i + 1]) << i;
+}
+
+TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndThePopUpItsDisabledHeading) {
+  TForm1& f = form();
+  QStringList bar;
+  for (const QAction* a : f.menuBar()->actions()) bar << a->text();
+  EXPECT_EQ(bar, QStringList({"&File", "&Help"}));
+  EXPECT_EQ(captionsOf(*f.File1), QStringList({"&New", "&Open", "&Save", "&Print", "E&xit"}));
+  EXPECT_EQ(captionsOf(*f.Help1), QStringList({"&Overview", "Tutorial &1", "Tutorial &2", "About"}));
+  const QStringList popup = captionsOf(*f.PopupMenu1);
+  ASSERT_EQ(popup.size(), 16);
+  EXPECT_EQ(popup.front(), "Help with");
+  EXPECT_FALSE(f.PopupMenu1->actions().front()->isEnabled());
+  EXPECT_EQ(popup.back(), "Xn, Yn, Zn");
+}
+
+TEST_F(MainWindowTest, ARightClickOnAnyControlOpensThePopUpMenu) {
+  TForm1& f = form();
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  for (QWidget* target : {static_cast<QWidget*>(f.DBGrid1->viewport()), static_cast<QWidget*>(f.Button1),
+                          static_cast<QWidget*>(f.Label1)}) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(target, &event);
+    EXPECT_TRUE(f.PopupMenu1->isVisible()) << target->metaObject()->className();
+    f.PopupMenu1->hide();
+  }
+}
+
+TEST_F(MainWindowTest, StartsClosedWithAnEmptyGridADisabledNavigatorAndTheOtherWindowsHidden) {
+  TForm1& f = form();
+  EXPECT_EQ(f.Varkelin.state(), DataSetState::Inactive);
+  EXPECT_EQ(f.DBGrid1->gridModel().rowCount(), 0);
+  EXPECT_EQ(f.DBGrid1->gridModel().columnCount(), 38);
+  for (int b = 0; b < platform::kNavigateButtonCount; ++b)
+    EXPECT_FALSE(f.DBNavigator1->button(static_cast<NavigateButton>(b))->isEnabled()) << b;
+  EXPECT_EQ(Form1, &f);
+  ASSERT_NE(Form2, nullptr);
+  ASSERT_NE(Form3, nullptr);
+  ASSERT_NE(Form4, nullptr);
+  EXPECT_EQ(Form2->windowTitle(), "Sun's Path and Obstruction");
+  EXPECT_EQ(Form3->windowTitle(), "Kavintor data");
+  EXPECT_EQ(Form3->size(), QSize(800, 469));
+  EXPECT_EQ(Form4->windowTitle(), "Plan View of Shadow");
+  for (QWidget* w : {static_cast<QWidget*>(&f), static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form3),
+                     static_cast<QWidget*>(Form4)})
+    EXPECT_FALSE(w->isVisible());
+
+  QTest::mouseClick(f.Button1, Qt::LeftButton);
+  EXPECT_EQ(shownTexts(), std::vector<std::string>{"Cannot perform this operation on a closed dataset."});
+  EXPECT_EQ(messages.shown.at(0).caption, "Kavintor");
+}
+
+TEST_F(MainWindowTest, TheGridShowsTheOpenedTableAndRefusedValuesShowTheirMessageAndKeepTheOldValue) {
+  chooseOpen(siteTable("sites.db", {kSydney, kGreenwich}));
+  ASSERT_TRUE(messages.shown.empty()) << messages.shown.at(0).text;
+  TForm1& f = form();
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  EXPECT_EQ(f.DBGrid1->gridModel().rowCount(), 2);
+  EXPECT_EQ(cell(0, "Address"), "Opera House forecourt, Sydney");
+  EXPECT_EQ(cell(1, "Address"), "Royal Observatory, Greenwich");
+  EXPECT_EQ(cell(1, "Latitude"), "51.4769");
+  EXPECT_EQ(cell(1, "Date"), "21 Jun 2026");
+  EXPECT_EQ(cell(0, "Daylight saving?"), "True");
+  EXPECT_EQ(f.DBGrid1->gridModel().headerData(9, Qt::Horizontal).toString(), "Azimuth angle");
+  auto& model = f.DBGrid1->gridModel();
+  EXPECT_EQ(model.data(model.index(0, 1), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight, Qt::AlignRight);
+  EXPECT_EQ(model.data(model.index(0, 9), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignLeft, Qt::AlignLeft);
+
+  const struct {
+    const char* column;
+    const char* typed;
+    const char* message;
+    const char* kept;
+  } refused[] = {
+      {"Latitude", "90.5", "90.5 is not a valid value for field 'Latitude'. The allowed range is 0 to 90.", "51.4769"},
+      {"Latitude", "-33", "-33 is not a valid value for field 'Latitude'. The allowed range is 0 to 90.", "51.4769"},
+      {"Latitude", "north", "'north' is not a valid floating point value for field 'Latitude'", "51.4769"},
+      {"N or S", "E", "must enter N or S.", "N"},
+      {"Date", "31 Feb 2026", "'31 Feb 2026' is not a valid date.", "21 Jun 2026"},
+  };
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.typed);
+    messages.shown.clear();
+    typeIntoCell(1, r.column, r.typed);
+    EXPECT_EQ(shownTexts(), std::vector<std::string>{r.message});
+    EXPECT_EQ(cell(1, r.column), r.kept);
+  }
+  typeIntoCell(1, "Wall Bearing", "360");
+  EXPECT_EQ(cell(1, "Wall Bearing"), "360");
+  EXPECT_EQ(f.Varkelin.state(), DataSetState::Edit);
+  EXPECT_EQ(f.Varkelin.recNo(), 2);
+}
+
+TEST_F(MainWindowTest, MovingToAnotherRowPostsTheChangedRecord) {
+  const std::string file = siteTable("sites.db", {kSydney, kGreenwich});
+  chooseOpen(file);
+  form().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+  typeIntoCell(0, "Address", "Circular Quay");
+  EXPECT_EQ(form().Varkelin.state(), DataSetState::Edit);
+  typeIntoCell(1, "Address", "Greenwich Park");  // moving there posts the first
+  EXPECT_EQ(cell(0, "Address"), "Circular Quay");
+  form().Save1->trigger();
+  EXPECT_EQ(form().Varkelin.state(), DataSetState::Browse);
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(storedAddresses(file), (std::vector<std::string>{"Circular Quay", "Greenwich Park"}));
+}
+
+TEST_F(MainWindowTest, CalculateShowsBothAnglesInTheGridAtOnceInTheirDisplayFormats) {
+  chooseOpen(siteTable("sites.db", {kSydney, kGreenwich}));
+  form().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+  form().DBNavigator1->button(NavigateButton::Next)->click();
+  ASSERT_EQ(form().Varkelin.recNo(), 2);
+  QTest::mouseClick(form().Button1, Qt::LeftButton);
+  ASSERT_TRUE(messages.shown.empty()) << messages.shown.at(0).text;
+
+  // The same site worked out apart from the table.
+  solar::PlainSiteRecord site;
+  site.set("Latitude", kGreenwich.latitude);
+  site.set("N or S", std::string(kGreenwich.ns));
+  site.set("Longitude", kGreenwich.longitude);
+  site.set("E or W", std::string(kGreenwich.ew));
+  site.set("Reference Long.", kGreenwich.referenceLong);
+  site.set("Date", form().VarkelinDate.asDateTime());
+  site.set("Time", form().VarkelinTime.asDateTime());
+  site.set("Daylight saving?", true);
+  solar::SolarState state;
+  solar::calculateSunPosition(site, state, [](std::string_view) {});
+  const std::string elevation = platform::formatWithPattern(static_cast<float>(site.asFloat("Elevation angle")), "##.##");
+  const std::string azimuth = platform::formatWithPattern(static_cast<float>(site.asFloat("Azimuth angle")), "##0.##");
+
+  EXPECT_EQ(cell(1, "Elevation angle").toStdString(), elevation);
+  EXPECT_EQ(cell(1, "Azimuth angle").toStdString(), azimuth);
+  EXPECT_TRUE(QRegularExpression(R"(^\d+\.\d{1,2}$)").match(cell(1, "Elevation angle")).hasMatch());
+  EXPECT_EQ(form().Varkelin.state(), DataSetState::Edit);
+  EXPECT_EQ(cell(0, "Elevation angle"), "");  // the other record is untouched
+}
+
+TEST_F(MainWindowTest, ExitPostsAPendingEditAndTheProgramEnds) {
+  const std::string file = siteTable("sites.db", {kSydney});
+  chooseOpen(file);
+  form().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+  typeIntoCell(0, "Address", "Bennelong Point");
+  bool ended = false;
+  QObject::connect(&form(), &TForm1::closed, [&] { ended = true; });
+  QTest::mouseClick(form().BitBtn1, Qt::LeftButton);
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(form().isVisible());
+  EXPECT_EQ(form().Varkelin.state(), DataSetState::Inactive);
+  EXPECT_EQ(storedAddresses(file), std::vector<std::string>{"Bennelong Point"});
+}
+
+TEST_F(MainWindowTest, ExitWithAnEditThatCannotBePostedShowsWhyAndKeepsTheProgramAndTheEdit) {
+  const std::string file = siteTable("sites.db", {kSydney});
+  chooseOpen(file);
+  form().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+  typeIntoCell(0, "Address", "Bennelong Point");
+  typeIntoCell(0, "Latitude", "");  // a required column emptied
+  bool ended = false;
+  QObject::connect(&form(), &TForm1::closed, [&] { ended = true; });
+  form().Exit1->trigger();
+  EXPECT_EQ(shownTexts(), std::vector<std::string>{"Field 'Latitude' must have a value."});
+  EXPECT_FALSE(ended);
+  EXPECT_TRUE(form().isVisible());
+  EXPECT_EQ(form().Varkelin.state(), DataSetState::Edit);
+  EXPECT_EQ(cell(0, "Address"), "Bennelong Point");
+  EXPECT_EQ(form().DBGrid1->currentIndex().column(), form().VarkelinLatitude.index());
+
+  // Corrected, the same exit goes through and writes the record.
+  typeIntoCell(0, "Latitude", "33.86");
+  form().Exit1->trigger();
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(storedAddresses(file), std::vector<std::string>{"Bennelong Point"});
+}
+
+TEST_F(MainWindowTest, AboutShowsOneLineInAnInformationBox) {
+  form().About1->trigger();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].caption, "Information");
+  EXPECT_EQ(messages.shown[0].icon, platform::MessageIcon::Information);
+  EXPECT_EQ(messages.shown[0].text, kAboutText);
+  EXPECT_EQ(messages.shown[0].text.find('\n'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kavintor::app::testing
