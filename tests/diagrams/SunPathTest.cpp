@@ -221,6 +221,24 @@ TEST(SunPath, LeavesTheCalculationsResultsInTheSolarState) {
   EXPECT_NEAR(static_cast<double>(sum), 1.0, 1e-9);
 }
 
+// At the equator with the sun's declination at 0 (DayAngle a quarter turn), NorthComponent is
+// a rounding error away from 0 all day: the sun stands a hair from due east or west, its
+// projection on a north-facing wall lies far beyond any pixel, and such steps are not drawn
+// (rather than ending the drawing or wrapping round to a pixel on the chart).
+TEST(SunPath, SunAHairFromDueEastOrWestIsNotDrawn) {
+  solar::SolarState state;
+  state.LatitudeRad = 0;
+  state.DayAngle = std::numbers::pi_v<long double> / 2;
+  state.HourAngle = 0;
+  const auto path = traceSunPath(state, Wall{0, 0}, 0.25f, false);
+  EXPECT_LE(path.size(), 1u);
+  for (const SunPathStep& step : path) {
+    EXPECT_GT(step.at.x(), 0);
+    EXPECT_LT(step.at.x(), 1000);
+  }
+  EXPECT_NEAR(state.ChartTime, 1.0, 1e-5);  // the day was stepped to its end
+}
+
 // Sweeping sites, dates and walls, among them the poles and walls facing due east and west
 // (whose tangent is clamped), never gives a step off the chart or a failure.
 TEST(SunPath, EveryDrawnStepLiesOnTheChart) {
