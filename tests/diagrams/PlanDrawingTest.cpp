@@ -125,6 +125,31 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The worked plan: 607 by 375, largest X 10. A single corner on the ground draws no line and no
+// label, so the picture holds the axes and their six labels, each over its own white box.
+TEST_F(PlanDrawingTest, WorkedExampleWritesTheAxisLabelTableInTheRegularFont) {
+  PlainSiteRecord record;
+  setPoint(record, 1, 10, -15, 0);
+  const QImage image = draw(record, fixedSun(45, 0));
+  const struct {
+    const char* text;
+    int col, row;
+  } labels[] = {{"0,0 Observer", 308, 192}, {"10, 0", 308, 5},    {"+X axis", 293, 30},
+                {"+Y axis", 453, 182},      {"0, -16.2", 1, 192}, {"0, 37.3", 950, 192}};
+  for (const auto& label : labels) {
+    QImage expected = platform::Canvas::createBitmap(image.width(), image.height());
+    QRect box;
+    {
+      platform::Canvas canvas(expected);
+      const QString text = QString::fromLatin1(label.text);
+      canvas.textOut(label.col, label.row, text);
+      box = QRect(label.col, label.row, canvas.textWidth(text), canvas.textHeight());
+    }
+    EXPECT_EQ(image.copy(box), expected.copy(box)) << label.text;
+  }
+  EXPECT_TRUE(hasVerticalAxis(image, 303));
+}
+
 // Corner 1 at X 8, Y 8, Z 2 alone, sun 45 degrees up along the wall bearing: the shadow reaches
 // 2 units further down the plan, to (490, 46.75) at 23.375 pixels a unit.
 TEST_F(PlanDrawingTest, ShadowLabelIsBoldAndSitsUpAndLeftOfTheShadowPoint) {
