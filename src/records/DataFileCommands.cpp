@@ -32,7 +32,7 @@ std::string inOutMessage(int code) {
   }
 }
 
-int inOutCode(int osError) {
+std::optional<int> inOutCode(int osError) {
   switch (osError) {
     case ENOENT: return 2;
     case ENOTDIR:
@@ -47,21 +47,26 @@ int inOutCode(int osError) {
     case ENOSPC: return 101;
     case EWOULDBLOCK:
     case ETXTBSY: return kSharingViolation;
-    default: return osError;
+    default: return std::nullopt;
   }
+}
+
+InOutError inOutErrorFor(int osError) {
+  if (const auto code = inOutCode(osError)) return InOutError(*code);
+  return InOutError(osError, "I/O error " + std::to_string(osError));
 }
 
 void testOpenFile(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-  if (fd < 0) throw InOutError(inOutCode(errno));
+  if (fd < 0) throw inOutErrorFor(errno);
   // Other programs may read and write the file at the same time; only one that holds it
   // exclusively refuses us, as a sharing violation.
   int lockError = 0;
   if (::flock(fd, LOCK_SH | LOCK_NB) != 0) lockError = errno;
   else ::flock(fd, LOCK_UN);
   const int closeError = ::close(fd) != 0 ? errno : 0;
-  if (lockError != 0) throw InOutError(inOutCode(lockError));
-  if (closeError != 0) throw InOutError(inOutCode(closeError));
+  if (lockError != 0) throw inOutErrorFor(lockError);
+  if (closeError != 0) throw inOutErrorFor(closeError);
 }
 
 platform::FileDialogOptions openDialogOptions() {

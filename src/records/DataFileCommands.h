@@ -9,6 +9,7 @@
 // Every failure is an exception carrying the message the user sees.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -23,6 +24,7 @@ namespace kavintor::records {
 class InOutError : public std::runtime_error {
  public:
   explicit InOutError(int code);
+  InOutError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
   int code() const { return code_; }
 
  private:
@@ -34,8 +36,13 @@ class InOutError : public std::runtime_error {
 std::string inOutMessage(int code);
 
 // The run-time error code for an operating-system error (errno): the codes of the platform the
-// messages come from where one matches (ENOENT is 2, EACCES 5...), the errno itself otherwise.
-int inOutCode(int osError);
+// messages come from where one matches (ENOENT is 2, EACCES 5...); nothing otherwise.
+std::optional<int> inOutCode(int osError);
+
+// The error for an operating-system error: its run-time code and message where it has one,
+// otherwise "I/O error %d" with the errno itself (never the message of a code that merely has
+// the same number: EIO is 5 on Linux, which is not "File access denied").
+InOutError inOutErrorFor(int osError);
 
 // The code of a file that another program holds without sharing.
 inline constexpr int kSharingViolation = 32;
