@@ -8,10 +8,10 @@
 namespace kavintor::diagrams {
 
 // Chart colours as red, green, blue.
-inline const QColor kAqua(0, 255, 255);
-inline const QColor kWhite(255, 255, 255);
-inline const QColor kRed(255, 0, 0);
-inline const QColor kYellow(255, 255, 0);
+inline constexpr QColor kAqua(0, 255, 255);
+inline constexpr QColor kWhite(255, 255, 255);
+inline constexpr QColor kRed(255, 0, 0);
+inline constexpr QColor kYellow(255, 255, 0);
 
 struct ChartState {
   float ChartZoom = 0;         // scale factor, used only while ChartZoomUsed is set
