@@ -50,7 +50,10 @@ std::string iconvNameFor(int codePage, int sortOrder) {
     if (sortOrder == kRoman8SortOrder) return "HP-ROMAN8";
     codePage = kDefaultCodePage;
   }
-  return "CP" + std::to_string(codePage);
+  const std::string name = "CP" + std::to_string(codePage);
+  // A code page the C library does not know: keep ASCII and give every other byte its
+  // Latin-1 character, so that text still reads and writes back unchanged.
+  return IconvHandle("UTF-8", name.c_str()).valid() ? name : "ISO-8859-1";
 }
 
 }  // namespace
@@ -100,12 +103,6 @@ std::optional<std::u32string> utf8ToCodePoints(std::string_view utf8) {
 }
 
 CodePage::CodePage(std::string iconvName) : name_(std::move(iconvName)) {
-  IconvHandle toUtf8("UTF-8", name_.c_str());
-  if (!toUtf8.valid()) {
-    // A code page the C library does not know: keep ASCII and give every other byte its
-    // Latin-1 character, so that text still reads and writes back unchanged.
-    name_ = "ISO-8859-1";
-  }
   IconvHandle probe("UTF-8", name_.c_str());
   singleByte_ = true;
   for (int b = 0; b < 256 && singleByte_; ++b) {
