@@ -143,6 +143,8 @@ void Table::refresh() {
   if (s.stale || s.file->changeStamp() != s.stamp) s.load();
 }
 
+void Table::setFlushEachWrite(bool flush) { state_->flushEachWrite = flush; }
+
 void Table::checkValue(int field, const Value& value) const {
   const auto& layout = state_->layout;
   if (field < 0 || field >= static_cast<int>(layout.size()))

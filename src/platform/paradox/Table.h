@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/paradox/Errors.h"
 #include "platform/paradox/FieldType.h"
@@ -72,8 +73,14 @@ class Table {
   // ValueRefused leaves the table unchanged.
   void update(std::int64_t index, const Record& record);
   void append(const Record& record);
+  // Appends many records in one write: all of them or, if anything fails, none.
+  void appendAll(const std::vector<Record>& records);
   void insert(std::int64_t index, const Record& record);  // index == recordCount() appends
   void remove(std::int64_t index);
+
+  // Whether each write waits until the disk holds it (on by default). Off, a write is still
+  // all-or-nothing if the program dies, but a power failure may undo or tear recent writes.
+  void setFlushEachWrite(bool flush);
 
   // Drops cached blocks when another program has changed the file since we last looked; a
   // cheap check (one stat and a header read). Writes do this themselves.

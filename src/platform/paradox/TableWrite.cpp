@@ -88,7 +88,7 @@ void writeTransaction(Table::State& s, const std::function<void(detail::ChainEdi
   detail::ChainEditor editor(s.path, *s.file, s.header, s.chain);
   change(editor);
   try {
-    detail::commitAtomically(*s.files, *s.file, s.path, editor.patches());
+    detail::commitAtomically(*s.files, *s.file, s.path, editor.patches(), s.flushEachWrite);
   } catch (...) {
     s.stale = true;
     s.cache.clear();
@@ -132,6 +132,18 @@ void Table::append(const Record& record) {
     const Record numbered = numberNewRecord(record, s.header.fields, editor.header().autoIncrement);
     editor.insert(editor.chain().total,
                   encodeRecord(s.layout, s.header.recordSize, numbered, *s.codePage, s.path));
+  });
+}
+
+void Table::appendAll(const std::vector<Record>& records) {
+  State& s = *state_;
+  for (const auto& record : records) encodeRecord(s.layout, s.header.recordSize, record, *s.codePage, s.path);
+  writeTransaction(s, [&](detail::ChainEditor& editor) {
+    for (const auto& record : records) {
+      const Record numbered = numberNewRecord(record, s.header.fields, editor.header().autoIncrement);
+      editor.insert(editor.chain().total,
+                    encodeRecord(s.layout, s.header.recordSize, numbered, *s.codePage, s.path));
+    }
   });
 }
 

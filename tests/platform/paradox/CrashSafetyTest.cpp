@@ -78,6 +78,12 @@ const std::vector<Operation> kOperations = {
     {"InsertSplittingABlock", [](Table& t) { t.insert(4, siteRecord(102)); }},
     {"DeleteFromFirstBlock", [](Table& t) { t.remove(0); }},
     {"DeleteEmptyingABlock", [](Table& t) { t.remove(18); }},
+    {"AppendAllAcrossBlocks",
+     [](Table& t) {
+       std::vector<Record> records;
+       for (int n = 0; n < 10; ++n) records.push_back(siteRecord(200 + n));
+       t.appendAll(records);
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(

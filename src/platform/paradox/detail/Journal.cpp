@@ -146,16 +146,16 @@ std::unique_ptr<File> openJournal(FileSystem& files, const std::string& path) {
 std::string journalPathFor(const std::string& tablePath) { return tablePath + "-journal"; }
 
 void commitAtomically(FileSystem& files, File& table, const std::string& tablePath,
-                      const std::vector<Patch>& patches) {
+                      const std::vector<Patch>& patches, bool flush) {
   const JournalContents journal = captureOriginals(table, patches);
   const auto serialized = serialize(journal);
   auto journalFile = openJournal(files, journalPathFor(tablePath));
   journalFile->writeAt(0, serialized);
   journalFile->truncate(serialized.size());
-  journalFile->sync();
+  if (flush) journalFile->sync();
   try {
     for (const auto& patch : patches) table.writeAt(patch.offset, patch.bytes);
-    table.sync();
+    if (flush) table.sync();
   } catch (...) {
     try {
       restore(table, journal);

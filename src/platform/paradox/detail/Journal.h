@@ -23,9 +23,10 @@ struct Patch {
 
 std::string journalPathFor(const std::string& tablePath);
 
-// Applies the patches to `table` atomically. The caller holds the table's write lock.
+// Applies the patches to `table` atomically. The caller holds the table's write lock. Without
+// `flush` nothing waits for the disk: atomic if the program dies, not if the power fails.
 void commitAtomically(FileSystem& files, File& table, const std::string& tablePath,
-                      const std::vector<Patch>& patches);
+                      const std::vector<Patch>& patches, bool flush = true);
 
 // Rolls back a journal left by an interrupted write, if any; true when one was played back.
 // The caller holds the table's write lock.

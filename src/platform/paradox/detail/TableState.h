@@ -54,7 +54,8 @@ struct Table::State {
   TableInfo info;
   std::optional<std::string> readOnly;
   std::string stamp;  // the file's change stamp when we last read it
-  bool stale = false;  // a failed write may have left memory and disk apart
+  bool stale = false;
+  bool flushEachWrite = true;  // a failed write may have left memory and disk apart
   mutable BlockCache cache;
 
   ~State();  // removes the emptied journal
