@@ -88,13 +88,15 @@ void BM_EngineReadAll(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRecords);
 }
 
+// The argument says whether each write waits for the disk (pxlib never does).
 void BM_EngineUpdateOne(benchmark::State& state) {
   Table table = Table::open(freshCopy("UPDATE.DB"));
+  table.setFlushEachWrite(state.range(0) != 0);
   int n = 0;
   for (auto _ : state) table.update(kRecords / 2, siteRecord(++n));
 }
 
-// 10,000 appends, each its own write; the argument says whether each waits for the disk.
+// 10,000 appends, each its own write.
 void BM_EngineAppend10000(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
@@ -176,7 +178,7 @@ BENCHMARK(BM_EngineOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PxlibOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineReadAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PxlibReadAll)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EngineUpdateOne)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineUpdateOne)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PxlibUpdateOne)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineAppend10000)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PxlibAppend10000)->Unit(benchmark::kMillisecond)->Iterations(1);
