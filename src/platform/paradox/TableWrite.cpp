@@ -1,5 +1,6 @@
 // Writing a table: every change is one locked, journaled transaction on fresh bytes from disk.
 #include <functional>
+#include <optional>
 
 #include "platform/paradox/Table.h"
 #include "platform/paradox/detail/ChainEditor.h"
@@ -79,26 +80,40 @@ Schema normalized(const std::string& path, const Schema& schema) {
 
 namespace {
 
+// The change stamp has the file system's time resolution; the header itself shows a change by
+// another program made within the same tick.
+bool headerChanged(Table::State& s) {
+  std::vector<std::uint8_t> bytes(s.header.bytes.size());
+  return s.file->readAt(0, bytes) != bytes.size() || bytes != s.header.bytes;
+}
+
 void writeTransaction(Table::State& s, const std::function<void(detail::ChainEditor&)>& change) {
   if (s.readOnly) throw ReadOnlyTable(*s.readOnly);
   LockGuard lock(*s.file);
   if (detail::recoverJournal(*s.files, *s.file, s.path) || s.stale ||
-      s.file->changeStamp() != s.stamp)
+      s.file->changeStamp() != s.stamp || headerChanged(s))
     s.load();
-  detail::ChainEditor editor(s.path, *s.file, s.header, s.chain);
-  change(editor);
+  std::optional<detail::ChainEditor> editor;
   try {
-    detail::commitAtomically(*s.files, *s.file, s.path, editor.patches(), s.flushEachWrite);
+    editor.emplace(s.path, *s.file, s.header, s.chain);
+    change(*editor);
+  } catch (const detail::StaleChain&) {
+    s.load();
+    editor.emplace(s.path, *s.file, s.header, s.chain);
+    change(*editor);
+  }
+  try {
+    detail::commitAtomically(*s.files, *s.file, s.path, editor->patches(), s.flushEachWrite);
   } catch (...) {
     s.stale = true;
     s.cache.clear();
     throw;
   }
-  s.header = editor.header();
+  s.header = editor->header();
   s.header.storeCounters();
-  s.chain = editor.chain();
+  s.chain = editor->chain();
   s.info.autoIncrement = s.header.autoIncrement;
-  for (const auto& [number, image] : editor.images()) s.cache.put(number, image);
+  for (const auto& [number, image] : editor->images()) s.cache.put(number, image);
   s.stamp = s.file->changeStamp();
 }
 

@@ -80,6 +80,17 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"BadBlockSize", kDate5, [](auto& p) { patch(p, 5, {0x00}); }, "block size code 0"}),
     [](const auto& info) { return info.param.name; });
 
+TEST(Damage, EncryptedTableOpensReadOnlyAndRefusesToRead) {
+  ScratchFolder folder;
+  const std::string path = folder.copyFixture(kDate5, "SECRET.DB");
+  patch(path, detail::offsets::kEncryption2, {0x12, 0x34, 0x56, 0x78});
+  Table table = Table::open(path);
+  EXPECT_EQ(table.recordCount(), 3);
+  EXPECT_EQ(table.readOnlyReason(), std::optional<std::string>("Table is read-only: it is encrypted"));
+  EXPECT_THROW(table.read(0), UnsupportedTable);
+  EXPECT_THROW(table.append({Null{}, Null{}}), ReadOnlyTable);
+}
+
 // Every single byte of two small tables, flipped in turn: opening and reading either works or
 // throws our error. Under the sanitizers this also proves no read leaves its buffer.
 TEST(Damage, EveryFlippedByteIsHandled) {

@@ -62,5 +62,26 @@ TEST(TwoProcesses, ConcurrentAppendsAndUpdatesAllSurvive) {
   EXPECT_EQ(next["b"], kAppendsPerProcess);
 }
 
+// Two open tables on one file, as two programs would have them: each write sees the other's
+// records even when the file's size and time do not show the change.
+TEST(TwoProcesses, EachWriteSeesTheOtherWritersRecords) {
+  testing::ScratchFolder folder;
+  const std::string path = folder.file("SHARED.DB");
+  Table::create(path, {{"Tag", FieldType::Alpha, 12}});
+  Table first = Table::open(path);
+  Table second = Table::open(path);
+  for (int n = 0; n < 20; ++n) {
+    first.append({"first" + std::to_string(n)});
+    second.append({"second" + std::to_string(n)});
+  }
+  first.remove(0);
+  second.update(0, {std::string("changed")});
+  const auto rows = testing::tableText(Table::open(path));
+  ASSERT_EQ(rows.size(), 39u);
+  EXPECT_EQ(rows[0], "changed");
+  EXPECT_EQ(rows[1], "first1");
+  EXPECT_EQ(rows[38], "second19");
+}
+
 }  // namespace
 }  // namespace kavintor::paradox

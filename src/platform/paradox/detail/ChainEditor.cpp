@@ -88,6 +88,11 @@ void ChainEditor::linkAfter(std::size_t position, std::uint16_t number) {
   chain_.recount(position);
 }
 
+void ChainEditor::expectCurrent(std::size_t position) {
+  const BlockRef& ref = chain_.blocks[position];
+  if (recordsInBlock(image(ref.number), header_.recordSize, capacity_) != ref.count) throw StaleChain{};
+}
+
 void ChainEditor::insertInBlock(std::size_t position, int at, const std::vector<std::uint8_t>& record) {
   BlockRef& ref = chain_.blocks[position];
   const std::size_t recordSize = static_cast<std::size_t>(header_.recordSize);
@@ -122,6 +127,7 @@ void ChainEditor::insert(std::int64_t index, const std::vector<std::uint8_t>& re
   std::size_t position = chain_.blocks.size() - 1;
   int at = chain_.blocks[position].count;
   if (index < chain_.total) std::tie(position, at) = chain_.locate(index);
+  expectCurrent(position);
   if (chain_.blocks[position].count >= capacity_) {
     if (position + 1 == chain_.blocks.size() && at == chain_.blocks[position].count) {
       linkAfter(position, allocate());  // appending: a new last block, no split
@@ -142,11 +148,13 @@ void ChainEditor::insert(std::int64_t index, const std::vector<std::uint8_t>& re
 
 void ChainEditor::update(std::int64_t index, const std::vector<std::uint8_t>& record) {
   const auto [position, at] = chain_.locate(index);
+  expectCurrent(position);
   std::memcpy(slot(chain_.blocks[position].number, at), record.data(), record.size());
 }
 
 void ChainEditor::remove(std::int64_t index) {
   const auto [position, at] = chain_.locate(index);
+  expectCurrent(position);
   BlockRef& ref = chain_.blocks[position];
   const std::size_t recordSize = static_cast<std::size_t>(header_.recordSize);
   std::uint8_t* target = slot(ref.number, at);

@@ -15,6 +15,10 @@
 
 namespace kavintor::paradox::detail {
 
+// A block on disk holds another number of records than our chain says: another program changed
+// the table within the resolution of the file's change time. The write reloads and starts over.
+struct StaleChain {};
+
 class ChainEditor {
  public:
   ChainEditor(const std::string& path, File& file, Header header, BlockChain chain);
@@ -38,6 +42,7 @@ class ChainEditor {
   void insertInBlock(std::size_t position, int at, const std::vector<std::uint8_t>& record);
   void split(std::size_t position);
   void dropEmptyBlock(std::size_t position);
+  void expectCurrent(std::size_t position);
 
   const std::string& path_;
   File& file_;
