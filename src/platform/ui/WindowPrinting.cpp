@@ -1,7 +1,7 @@
 #include "platform/ui/WindowPrinting.h"
 
-#include <QPainter>
 #include <QPrinter>
+#include <QScrollArea>
 #include <QWidget>
 
 namespace kavintor::platform {
@@ -13,7 +13,16 @@ int mulDiv(int a, int b, int c) {
   return static_cast<int>((product + c / 2) / c);
 }
 
+QRect printedRect(const QImage& image, const QWidget& window, int printerDpi) {
+  return QRect(QPoint(0, 0), printedSize(image.size(), window.logicalDpiX(), printerDpi));
+}
+
 }  // namespace
+
+QWidget& clientArea(QWidget& window) {
+  const auto* scroll = window.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+  return scroll ? *scroll->viewport() : window;
+}
 
 QImage paintWindow(QWidget& window) {
   window.ensurePolished();
@@ -29,15 +38,45 @@ QSize printedSize(QSize windowPixels, int windowDpi, int printerDpi) {
                mulDiv(windowPixels.height(), printerDpi, windowDpi));
 }
 
-void printWindow(QWidget& window, QPrinter& printer) {
-  const QImage image = paintWindow(window);
-  QPainter painter;
-  if (!printer.isValid() || !painter.begin(&printer))
+PrintJob::PrintJob(QPrinter& printer) : printer_(printer) {
+  if (!printer_.isValid() || !painter_.begin(&printer_))
     throw PrintError("Printer selected is not valid");
-  // At the page's origin (the printable area's corner); what lies beyond it is cut off.
-  const QSize target = printedSize(image.size(), window.logicalDpiX(), printer.resolution());
-  painter.drawImage(QRect(QPoint(0, 0), target), image);
-  if (!painter.end()) throw PrintError("Printing failed");
+}
+
+PrintJob::~PrintJob() {
+  if (painter_.isActive()) painter_.end();
+}
+
+void PrintJob::printWindow(QWidget& window) {
+  QWidget& client = clientArea(window);
+  const QImage image = paintWindow(client);
+  if (pages_ > 0 && !printer_.newPage()) throw PrintError("Printing failed");
+  // At the page's origin (the printable area's corner); what lies beyond it is cut off. The
+  // engine keeps the image at window resolution and stretches it dot for dot.
+  painter_.drawImage(printedRect(image, client, printer_.resolution()), image);
+  ++pages_;
+}
+
+void PrintJob::finish() {
+  if (!painter_.end()) throw PrintError("Printing failed");
+}
+
+void printWindow(QWidget& window, QPrinter& printer) {
+  PrintJob job(printer);
+  job.printWindow(window);
+  job.finish();
+}
+
+QImage pageImage(QWidget& window, int printerDpi, QSize pageDots) {
+  QWidget& client = clientArea(window);
+  const QImage image = paintWindow(client);
+  const QRect target = printedRect(image, client, printerDpi);
+  // Only the dots the page holds; a stretched window smaller than the page leaves it white.
+  QImage page(pageDots, QImage::Format_RGB32);
+  page.fill(Qt::white);
+  QPainter painter(&page);
+  painter.drawImage(target, image);
+  return page;
 }
 
 }  // namespace kavintor::platform

@@ -1,13 +1,16 @@
 // Printing of a window as the platform does it for any window: the client area with all its
 // controls, painted off-screen exactly as the screen would show it (the window need not be
-// visible), put on one page at the top-left corner, stretched by the printer's dots per inch
+// visible), put on a page at the top-left corner, stretched by the printer's dots per inch
 // over the window's pixels per inch.
 //
-// The image is handed to the printer once at window resolution and scaled by the print engine,
-// so a page at 600 dpi costs about what the window's own pixels cost, not a page-sized bitmap.
+// The image is handed to the printer once at window resolution and stretched by the print
+// engine, so a page at 600 dpi costs about what the window's own pixels cost, not a page-sized
+// bitmap. Only a raster page (pageImage) is rendered at the printer's resolution, and then only
+// the part of the stretched window that the page holds.
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QSize>
 #include <stdexcept>
 
@@ -22,15 +25,48 @@ class PrintError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The window's client area with every visible control, at the window's own pixel size.
+// The part of a window that prints: a window whose content scrolls keeps its scroll bars
+// outside its client area, so that is the scroll area's viewport (what is scrolled into view);
+// any other window is its own client area.
+QWidget& clientArea(QWidget& window);
+
+// The widget with every visible control, at its own pixel size.
 QImage paintWindow(QWidget& window);
 
 // size * printerDpi / windowDpi in whole numbers, to the nearest dot (800 x 469 at 96 to 600
 // dpi gives 5000 x 2931).
 QSize printedSize(QSize windowPixels, int windowDpi, int printerDpi);
 
-// One print job of one page holding the window. Throws PrintError when the printer cannot
-// print; the job is ended in every case.
+// One print job: each window printed goes on a page of its own, in order. The job is ended in
+// every case, also when a page throws (the destructor ends a job that finish() did not).
+// Several windows in one job keep all their pages when the printer is a file.
+class PrintJob {
+ public:
+  // Starts the job; throws PrintError when the printer cannot print.
+  explicit PrintJob(QPrinter& printer);
+  ~PrintJob();
+  PrintJob(const PrintJob&) = delete;
+  PrintJob& operator=(const PrintJob&) = delete;
+
+  // Paints the window's client area now and puts it on the next page.
+  void printWindow(QWidget& window);
+  // Ends the job, which prints its pages; throws PrintError when the printer fails.
+  void finish();
+
+  int pageCount() const { return pages_; }
+
+ private:
+  QPrinter& printer_;
+  QPainter painter_;
+  int pages_ = 0;
+};
+
+// A job of one page holding the window. Throws PrintError when the printer cannot print.
 void printWindow(QWidget& window, QPrinter& printer);
+
+// The page (of the window's client area) as a raster printer at `printerDpi` would print the window on a page of `pageDots`:
+// only the part of the stretched window that the page holds, white beyond the window. Nearest
+// dot, no smoothing, as a printer stretches a bitmap.
+QImage pageImage(QWidget& window, int printerDpi, QSize pageDots);
 
 }  // namespace kavintor::platform
