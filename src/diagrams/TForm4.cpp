@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "diagrams/PlanGeometry.h"
+#include "diagrams/PlanPrint.h"
 #include "diagrams/PlanState.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/FormScaling.h"
@@ -84,6 +85,8 @@ QWidget* TForm4::createContent() {
   setTabOrder(Button2, Button3);
   connect(Button1, &QPushButton::clicked, this,
           [this] { platform::runCommand([this] { Button1Click(); }); });
+  connect(Button2, &QPushButton::clicked, this,
+          [this] { platform::runCommand([this] { Button2Click(); }); });
   connect(Button3, &QPushButton::clicked, this,
           [this] { platform::runCommand([this] { Button3Click(); }); });
   return content;
@@ -141,6 +144,8 @@ void TForm4::Button1Click() {
   movePlanSideways(planState());
   if (redraw_) redraw_();
 }
+
+void TForm4::Button2Click() { printPlanWindow(*this); }
 
 void TForm4::Button3Click() {
   forgetPlanShift(planState());

@@ -46,7 +46,7 @@ class TForm4 : public QWidget {
   // Controls in the order of the window's design.
   QLabel* Image4;
   QPushButton* Button1;  // "Move Left/Right"
-  QPushButton* Button2;  // "Print": placed here; printing the window comes with the printing work
+  QPushButton* Button2;  // "Print"
   QPushButton* Button3;  // "Close"
   QLabel* Label1;
   QLabel* Label2;
@@ -58,6 +58,8 @@ class TForm4 : public QWidget {
  public slots:
   // Move Left/Right: shifts the plan 100 pixels along its cycle, then redraws.
   void Button1Click();
+  // Print: the window as it looks now, after the print dialog (PlanPrint.h).
+  void Button2Click();
   // Close: forgets the shift and hides the window. The title bar's close box hides it too but
   // keeps the shift.
   void Button3Click();
