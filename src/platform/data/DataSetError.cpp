@@ -34,6 +34,11 @@ std::string notABoolean(std::string_view text, std::string_view field) {
   return quoted(text) + " is not a valid boolean value for field " + quoted(field);
 }
 
+std::string tooLong(std::string_view text, std::string_view field, int characters) {
+  return quoted(text) + " is too long for field " + quoted(field) + ": it holds at most " +
+         std::to_string(characters) + " characters";
+}
+
 std::string notADate(std::string_view text) { return quoted(text) + " is not a valid date"; }
 
 std::string notATime(std::string_view text) { return quoted(text) + " is not a valid time"; }

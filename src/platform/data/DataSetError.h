@@ -29,6 +29,7 @@ std::string notABoolean(std::string_view text, std::string_view field);
 std::string notADate(std::string_view text);
 std::string notATime(std::string_view text);
 std::string cannotAccessAs(std::string_view field, std::string_view kind);
+std::string tooLong(std::string_view text, std::string_view field, int characters);
 }  // namespace message
 
 }  // namespace kavintor::platform

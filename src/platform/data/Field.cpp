@@ -45,14 +45,12 @@ bool abbreviates(std::string_view text, std::string_view word) {
   });
 }
 
-// The first `characters` UTF-8 characters of `text`.
-std::string truncatedToCharacters(std::string_view text, int characters) {
-  size_t end = 0;
-  for (int n = 0; end < text.size() && n < characters; ++n) {
-    ++end;
-    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-  }
-  return std::string(text.substr(0, end));
+// Characters of UTF-8 text (continuation bytes do not start one).
+std::size_t characterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (const char c : text)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+  return count;
 }
 
 }  // namespace
@@ -178,11 +176,12 @@ void Field::clear() { assign(std::monostate{}); }
 
 void Field::setText(std::string_view text) {
   if (def_.kind == FieldKind::Text) {
-    // Text columns hold at most their size; longer text keeps its first characters, as the
-    // stored column would.
-    std::string kept = truncatedToCharacters(text, def_.size > 0 ? def_.size : static_cast<int>(text.size()));
-    if (kept.empty()) return clear();
-    return assign(std::move(kept));
+    // Text columns hold at most their size. Longer text is refused rather than cut, so that no
+    // part of what the user typed or imported is lost without a word.
+    if (def_.size > 0 && characterCount(text) > static_cast<std::size_t>(def_.size))
+      throw DataSetError(message::tooLong(text, def_.name, def_.size));
+    if (text.empty()) return clear();
+    return assign(std::string(text));
   }
   if (trimmed(text).empty()) return clear();
   setConvertedText(text);

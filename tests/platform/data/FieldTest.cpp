@@ -88,7 +88,10 @@ TEST_F(FieldTest, TypedTextIsConvertedOrRefusedWithTheSystemsMessage) {
       {"Time", "24:00", "'24:00' is not a valid time", ""},
       {"Time", "9:05", "", "09:05:00"},
       {"Time", "18:30:15.250", "", "18:30:15"},
-      {"Address", "42 Wallaby Way", "", "42 Wa"},  // text keeps the column's size
+      {"Address", "Gönül", "", "Gönül"},  // five characters, seven bytes
+      {"Address", "42 Wallaby Way",
+       "'42 Wallaby Way' is too long for field 'Address': it holds at most 5 characters",
+       "Gönül"},  // refused whole, not cut
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.field) + " <- " + c.text);
