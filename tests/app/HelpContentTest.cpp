@@ -1,0 +1,91 @@
+// The help file the program ships: the viewer shows the right topic for every context number
+// the menus ask for, and every link between topics leads somewhere.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <algorithm>
+
+#include "platform/ui/HelpFile.h"
+#include "platform/ui/HelpFileLocator.h"
+#include "platform/ui/HelpViewer.h"
+
+namespace kavintor::app {
+namespace {
+
+QString shippedHelpFolder() {
+  return QFileInfo(QString(__FILE__)).absoluteDir().absoluteFilePath("../../help");
+}
+
+struct Topic {
+  int context;
+  const char* title;
+  const char* mentions;  // a phrase the topic must hold
+};
+
+const Topic kTopics[] = {
+    {100, "Kavintor overview", "How to read the chart"},
+    {101, "Address", "30 characters"},
+    {102, "Latitude", "Range 0 to 90"},
+    {103, "N or S", "must enter N or S"},
+    {104, "Longitude", "Range 0 to 180"},
+    {105, "E or W", "longitude correction"},
+    {106, "Reference Long.", "UTC+10"},
+    {107, "Date", "22 December"},
+    {108, "Time", "To calculate a single azimuth and elevation angle you must enter a Time"},
+    {109, "Daylight saving?", "one hour"},
+    {110, "Azimuth angle", "-90 to 0"},
+    {111, "Elevation angle", "exactly 90"},
+    {112, "Wall Bearing", "How to measure it"},
+    {113, "Mag. Variation", "declination"},
+    {114, "E or W Var.", "Only the capital letters count"},
+    {115, "Xn, Yn, Zn: the obstruction's corners", "Positive to the right"},
+    {116, "Tutorial 1: a winter day at a north-facing window", "File, New"},
+    {117, "Tutorial 2: a summer evening on a west-facing patio", "Daylight saving?"},
+};
+
+class ShippedTopic : public testing::TestWithParam<Topic> {};
+
+TEST_P(ShippedTopic, ViewerShowsItForItsContextNumber) {
+  const Topic& topic = GetParam();
+  platform::HelpViewer viewer(platform::HelpFileLocator({shippedHelpFolder()}));
+  viewer.showTopic("Kavintor.hlp", topic.context);
+  ASSERT_TRUE(viewer.problem().isEmpty()) << viewer.problem().toStdString();
+  EXPECT_EQ(viewer.currentContext(), topic.context);
+  EXPECT_EQ(viewer.currentTitle(), topic.title);
+  EXPECT_EQ(viewer.windowTitle(), QString("%1 - Kavintor Help").arg(topic.title));
+  EXPECT_TRUE(viewer.browser()->toPlainText().contains(topic.mentions))
+      << "topic " << topic.context << " lacks \"" << topic.mentions << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(Contexts, ShippedTopic, testing::ValuesIn(kTopics),
+                         [](const testing::TestParamInfo<Topic>& info) {
+                           return "Context" + std::to_string(info.param.context);
+                         });
+
+TEST(ShippedHelpFile, HoldsOnlyTheMenusTopicsAndEveryLinkLeadsToOne) {
+  const auto file = platform::HelpFile::load(QDir(shippedHelpFolder()).filePath("Kavintor.hlp"));
+  EXPECT_EQ(file.contentsContext(), 100);
+  std::vector<int> contexts;
+  for (const auto* topic : file.topics()) contexts.push_back(topic->context);
+  std::vector<int> expected;
+  for (const Topic& topic : kTopics) expected.push_back(topic.context);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(contexts, expected);
+
+  static const QRegularExpression link(R"re(href="([^"]*)")re");
+  for (const auto* topic : file.topics()) {
+    for (const auto& match : link.globalMatch(topic->html)) {
+      const auto target = platform::topicContextOf(match.captured(1));
+      ASSERT_TRUE(target.has_value())
+          << "topic " << topic->context << " links outside: " << match.captured(1).toStdString();
+      EXPECT_NE(file.topic(*target), nullptr)
+          << "topic " << topic->context << " links to missing topic " << *target;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kavintor::app
