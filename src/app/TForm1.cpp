@@ -4,7 +4,9 @@
 #include <QContextMenuEvent>
 #include <QMenuBar>
 #include <QPrinter>
-#include <QStyle>
+#include <QPainter>
+#include <QPixmap>
+#include <cmath>
 
 #include "app/HelpMenus.h"
 #include "app/TForm3.h"
@@ -39,6 +41,42 @@ constexpr const char* kFontFamily = "DejaVu Sans";
 
 constexpr const char* kInformationCaption = "Information";
 
+// The designed width of Label1, sized to its caption in the font the layout was drawn with.
+constexpr int kLabel1DesignWidth = 349;
+
+QRect scaled(const QRect& r, double factor) {
+  const auto s = [factor](int v) { return static_cast<int>(std::nearbyint(v * factor)); };
+  return QRect(s(r.x()), s(r.y()), s(r.width()), s(r.height()));
+}
+
+// Our window font runs wider than the one the layout was drawn with, so scaling by the text
+// height alone would cut the captions off. The layout grows further until Label1's caption,
+// which filled its designed width exactly, fills it again; every caption then fits.
+void growToFitCaptions(QWidget& window, const QLabel& label) {
+  const double factor = label.fontMetrics().horizontalAdvance(label.text()) / static_cast<double>(label.width());
+  if (factor <= 1) return;
+  window.resize(scaled(QRect(QPoint(), window.size()), factor).size());
+  for (QWidget* child : window.findChildren<QWidget*>())
+    if (!child->isWindow()) child->setGeometry(scaled(child->geometry(), factor));
+}
+
+// The close kind's glyph: an open door, drawn here because looking up the style's themed icon
+// costs more than the rest of the window's creation.
+QIcon closeGlyph() {
+  constexpr int kSize = 16;
+  QPixmap glyph(kSize, kSize);
+  glyph.fill(Qt::transparent);
+  QPainter painter(&glyph);
+  painter.setPen(QPen(QColor(0, 0, 0), 1));
+  painter.setBrush(QColor(128, 128, 0));
+  painter.drawRect(2, 1, 10, 14);  // the frame
+  painter.setBrush(QColor(0, 128, 128));
+  painter.drawPolygon(QPolygon({{2, 1}, {8, 3}, {8, 15}, {2, 15}}));  // the door, swung open
+  painter.setPen(QColor(255, 255, 0));
+  painter.drawPoint(7, 9);  // its handle
+  return QIcon(glyph);
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
@@ -59,6 +97,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   move(kDesignPosition);
   resize(kDesignClientSize.width(), kDesignClientSize.height() + menuBar()->sizeHint().height());
   platform::scaleForm(*this);
+  growToFitCaptions(*this, *Label1);
   // A post stopped by an empty required column puts the cursor on that column.
   Varkelin.onFocusField = [this](platform::Field& field) { DBGrid1->focusField(field); };
 }
@@ -71,7 +110,7 @@ TForm1::~TForm1() {
 
 void TForm1::createControls(QWidget* client) {
   Label1 = new QLabel(QStringLiteral("For help with individual items below click right mouse button"), client);
-  Label1->setGeometry(104, 32, 349, 16);
+  Label1->setGeometry(104, 32, kLabel1DesignWidth, 16);
   DBGrid1 = new platform::DBGrid(dsVarkelin, &gridTap_, client);
   DBGrid1->setGeometry(8, 48, 529, 153);
   DBNavigator1 = new platform::DBNavigator(dsVarkelin, client);
@@ -80,7 +119,7 @@ void TForm1::createControls(QWidget* client) {
   Button1 = createButton(client, "Calculate Azimuth and Elevation angles", {136, 208, 273, 25}, &TForm1::Button1Click);
   Button4 = createButton(client, "Plot Sun's path and obstruction", {136, 248, 273, 25}, &TForm1::Button4Click);
   // The close kind: the button closes its window itself, with no handler of its own.
-  BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("E&xit"), client);
+  BitBtn1 = new QPushButton(closeGlyph(), QStringLiteral("E&xit"), client);
   BitBtn1->setGeometry(456, 248, 75, 25);
   connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
   Button2 = createButton(client, "Draw shadow diagram", {136, 288, 273, 25}, &TForm1::Button2Click);

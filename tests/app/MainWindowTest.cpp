@@ -34,10 +34,14 @@ TEST_F(MainWindowTest, HasEveryControlWithItsCaptionAndTheDesignedLayoutScaledTo
   EXPECT_EQ(f.BitBtn1->text(), "E&xit");
   EXPECT_FALSE(f.BitBtn1->icon().isNull());
 
-  const double k = platform::formScaleFactor(f);
-  const auto scaled = [k](QRect r) {
-    const auto s = [k](int v) { return static_cast<int>(std::nearbyint(v * k)); };
-    return QRect(s(r.x()), s(r.y()), s(r.width()), s(r.height()));
+  // One scale for the whole layout (the window font's size on this screen, grown so that the
+  // captions fit), within a pixel of rounding.
+  const double k = f.Button1->width() / 273.0;
+  EXPECT_GE(k, platform::formScaleFactor(f) - 0.01);
+  const auto near = [k](QRect actual, QRect design) {
+    const auto close = [k](int a, int d) { return std::abs(a - d * k) <= 2.0; };
+    return close(actual.x(), design.x()) && close(actual.y(), design.y()) && close(actual.width(), design.width()) &&
+           close(actual.height(), design.height());
   };
   const struct {
     QWidget* control;
@@ -47,7 +51,10 @@ TEST_F(MainWindowTest, HasEveryControlWithItsCaptionAndTheDesignedLayoutScaledTo
       {f.Button1, {136, 208, 273, 25}}, {f.Button4, {136, 248, 273, 25}}, {f.BitBtn1, {456, 248, 75, 25}},
       {f.Button2, {136, 288, 273, 25}},
   };
-  for (const auto& c : layout) EXPECT_EQ(c.control->geometry(), scaled(c.design)) << c.control->metaObject()->className();
+  for (const auto& c : layout) EXPECT_TRUE(near(c.control->geometry(), c.design)) << c.control->metaObject()->className();
+  for (QPushButton* b : {f.Button1, f.Button4, f.Button2})
+    EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 8, b->width()) << b->text().toStdString();
+  EXPECT_LE(f.Label1->fontMetrics().horizontalAdvance(f.Label1->text()), f.Label1->width());
 
   // Tab order: grid, navigator, calculate, plot, exit, shadow.
   const auto nextTabStop = [](const QWidget* w) {

@@ -13,10 +13,10 @@ struct ButtonLook {
 
 // In the order of NavigateButton.
 constexpr std::array<ButtonLook, kNavigateButtonCount> kButtons = {{
-    {"\u23EE", "First record"},
+    {"|\u25C0", "First record"},
     {"\u25C0", "Prior record"},
     {"\u25B6", "Next record"},
-    {"\u23ED", "Last record"},
+    {"\u25B6|", "Last record"},
     {"+", "Insert record"},
     {"\u2212", "Delete record"},
     {"\u25B2", "Edit record"},
