@@ -174,6 +174,20 @@ TEST_F(MainWindowTest, MovingToAnotherRowPostsTheChangedRecord) {
   EXPECT_EQ(storedAddresses(file), (std::vector<std::string>{"Circular Quay", "Greenwich Park"}));
 }
 
+TEST_F(MainWindowTest, EscapeInTheGridCancelsTheEditAndShowsTheStoredValuesAgain) {
+  const std::string file = siteTable("sites.db", {kSydney});
+  chooseOpen(file);
+  form().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+  typeIntoCell(0, "Address", "Bennelong Point");
+  ASSERT_EQ(form().Varkelin.state(), DataSetState::Edit);
+  QTest::keyClick(form().DBGrid1, Qt::Key_Escape);
+  EXPECT_EQ(form().Varkelin.state(), DataSetState::Browse);
+  EXPECT_EQ(cell(0, "Address"), kSydney.address.c_str());
+  form().close();
+  EXPECT_EQ(storedAddresses(file), std::vector<std::string>{kSydney.address});
+}
+
 TEST_F(MainWindowTest, CalculateShowsBothAnglesInTheGridAtOnceInTheirDisplayFormats) {
   chooseOpen(siteTable("sites.db", {kSydney, kGreenwich}));
   form().show();
