@@ -1,0 +1,139 @@
+// Print jobs of several windows, printers that fail, windows that scroll, raster pages.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "PdfPrinting.h"
+#include "platform/ui/WindowPrinting.h"
+
+namespace kavintor::platform {
+namespace {
+
+using testing_support::isNear;
+using testing_support::pdfImages;
+using testing_support::pdfPage;
+using testing_support::pdfPageCount;
+
+void paintBackground(QWidget& widget, const QColor& colour) {
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::Window, colour);
+  widget.setPalette(palette);
+  widget.setAutoFillBackground(true);
+}
+
+void pointAtPdf(QPrinter& printer, const QString& file, int dpi) {
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(file);
+  printer.setResolution(dpi);
+  printer.setFullPage(true);
+}
+
+TEST(WindowPrintingJobTest, EachWindowOfAJobGoesOnAPageOfItsOwn) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("two.pdf");
+  QWidget first, second;
+  first.resize(96, 48);
+  second.resize(48, 96);
+  paintBackground(first, Qt::red);
+  paintBackground(second, Qt::blue);
+  QPrinter printer(QPrinter::HighResolution);
+  pointAtPdf(printer, pdf, 600);
+  {
+    PrintJob job(printer);
+    job.printWindow(first);
+    job.printWindow(second);
+    EXPECT_EQ(job.pageCount(), 2);
+    job.finish();
+  }
+  ASSERT_EQ(pdfPageCount(pdf), 2);
+  const QImage page1 = pdfPage(pdf, 1, 96), page2 = pdfPage(pdf, 2, 96);
+  ASSERT_FALSE(page1.isNull());
+  ASSERT_FALSE(page2.isNull());
+  EXPECT_TRUE(isNear(page1.pixel(90, 40), Qt::red));
+  EXPECT_TRUE(isNear(page1.pixel(40, 90), Qt::white));
+  EXPECT_TRUE(isNear(page2.pixel(40, 90), Qt::blue));
+  EXPECT_TRUE(isNear(page2.pixel(90, 40), Qt::white));
+}
+
+TEST(WindowPrintingJobTest, APrinterThatCannotStartIsAnErrorForTheErrorBox) {
+  QWidget window;
+  window.resize(10, 10);
+  QPrinter printer(QPrinter::HighResolution);
+  pointAtPdf(printer, QStringLiteral("/nonexistent-folder/for/sure/out.pdf"), 600);
+  try {
+    printWindow(window, printer);
+    FAIL() << "printed into a folder that does not exist";
+  } catch (const PrintError& error) {
+    EXPECT_STREQ(error.what(), "Printer selected is not valid");
+  }
+}
+
+// A window whose content scrolls prints what is scrolled into view, without its scroll bars,
+// as a window whose scroll bars lie outside its client area would.
+TEST(WindowPrintingJobTest, AScrolledWindowPrintsOnlyItsVisiblePart) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("scrolled.pdf");
+  QWidget window;
+  auto* scroll = new QScrollArea(&window);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* content = new QWidget;
+  content->setFixedSize(1000, 300);
+  paintBackground(*content, Qt::white);
+  auto* block = new QWidget(content);
+  block->setGeometry(700, 20, 50, 50);
+  paintBackground(*block, Qt::red);
+  scroll->setWidget(content);
+  auto* layout = new QVBoxLayout(&window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scroll);
+  window.resize(400, 300);
+  window.show();
+  QApplication::processEvents();
+  scroll->horizontalScrollBar()->setValue(600);
+  const QSize viewport = scroll->viewport()->size();
+  ASSERT_LT(viewport.height(), 300);  // the horizontal scroll bar takes its share
+
+  QPrinter printer(QPrinter::HighResolution);
+  pointAtPdf(printer, pdf, 600);
+  printWindow(window, printer);
+
+  const auto images = pdfImages(pdf);
+  ASSERT_EQ(images.size(), 1u);
+  EXPECT_EQ(images[0][3].toInt(), viewport.width());
+  EXPECT_EQ(images[0][4].toInt(), viewport.height());
+  const QImage page = pdfPage(pdf, 1, 96);
+  ASSERT_FALSE(page.isNull());
+  EXPECT_TRUE(isNear(page.pixel(125, 45), Qt::red));    // content x 725
+  EXPECT_TRUE(isNear(page.pixel(50, 45), Qt::white));   // content x 650
+  EXPECT_TRUE(isNear(page.pixel(200, viewport.height() - 2), Qt::white));  // no bar
+}
+
+// A raster page holds the stretched window dot for dot up to the page's edge, white beyond.
+TEST(WindowPrintingJobTest, ARasterPageHoldsOnlyWhatFitsOnThePage) {
+  QWidget window;
+  window.resize(800, 469);
+  paintBackground(window, Qt::black);
+  auto* mark = new QWidget(&window);
+  mark->setGeometry(1, 1, 1, 1);
+  paintBackground(*mark, Qt::red);
+
+  const QImage page = pageImage(window, 600, QSize(4961, 7016));  // A4 at 600 dpi
+  ASSERT_EQ(page.size(), QSize(4961, 7016));
+  EXPECT_EQ(QColor(page.pixel(4960, 2930)), QColor(Qt::black));
+  EXPECT_EQ(QColor(page.pixel(4960, 2931)), QColor(Qt::white));
+  // The pixel at 1,1 covers dots 6.25 to 12.5 of each direction: the dots whose centres lie
+  // there, 6 to 11, are red, and no dot is blurred.
+  EXPECT_EQ(QColor(page.pixel(6, 6)), QColor(Qt::red));
+  EXPECT_EQ(QColor(page.pixel(11, 11)), QColor(Qt::red));
+  EXPECT_EQ(QColor(page.pixel(12, 12)), QColor(Qt::black));
+  EXPECT_EQ(QColor(page.pixel(5, 5)), QColor(Qt::black));
+}
+
+}  // namespace
+}  // namespace kavintor::platform

@@ -1,0 +1,106 @@
+// Printing in tests: print dialogs answered by the test that point the printer at a PDF file,
+// and the printed pages read back through poppler-utils (pdftoppm, pdfinfo, pdfimages).
+#pragma once
+
+#include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <cstdlib>
+#include <deque>
+#include <vector>
+
+#include "platform/ui/Dialogs.h"
+
+namespace kavintor::testing_support {
+
+// Print dialogs that confirm (printing into `pdfFile` at `dpi`) or cancel as queued; nothing
+// queued: cancelled. Other dialogs are cancelled.
+class PdfPrintDialogs : public platform::Dialogs {
+ public:
+  PdfPrintDialogs() : previous_(platform::installDialogs(this)) {}
+  ~PdfPrintDialogs() override { platform::installDialogs(previous_); }
+
+  std::optional<std::string> openFile(QWidget*, const platform::FileDialogOptions&) override { return {}; }
+  std::optional<std::string> saveFile(QWidget*, const platform::FileDialogOptions&) override { return {}; }
+  bool print(QWidget* parent, QPrinter& printer) override {
+    parents.push_back(parent);
+    if (answers.empty()) return false;
+    const bool confirm = answers.front();
+    answers.pop_front();
+    if (!confirm) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdfFile);
+    printer.setResolution(dpi);
+    return true;
+  }
+
+  QString pdfFile;
+  int dpi = 600;
+  std::deque<bool> answers;
+  std::vector<QWidget*> parents;
+
+ private:
+  platform::Dialogs* previous_;
+};
+
+inline QString runTool(const QString& program, const QStringList& arguments) {
+  QProcess tool;
+  tool.start(program, arguments);
+  if (!tool.waitForFinished(60000) || tool.exitCode() != 0) return {};
+  return QString::fromLocal8Bit(tool.readAllStandardOutput());
+}
+
+// One page of a PDF file rendered at `dpi` (first page is 1); null when it cannot be read.
+inline QImage pdfPage(const QString& pdf, int page, int dpi) {
+  const QString stem = pdf + QStringLiteral(".page%1-%2").arg(page).arg(dpi);
+  const QString number = QString::number(page);
+  runTool(QStringLiteral("pdftoppm"), {"-r", QString::number(dpi), "-f", number, "-l", number,
+                                       "-png", "-singlefile", pdf, stem});
+  return QImage(stem + ".png").convertToFormat(QImage::Format_RGB32);
+}
+
+inline int pdfPageCount(const QString& pdf) {
+  for (const QString& line : runTool(QStringLiteral("pdfinfo"), {pdf}).split('\n'))
+    if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
+  return 0;
+}
+
+// The rows of `pdfimages -list` after its two heading lines, each split at blanks: page, num,
+// type, width, height, color, comp, bpc, enc, interp, object, ID, x-ppi, y-ppi, ...
+inline std::vector<QStringList> pdfImages(const QString& pdf) {
+  std::vector<QStringList> rows;
+  const QStringList lines = runTool(QStringLiteral("pdfimages"), {"-list", pdf}).split('\n');
+  for (int i = 2; i < lines.size(); ++i)
+    if (!lines[i].trimmed().isEmpty()) rows.push_back(lines[i].split(' ', Qt::SkipEmptyParts));
+  return rows;
+}
+
+// Colours read back from a PDF may be a step off (colour conversion): 255 can come back 254.
+inline bool isNear(QRgb pixel, const QColor& colour, int tolerance = 3) {
+  return std::abs(qRed(pixel) - colour.red()) <= tolerance &&
+         std::abs(qGreen(pixel) - colour.green()) <= tolerance &&
+         std::abs(qBlue(pixel) - colour.blue()) <= tolerance;
+}
+
+// Pixels of `image` within `area` near `colour`.
+inline int countNear(const QImage& image, const QColor& colour, QRect area = {}) {
+  const QRect inside = area.isNull() ? image.rect() : area.intersected(image.rect());
+  int count = 0;
+  for (int y = inside.top(); y <= inside.bottom(); ++y)
+    for (int x = inside.left(); x <= inside.right(); ++x)
+      if (isNear(image.pixel(x, y), colour)) ++count;
+  return count;
+}
+
+// Whether any pixel in `area` is darker than mid-grey (text, lines).
+inline bool hasInk(const QImage& image, const QRect& area) {
+  const QRect inside = area.intersected(image.rect());
+  for (int y = inside.top(); y <= inside.bottom(); ++y)
+    for (int x = inside.left(); x <= inside.right(); ++x)
+      if (qGray(image.pixel(x, y)) < 128) return true;
+  return false;
+}
+
+}  // namespace kavintor::testing_support
