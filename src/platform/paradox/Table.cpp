@@ -61,6 +61,24 @@ const std::vector<std::uint8_t>& Table::State::block(std::uint16_t number) const
   return *cache.find(number);
 }
 
+namespace {
+
+// Runs `before` and then reloads the table while holding the file's write lock.
+template <typename Before>
+void lockedLoad(Table::State& s, Before before) {
+  s.file->lockExclusive();
+  try {
+    before();
+    s.load();
+  } catch (...) {
+    s.file->unlock();
+    throw;
+  }
+  s.file->unlock();
+}
+
+}  // namespace
+
 Table::Table(std::unique_ptr<State> state) : state_(std::move(state)) {}
 Table::Table(Table&&) noexcept = default;
 Table& Table::operator=(Table&&) noexcept = default;
@@ -77,25 +95,20 @@ Table Table::open(const std::string& path, FileSystem& files) {
     state->file = files.open(path, OpenFor::Reading);
     state->readOnly = kReadOnlyFile;
   }
-  if (files.exists(detail::journalPathFor(path))) {
+  // Under the write lock, so that a write in progress in another program is never seen half
+  // done, and a journal it left behind is played back first.
+  const auto fileReadOnly = state->readOnly;
+  lockedLoad(*state, [&] {
+    if (!files.exists(detail::journalPathFor(path))) return;
     if (state->readOnly) {
       if (detail::hasHotJournal(files, path))
         throw IoError(path, "open", "an interrupted write left " + detail::journalPathFor(path) +
                                         "; open the table with write access once to repair it");
     } else {
-      state->file->lockExclusive();
-      try {
-        detail::recoverJournal(files, *state->file, path);
-        detail::removeEmptyJournal(files, path);
-      } catch (...) {
-        state->file->unlock();
-        throw;
-      }
-      state->file->unlock();
+      detail::recoverJournal(files, *state->file, path);
+      detail::removeEmptyJournal(files, path);
     }
-  }
-  const auto fileReadOnly = state->readOnly;
-  state->load();
+  });
   if (!state->readOnly) state->readOnly = fileReadOnly;
   return Table(std::move(state));
 }
@@ -122,7 +135,7 @@ std::optional<int> Table::fieldIndex(const std::string& name) const {
 
 Record Table::read(std::int64_t index) const {
   State& s = *state_;
-  if (s.stale) s.load();
+  if (s.stale) lockedLoad(s, [] {});
   if (index < 0 || index >= s.chain.total)
     throw NoSuchRecord("Record " + std::to_string(index) + " does not exist: " + s.path + " has " +
                        std::to_string(s.chain.total) + " records");
@@ -140,7 +153,7 @@ Record Table::read(std::int64_t index) const {
 
 void Table::refresh() {
   State& s = *state_;
-  if (s.stale || s.file->changeStamp() != s.stamp) s.load();
+  if (s.stale || s.file->changeStamp() != s.stamp) lockedLoad(s, [] {});
 }
 
 void Table::setFlushEachWrite(bool flush) { state_->flushEachWrite = flush; }
