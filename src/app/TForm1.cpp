@@ -14,9 +14,9 @@
 #include "diagrams/PlanCommand.h"
 #include "diagrams/SunPathChartCommand.h"
 #include "diagrams/TForm4.h"
-#include "platform/data/ParadoxStorage.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/FormScaling.h"
+#include "platform/ui/HelpRequest.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/WindowPrinting.h"
 #include "records/DataFileCommands.h"
@@ -86,7 +86,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   windowFont.setPointSizeF(kFontPointSize);
   setFont(windowFont);
   OpenDialog1 = records::openDialogOptions();
-  gridTap_.install(Varkelin, platform::paradoxOpener());
+  // The window's own help file, used by F1 on its menus.
+  platform::setWindowHelpFile(this, QStringLiteral("Kavintor.hlp"));
 
   auto* client = new QWidget(this);
   createControls(client);
@@ -111,7 +112,7 @@ TForm1::~TForm1() {
 void TForm1::createControls(QWidget* client) {
   Label1 = new QLabel(QStringLiteral("For help with individual items below click right mouse button"), client);
   Label1->setGeometry(104, 32, kLabel1DesignWidth, 16);
-  DBGrid1 = new platform::DBGrid(dsVarkelin, &gridTap_, client);
+  DBGrid1 = new platform::DBGrid(dsVarkelin, client);
   DBGrid1->setGeometry(8, 48, 529, 153);
   DBNavigator1 = new platform::DBNavigator(dsVarkelin, client);
   DBNavigator1->setGeometry(144, 0, 240, 25);

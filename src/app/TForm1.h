@@ -17,7 +17,6 @@
 #include <string>
 
 #include "platform/ui/DBGrid.h"
-#include "platform/ui/DBGridStorageTap.h"
 #include "platform/ui/DBNavigator.h"
 #include "platform/ui/Dialogs.h"
 #include "records/SiteTable.h"
@@ -82,7 +81,6 @@ class TForm1 : public QMainWindow, public records::SiteTable {
   QPushButton* createButton(QWidget* client, const char* caption, QRect bounds, void (TForm1::*handler)());
   QAction* createMenuItem(QMenu* menu, const char* name, const char* caption, void (TForm1::*handler)());
 
-  platform::DBGridStorageTap gridTap_;
 };
 
 // The About box's one line: product, author, year, maker and the maker's web address.

@@ -20,8 +20,8 @@ int displayWidthChars(const Field& field) {
 
 }  // namespace
 
-DBGrid::DBGrid(DataSource& source, const DBGridStorageTap* tap, QWidget* parent)
-    : QTableView(parent), model_(new DBGridModel(source, tap, this)) {
+DBGrid::DBGrid(DataSource& source, QWidget* parent)
+    : QTableView(parent), model_(new DBGridModel(source, this)) {
   setModel(model_);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);

@@ -14,7 +14,7 @@ class DBGrid : public QTableView {
   Q_OBJECT
 
  public:
-  DBGrid(DataSource& source, const DBGridStorageTap* tap, QWidget* parent = nullptr);
+  explicit DBGrid(DataSource& source, QWidget* parent = nullptr);
 
   DBGridModel& gridModel() { return *model_; }
   // Puts the cell of `field` in the current record under the cursor and takes the focus: where

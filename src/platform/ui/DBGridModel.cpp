@@ -14,29 +14,6 @@ namespace {
 // Rows kept from the storage before the cache starts again: a few screens' worth.
 constexpr size_t kCachedRows = 512;
 
-bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
-// What the field would show for a stored value: its display text, as Field::displayText gives
-// it for the current record.
-std::string displayTextOf(const Field& field, const Value& value) {
-  if (isNullValue(value)) return "";
-  if (const auto* text = std::get_if<std::string>(&value)) return *text;
-  if (const auto* truth = std::get_if<bool>(&value)) return *truth ? "True" : "False";
-  const double number = std::get<double>(value);
-  switch (field.kind()) {
-    case FieldKind::Date: return formatShortDate(number);
-    case FieldKind::Time: return formatLongTime(number);
-    case FieldKind::Float:
-      if (!field.displayFormat().empty()) return formatWithPattern(number, field.displayFormat());
-      return formatGeneral(number);
-    default: return formatGeneral(number);
-  }
-}
-
 QString indicatorFor(DataSetState state) {
   switch (state) {
     case DataSetState::Edit: return QStringLiteral("I");
@@ -47,8 +24,8 @@ QString indicatorFor(DataSetState state) {
 
 }  // namespace
 
-DBGridModel::DBGridModel(DataSource& source, const DBGridStorageTap* tap, QObject* parent)
-    : QAbstractTableModel(parent), source_(source), tap_(tap) {
+DBGridModel::DBGridModel(DataSource& source, QObject* parent)
+    : QAbstractTableModel(parent), source_(source) {
   if (DataSet* set = dataSet())
     subscription_ = set->subscribe([this](DataEvent event, const Field* field) { dataSetEvent(event, field); });
   shownRows_ = rowCount();
@@ -91,32 +68,21 @@ int DBGridModel::storedPosition(int row) const {
 }
 
 const RecordValues* DBGridModel::storedRecord(int position) const {
-  const TableStorage* storage = tap_ ? tap_->storage() : nullptr;
-  if (!storage || position < 0 || position >= storage->recordCount()) return nullptr;
-  if (storage != mappedStorage_) {
-    cache_.clear();
-    storageColumnOf_.clear();
-    for (const auto& field : dataSet()->fields()) {
-      const auto& columns = storage->columns();
-      const auto it = std::find_if(columns.begin(), columns.end(),
-                                   [&](const ColumnInfo& c) { return sameNameIgnoringCase(c.name, field->fieldName()); });
-      storageColumnOf_.push_back(it == columns.end() ? -1 : static_cast<int>(it - columns.begin()));
-    }
-    mappedStorage_ = storage;
-  }
+  const DataSet* set = dataSet();
+  if (!set || !set->active() || position < 0 || position >= set->recordCount()) return nullptr;
   auto found = cache_.find(position);
   if (found == cache_.end()) {
     if (cache_.size() >= kCachedRows) cache_.clear();
-    found = cache_.emplace(position, storage->read(position)).first;
+    found = cache_.emplace(position, set->recordAt(position)).first;
   }
   return &found->second;
 }
 
 QString DBGridModel::storedText(int column, int position) const {
   const RecordValues* record = storedRecord(position);
-  const int storageColumn = storageColumnOf_.empty() ? -1 : storageColumnOf_[static_cast<size_t>(column)];
-  if (!record || storageColumn < 0) return QString();
-  return QString::fromStdString(displayTextOf(*fieldAt(column), (*record)[static_cast<size_t>(storageColumn)]));
+  const Field* field = fieldAt(column);
+  if (!record || !field || static_cast<size_t>(column) >= record->size()) return QString();
+  return QString::fromStdString(field->displayTextOf((*record)[static_cast<size_t>(column)]));
 }
 
 QVariant DBGridModel::data(const QModelIndex& index, int role) const {
@@ -205,7 +171,6 @@ void DBGridModel::dataSetEvent(DataEvent event, const Field* field) {
 void DBGridModel::reset() {
   beginResetModel();
   cache_.clear();
-  mappedStorage_ = nullptr;
   shownRows_ = rowCount();
   endResetModel();
   shownCurrentRow_ = currentRow();

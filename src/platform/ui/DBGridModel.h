@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "platform/data/DataSource.h"
-#include "platform/ui/DBGridStorageTap.h"
 
 namespace kavintor::platform {
 
@@ -22,8 +21,7 @@ class DBGridModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  // `tap` gives the rows other than the current one; without it they show empty.
-  DBGridModel(DataSource& source, const DBGridStorageTap* tap, QObject* parent = nullptr);
+  explicit DBGridModel(DataSource& source, QObject* parent = nullptr);
   ~DBGridModel() override;
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -54,14 +52,12 @@ class DBGridModel : public QAbstractTableModel {
   QString storedText(int column, int position) const;
 
   DataSource& source_;
-  const DBGridStorageTap* tap_;
   int subscription_ = 0;
   int shownRows_ = 0;
   int shownCurrentRow_ = -1;
-  // Rows read from the storage, by position; emptied on every change of the stored records.
+  // Stored rows read through the data set, by position, one value per field; emptied on every
+  // change of the stored records.
   mutable std::unordered_map<int, RecordValues> cache_;
-  mutable const TableStorage* mappedStorage_ = nullptr;
-  mutable std::vector<int> storageColumnOf_;  // per field
 };
 
 }  // namespace kavintor::platform

@@ -33,7 +33,7 @@ class GridTest : public ::testing::Test {
     value.maxValue = 100;
     value.alignment = Alignment::Right;
     table.addField(value);
-    tap.install(table, [this, count](const std::string&) {
+    table.setStorageOpener([this, count](const std::string&) {
       auto memory = std::make_unique<CountingStorage>(
           std::vector<ColumnInfo>{{"Name", FieldKind::Text, 20}, {"Value", FieldKind::Float, 0}});
       for (int i = 0; i < count; ++i) memory->insert(i, {std::string("r") + std::to_string(i + 1), double(i + 1)});
@@ -49,14 +49,13 @@ class GridTest : public ::testing::Test {
   testing_support::RecordingMessages messages;
   DataSet table{"Table"};
   DataSource source{&table};
-  DBGridStorageTap tap;
   CountingStorage* storage = nullptr;
 };
 
 TEST_F(GridTest, ALargeTableReadsOnlyTheRowsTheViewShows) {
   openWith(100000);
   storage->reads = 0;
-  DBGrid grid(source, &tap);
+  DBGrid grid(source);
   grid.resize(500, 200);
   grid.show();
   grid.grab();  // paints the view as the screen would
@@ -74,7 +73,7 @@ TEST_F(GridTest, ALargeTableReadsOnlyTheRowsTheViewShows) {
 
 TEST_F(GridTest, RowsFollowTheCurrentRecordAnInsertAndADisplayFormat) {
   openWith(3);
-  DBGridModel model(source, &tap);
+  DBGridModel model(source);
   table.moveTo(2);
   EXPECT_EQ(model.currentRow(), 1);
   EXPECT_EQ(model.headerData(1, Qt::Vertical).toString(), QString::fromUtf8("\u25B6"));
@@ -96,7 +95,7 @@ TEST_F(GridTest, RowsFollowTheCurrentRecordAnInsertAndADisplayFormat) {
 
 TEST_F(GridTest, TypedValuesGoThroughTheFieldAndARefusedOneKeepsTheOldValue) {
   openWith(2);
-  DBGridModel model(source, &tap);
+  DBGridModel model(source);
   EXPECT_FALSE(model.flags(model.index(1, 1)) & Qt::ItemIsEditable);  // only the current record
   EXPECT_FALSE(model.setData(model.index(0, 1), "101"));
   ASSERT_EQ(messages.shown.size(), 1u);
@@ -110,7 +109,7 @@ TEST_F(GridTest, TypedValuesGoThroughTheFieldAndARefusedOneKeepsTheOldValue) {
 
 TEST_F(GridTest, AnEmptyTableShowsOneBlankRowThatTypingTurnsIntoANewRecord) {
   openWith(0);
-  DBGridModel model(source, &tap);
+  DBGridModel model(source);
   EXPECT_EQ(model.rowCount(), 1);
   EXPECT_TRUE(model.setData(model.index(0, 0), "first"));
   EXPECT_EQ(table.state(), DataSetState::Insert);
