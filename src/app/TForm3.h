@@ -1,11 +1,17 @@
 // The data sheet "Kavintor data": a fixed page of the current record, made to be printed and
-// never shown. Its size stays as designed on every screen (it is not scaled), so a printed sheet
-// has the same proportions everywhere. Its labels and value texts come with the printing work.
+// never shown. Every column of the site record appears as a caption followed by its display
+// text (the column's display format in force), cut off at the right edge of its text when
+// wider. Its size stays as designed on every screen (it is not scaled), so a printed sheet has
+// the same proportions everywhere.
 #pragma once
 
+#include <QLabel>
 #include <QWidget>
+#include <string_view>
+#include <vector>
 
 #include "platform/data/DataSource.h"
+#include "platform/ui/DBText.h"
 
 namespace kavintor::app {
 
@@ -16,7 +22,19 @@ class TForm3 : public QWidget {
   // `siteTable`: the main window's `Varkelin`, which the sheet's own data source shows.
   explicit TForm3(platform::DataSet* siteTable, QWidget* parent = nullptr);
 
+  // The value text showing a column, or null when the sheet has none for it.
+  platform::DBText* textOf(std::string_view column) const;
+
   platform::DataSource dsVarkelin;
+  // The captions Label1, Label2, ... and the value texts DBText1, DBText2, ... in the order
+  // of the sheet, left to right and row by row; the title is Label40.
+  std::vector<QLabel*> Labels;
+  std::vector<platform::DBText*> DBTexts;
+  QLabel* Label40;
+
+ private:
+  void addPair(const char* caption, int captionLeft, const char* column, int valueLeft,
+               int valueWidth, int top);
 };
 
 }  // namespace kavintor::app

@@ -33,6 +33,9 @@ class PdfPrintDialogs : public platform::Dialogs {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdfFile);
     printer.setResolution(dpi);
+    // A printer that prints to the paper's edge: the page's corner is the printable area's.
+    printer.setFullPage(true);
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
     return true;
   }
 
@@ -59,6 +62,29 @@ inline QImage pdfPage(const QString& pdf, int page, int dpi) {
   runTool(QStringLiteral("pdftoppm"), {"-r", QString::number(dpi), "-f", number, "-l", number,
                                        "-png", "-singlefile", pdf, stem});
   return QImage(stem + ".png").convertToFormat(QImage::Format_RGB32);
+}
+
+// The top-left part of a page printed at `printerDpi` that a window of `pixels` at 96 pixels per
+// inch covers, read back at the printer's resolution and sampled at the centre of each window
+// pixel's dots: the window again, pixel for pixel, wherever the stretch put every pixel right.
+// Pixels beyond the page stay black.
+inline QImage pdfWindowPixels(const QString& pdf, int page, QSize pixels, int printerDpi) {
+  const QString stem = pdf + QStringLiteral(".dots%1").arg(page);
+  const QString number = QString::number(page);
+  const int width = (pixels.width() * printerDpi + 48) / 96, height = (pixels.height() * printerDpi + 48) / 96;
+  runTool(QStringLiteral("pdftoppm"),
+          {"-r", QString::number(printerDpi), "-f", number, "-l", number, "-x", "0", "-y", "0", "-W",
+           QString::number(width), "-H", QString::number(height), "-png", "-singlefile", pdf, stem});
+  const QImage dots = QImage(stem + ".png").convertToFormat(QImage::Format_RGB32);
+  QImage sampled(pixels, QImage::Format_RGB32);
+  sampled.fill(Qt::black);
+  if (dots.isNull()) return QImage();
+  for (int y = 0; y < pixels.height(); ++y)
+    for (int x = 0; x < pixels.width(); ++x) {
+      const QPoint dot((2 * x + 1) * printerDpi / 192, (2 * y + 1) * printerDpi / 192);
+      if (dots.rect().contains(dot)) sampled.setPixel(x, y, dots.pixel(dot));
+    }
+  return sampled;
 }
 
 inline int pdfPageCount(const QString& pdf) {

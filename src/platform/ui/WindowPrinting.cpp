@@ -41,6 +41,9 @@ QSize printedSize(QSize windowPixels, int windowDpi, int printerDpi) {
 PrintJob::PrintJob(QPrinter& printer) : printer_(printer) {
   if (!printer_.isValid() || !painter_.begin(&printer_))
     throw PrintError("Printer selected is not valid");
+  // A window's text and one-pixel lines would blur under lossy compression, which a PDF
+  // printer otherwise picks when it makes the image smaller.
+  painter_.setRenderHint(QPainter::LosslessImageRendering);
 }
 
 PrintJob::~PrintJob() {

@@ -1,0 +1,178 @@
+// The data sheet "Kavintor data": its layout, and File, Print onto a PDF printer read back
+// with poppler-utils.
+#include <QFile>
+#include <QRegularExpression>
+
+#include "MainWindowFixture.h"
+#include "PdfPrinting.h"
+#include "app/TForm3.h"
+#include "platform/ui/WindowPrinting.h"
+
+namespace kavintor::app::testing {
+namespace {
+
+using testing_support::hasInk;
+using testing_support::pdfImages;
+using testing_support::pdfPage;
+using testing_support::pdfPageCount;
+
+class DataSheetTest : public MainWindowTest {
+ protected:
+  TForm3& sheet() { return windows->form3(); }
+
+  // File, Print confirmed onto a PDF file; the page read back at the sheet's own resolution.
+  QImage printSheet() {
+    printDialogs.pdfFile = QString::fromStdString(path("sheet.pdf"));
+    printDialogs.answers.push_back(true);
+    form().Print1->trigger();
+    return pdfPage(printDialogs.pdfFile, 1, sheet().logicalDpiX());
+  }
+
+  const QLabel* captionAt(int left, int top) {
+    for (const QLabel* label : sheet().Labels)
+      if (label->x() == left && label->y() == top) return label;
+    return nullptr;
+  }
+
+  testing_support::PdfPrintDialogs printDialogs;
+};
+
+struct PairRow {
+  const char* name;
+  int top;
+  int captionLeft;
+  const char* caption;
+  const char* column;
+  int valueLeft;
+  int valueWidth;
+};
+
+class DataSheetLayoutTest : public DataSheetTest, public ::testing::WithParamInterface<PairRow> {};
+
+TEST_P(DataSheetLayoutTest, CaptionAndValueStandWhereLaidOut) {
+  const PairRow& row = GetParam();
+  const QLabel* caption = captionAt(row.captionLeft, row.top);
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->text(), QString::fromLatin1(row.caption));
+  EXPECT_EQ(caption->height(), 16);
+  const platform::DBText* value = sheet().textOf(row.column);
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->geometry(), QRect(row.valueLeft, row.top, row.valueWidth, 17));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DataSheetLayoutTest,
+    ::testing::Values(PairRow{"Address", 66, 24, "Address = ", "Address", 88, 209},
+                      PairRow{"ReferenceLong", 98, 576, "Reference Long = ", "Reference Long.", 688, 49},
+                      PairRow{"DaylightSavingTwoBlanks", 130, 392, "Daylight saving? =  ", "Daylight saving?", 512, 33},
+                      PairRow{"EorWVar", 162, 576, "E or W Var. = ", "E or W Var.", 656, 65},
+                      PairRow{"X1", 194, 24, "X1 = ", "X1", 56, 65},
+                      PairRow{"Z5", 322, 392, "Z5 = ", "Z5", 424, 65},
+                      PairRow{"Y7", 386, 208, "Y7 = ", "Y7", 240, 65},
+                      PairRow{"Y8WithoutBlank", 418, 208, "Y8 =", "Y8", 240, 65},
+                      PairRow{"Z8", 418, 392, "Z8 = ", "Z8", 424, 65}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DataSheetTest, IsAnUnscaledWhitePageWithATextForEveryColumn) {
+  EXPECT_EQ(sheet().size(), QSize(800, 469));
+  EXPECT_EQ(sheet().windowTitle(), "Kavintor data");
+  EXPECT_FALSE(sheet().isVisible());
+  EXPECT_EQ(sheet().Label40->text(), "Kavintor Data");
+  EXPECT_EQ(sheet().Label40->geometry(), QRect(342, 18, 116, 20));
+  ASSERT_EQ(sheet().DBTexts.size(), 38u);
+  ASSERT_EQ(sheet().Labels.size(), 38u);
+  for (const auto& field : form().Varkelin.fields())
+    EXPECT_NE(sheet().textOf(field->fieldName()), nullptr) << field->fieldName();
+  // Each caption is as wide as its text and ends before its value begins.
+  for (size_t i = 0; i < sheet().Labels.size(); ++i)
+    EXPECT_LE(sheet().Labels[i]->geometry().right(), sheet().DBTexts[i]->x() + 2)
+        << sheet().Labels[i]->text().toStdString();
+}
+
+// 800 by 469 pixels at the screen's 96 to a printer's 600 dpi: 5000 by 2931 dots, the sheet's
+// bitmap embedded once at its own size and without lossy compression.
+TEST_F(DataSheetTest, PrintsOnePageOfTheSheetStretchedToThePrinterDots) {
+  ASSERT_EQ(sheet().logicalDpiX(), 96);
+  form().openTable(siteTable("sites.db", {kSydney}));
+  printSheet();
+  EXPECT_TRUE(shownTexts().empty());
+  ASSERT_EQ(pdfPageCount(printDialogs.pdfFile), 1);
+  const auto images = pdfImages(printDialogs.pdfFile);
+  ASSERT_EQ(images.size(), 1u);
+  const QStringList& image = images[0];
+  EXPECT_EQ(image[3].toInt(), 800);
+  EXPECT_EQ(image[4].toInt(), 469);
+  EXPECT_NE(image[8], "jpeg");
+  // Dots across = pixels * 600 / pixels-per-inch on the page.
+  EXPECT_EQ(std::lround(800 * 600 / image[12].toDouble()), 5000);
+  EXPECT_EQ(std::lround(469 * 600 / image[13].toDouble()), 2931);
+}
+
+// Read back at the printer's 600 dpi the page holds the sheet, every pixel on its own 6.25
+// dots from the page's corner (the blank strip beyond an A4 page's 4961 dots cut off).
+TEST_F(DataSheetTest, PrintedPageHoldsTheSheetWithItsLabelsInPlace) {
+  form().openTable(siteTable("sites.db", {kSydney}));
+  printSheet();
+  const QImage expected = platform::paintWindow(sheet());
+  const QImage page = testing_support::pdfWindowPixels(printDialogs.pdfFile, 1, expected.size(), 600);
+  ASSERT_FALSE(page.isNull());
+  constexpr int kPixelsOnA4 = 793;  // 4961 dots * 96 / 600
+  int differing = 0;
+  for (int y = 0; y < expected.height(); ++y)
+    for (int x = 0; x < kPixelsOnA4; ++x)
+      if (!testing_support::isNear(page.pixel(x, y), expected.pixel(x, y))) ++differing;
+  EXPECT_EQ(differing, 0);
+  EXPECT_TRUE(hasInk(page, {342, 18, 116, 20}));         // "Kavintor Data"
+  EXPECT_TRUE(hasInk(page, {24, 66, 60, 16}));           // "Address = "
+  EXPECT_TRUE(hasInk(page, {88, 66, 209, 17}));          // the address
+  EXPECT_TRUE(hasInk(page, {208, 418, 30, 16}));         // "Y8 ="
+  EXPECT_FALSE(hasInk(page, {0, 0, 20, 469}));           // left of every caption
+  EXPECT_FALSE(hasInk(page, {0, 440, 793, 29}));         // below the last row
+}
+
+TEST_F(DataSheetTest, CancelledDialogPrintsNothing) {
+  printDialogs.pdfFile = QString::fromStdString(path("never.pdf"));
+  printDialogs.answers.push_back(false);
+  form().Print1->trigger();
+  ASSERT_EQ(printDialogs.parents.size(), 1u);
+  EXPECT_FALSE(QFile::exists(printDialogs.pdfFile));
+  EXPECT_TRUE(shownTexts().empty());
+}
+
+TEST_F(DataSheetTest, WithNoTableOpenTheLabelsPrintWithEveryValueEmpty) {
+  const QImage page = printSheet();
+  ASSERT_FALSE(page.isNull());
+  EXPECT_TRUE(hasInk(page, {24, 66, 60, 16}));
+  EXPECT_TRUE(hasInk(page, {24, 418, 30, 16}));
+  for (const platform::DBText* value : sheet().DBTexts) {
+    EXPECT_TRUE(value->text().isEmpty());
+    EXPECT_FALSE(hasInk(page, value->geometry())) << value->dataField();
+  }
+}
+
+TEST_F(DataSheetTest, ALongAddressIsCutOffAtTheRightEdgeOfItsText) {
+  Site site = kSydney;
+  site.address = std::string(30, 'W');  // the column's 30 characters, far wider than 209 pixels
+  form().openTable(siteTable("sites.db", {site}));
+  const QImage page = printSheet();
+  ASSERT_FALSE(page.isNull());
+  EXPECT_TRUE(hasInk(page, {280, 66, 17, 17}));   // runs up to its edge
+  EXPECT_FALSE(hasInk(page, {297, 60, 95, 30}));  // and no further
+}
+
+// The calculation puts its display formats on the angles; the sheet shows them that way.
+TEST_F(DataSheetTest, AfterACalculationTheAnglesShowInTheirDisplayFormats) {
+  form().openTable(siteTable("sites.db", {kSydney}));
+  form().Button1Click();
+  const QRegularExpression twoDecimalsAtMost(QStringLiteral("^-?\\d+(\\.\\d{1,2})?$"));
+  for (const char* column : {"Azimuth angle", "Elevation angle"}) {
+    const QString text = sheet().textOf(column)->text();
+    EXPECT_TRUE(twoDecimalsAtMost.match(text).hasMatch()) << column << ": " << text.toStdString();
+    EXPECT_EQ(text.toStdString(), form().Varkelin.fieldByName(column).displayText());
+  }
+  const QImage page = printSheet();
+  EXPECT_TRUE(hasInk(page, sheet().textOf("Azimuth angle")->geometry()));
+}
+
+}  // namespace
+}  // namespace kavintor::app::testing

@@ -1,0 +1,74 @@
+// The chart window's print command on its own: the window is restored however the command ends.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <stdexcept>
+
+#include "PdfPrinting.h"
+#include "diagrams/ChartPrint.h"
+#include "diagrams/ChartState.h"
+#include "diagrams/TForm2.h"
+
+namespace kavintor::diagrams {
+namespace {
+
+class ChartPrintCommandTest : public ::testing::Test {
+ protected:
+  ChartPrintCommandTest() {
+    resetChartState();
+    dialogs.pdfFile = dir.filePath("chart.pdf");
+  }
+  ~ChartPrintCommandTest() override { resetChartState(); }
+
+  void expectRestored() {
+    for (QWidget* button : {window.Button1, window.Button2, window.Button3}) EXPECT_FALSE(button->isHidden());
+    for (QWidget* line : {window.Label2, window.DBText1, window.Label3, window.DBText2})
+      EXPECT_TRUE(line->isHidden());
+    EXPECT_EQ(chartState().ChartColor, kAqua);
+    EXPECT_EQ(window.Label1->palette().color(QPalette::Window), kAqua);
+  }
+
+  QTemporaryDir dir;
+  testing_support::PdfPrintDialogs dialogs;
+  TForm2 window;
+};
+
+// The redraw sees the print layout: white, buttons hidden, the address line shown.
+TEST_F(ChartPrintCommandTest, TheRedrawRunsInThePrintLayout) {
+  bool sawPrintLayout = false;
+  printChartWindow(window, [&] {
+    sawPrintLayout = chartState().ChartColor == kWhite && window.Button3->isHidden() &&
+                     !window.Label2->isHidden() &&
+                     window.Label1->palette().color(QPalette::Window) == kWhite;
+  }, nullptr);
+  EXPECT_TRUE(sawPrintLayout);
+  expectRestored();
+}
+
+TEST_F(ChartPrintCommandTest, AFailedRedrawAbandonsThePrintAndRestoresTheWindow) {
+  dialogs.answers.push_back(true);
+  EXPECT_THROW(printChartWindow(window, [] { throw std::runtime_error("Table is not open"); }, nullptr),
+               std::runtime_error);
+  EXPECT_TRUE(dialogs.parents.empty());
+  EXPECT_FALSE(QFile::exists(dialogs.pdfFile));
+  expectRestored();
+}
+
+// A page after the chart that fails: the chart window is back as it was all the same.
+TEST_F(ChartPrintCommandTest, AFailedFollowingPageStillLeavesTheWindowRestored) {
+  dialogs.answers.push_back(true);
+  bool chartWasRestoredFirst = false;
+  EXPECT_THROW(printChartWindow(window, nullptr,
+                                [&](platform::PrintJob& job) {
+                                  chartWasRestoredFirst = !window.Button3->isHidden();
+                                  EXPECT_EQ(job.pageCount(), 1);
+                                  throw platform::PrintError("Printing failed");
+                                }),
+               platform::PrintError);
+  EXPECT_TRUE(chartWasRestoredFirst);
+  expectRestored();
+}
+
+}  // namespace
+}  // namespace kavintor::diagrams
