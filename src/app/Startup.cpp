@@ -4,6 +4,7 @@
 
 #include "app/HelpFileSetting.h"
 #include "app/HelpMenus.h"
+#include "app/PrintCommands.h"
 #include "app/WindowRefs.h"
 #include "diagrams/ChartState.h"
 #include "platform/ui/ErrorBox.h"
@@ -66,6 +67,7 @@ void ProgramWindows::bindOtherWindows() {
   TForm1* main = form1_.get();
   form2_->setRedraw([main] { main->Button4Click(); });
   form4_->setRedraw([main] { main->Button2Click(); });
+  form2_->setPrint([this] { printChartWithDataSheet(*form2_, *form3_, *form1_); });
 }
 
 void openTableArgument(TForm1& form, const QStringList& arguments) {
