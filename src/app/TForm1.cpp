@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "app/HelpMenus.h"
+#include "app/PrintCommands.h"
 #include "app/TForm3.h"
 #include "app/WindowRefs.h"
 #include "diagrams/PlanCommand.h"
@@ -152,6 +153,7 @@ void TForm1::createMenus() {
   Open1 = createMenuItem(File1, "Open1", "&Open", &TForm1::Open1Click);
   Save1 = createMenuItem(File1, "Save1", "&Save", &TForm1::Save1Click);
   Print1 = createMenuItem(File1, "Print1", "&Print", &TForm1::Print1Click);
+  addPrintPreviewMenuItem(*File1, *this);
   Exit1 = createMenuItem(File1, "Exit1", "E&xit", &TForm1::Exit1Click);
   Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
@@ -197,10 +199,7 @@ void TForm1::Open1Click() { records::openCommand(*this, OpenDialog1, this); }
 
 void TForm1::Save1Click() { records::saveCommand(*this); }
 
-void TForm1::Print1Click() {
-  QPrinter printer;
-  if (platform::dialogs().print(this, printer)) platform::printWindow(*Form3, printer);
-}
+void TForm1::Print1Click() { printDataSheet(*Form3, this); }
 
 void TForm1::Exit1Click() { close(); }
 
