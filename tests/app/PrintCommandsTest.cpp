@@ -126,7 +126,9 @@ TEST_F(MainWindowTest, PrintPreviewShowsTheDataSheetAsFilePrintPrintsIt) {
   form().openTable(siteTable("sites.db", {kSydney}));
   PdfPreview preview;
   preview.pdfFile = QString::fromStdString(path("preview.pdf"));
-  previewDataSheet(windows->form3(), &form());
+  QAction* item = form().findChild<QAction*>(QStringLiteral("PrintPreview1"));
+  ASSERT_NE(item, nullptr);
+  item->trigger();
   testing_support::PdfPrintDialogs printDialogs;
   printDialogs.pdfFile = QString::fromStdString(path("print.pdf"));
   printDialogs.answers.push_back(true);

@@ -1,0 +1,124 @@
+// kavintor-cli sheet: the data sheet "Kavintor data" of one record of a site table, printed as
+// File, Print prints it, onto a PDF file or a PNG picture of the printed part of the page.
+//
+// The page is A4 at the printer resolution given (600 dpi unless told). The angles show in the
+// calculation's display formats; the table file is only read.
+#include <QApplication>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QSaveFile>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+
+#include "app/TForm3.h"
+#include "cli/Command.h"
+#include "platform/ui/WindowPrinting.h"
+#include "records/SiteCalculation.h"
+#include "records/SiteTable.h"
+
+namespace kavintor::cli {
+namespace {
+
+constexpr int kDefaultDotsPerInch = 600;
+// Printer resolutions accepted, dots per inch: from a screen's to beyond any printer's.
+constexpr int kMinDotsPerInch = 72, kMaxDotsPerInch = 2400;
+
+enum class SheetKind { Png, Pdf };
+
+SheetKind sheetKind(const std::string& path) {
+  const QString suffix = QFileInfo(QString::fromStdString(path)).suffix().toLower();
+  if (suffix == "png") return SheetKind::Png;
+  if (suffix == "pdf") return SheetKind::Pdf;
+  throw UsageError("--out: '" + path + "' does not end in .png or .pdf");
+}
+
+int wholeNumber(const std::string& option, const std::string& text, int low, int high) {
+  const double number = parseNumber(option, text);
+  if (number != static_cast<int>(number) || number < low || number > high)
+    throw UsageError(option + ": '" + text + "' is not a whole number from " +
+                     std::to_string(low) + " to " + std::to_string(high));
+  return static_cast<int>(number);
+}
+
+// The widgets of the sheet need an application object: a headless one for the command's length.
+std::unique_ptr<QApplication> widgetApplication() {
+  if (QApplication::instance()) return nullptr;
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static int argc = 1;
+  static char name[] = "kavintor-cli";
+  static char* argv[] = {name, nullptr};
+  return std::make_unique<QApplication>(argc, argv);
+}
+
+QPageLayout a4Page() {
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+}
+
+// The printer writes the file itself: into a neighbour first, renamed into place once complete.
+void printPdf(app::TForm3& sheet, const std::string& out, int dpi) {
+  const std::string partial = out + ".part";
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(partial));
+  printer.setResolution(dpi);
+  printer.setPageLayout(a4Page());
+  printer.setDocName(QStringLiteral("Kavintor data"));
+  try {
+    platform::printWindow(sheet, printer);
+    std::filesystem::rename(partial, out);
+  } catch (...) {
+    std::filesystem::remove(partial);
+    throw;
+  }
+}
+
+// Only the printed part of the page: the sheet stretched to the printer's dots, as far as the
+// page reaches.
+void printPng(app::TForm3& sheet, const std::string& out, int dpi) {
+  const QSize printed = platform::printedSize(sheet.size(), sheet.logicalDpiX(), dpi);
+  const QSize page = a4Page().paintRectPixels(dpi).size();
+  const QImage image = platform::pageImage(sheet, dpi, printed.boundedTo(page));
+  QSaveFile file(QString::fromStdString(out));
+  if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
+    throw std::runtime_error("Cannot write " + out + ": " + file.errorString().toStdString());
+}
+
+int runSheet(const std::vector<std::string>& argv) {
+  const Arguments args(argv, {"--record", "--out", "--dpi"}, {});
+  if (args.positional().size() != 1) throw UsageError("expected one TABLE file name");
+  const std::string out = args.required("--out");
+  const SheetKind kind = sheetKind(out);
+  const std::string recordText = args.required("--record");
+  const int dpi = args.value("--dpi")
+                      ? wholeNumber("--dpi", *args.value("--dpi"), kMinDotsPerInch, kMaxDotsPerInch)
+                      : kDefaultDotsPerInch;
+  const auto application = widgetApplication();
+
+  records::SiteTable table;
+  table.openFile(std::filesystem::absolute(args.positional()[0]).string());
+  const int count = table.Varkelin.recordCount();
+  const int record = wholeNumber("--record", recordText, 1, std::numeric_limits<int>::max());
+  if (record > count)
+    throw std::runtime_error("Record " + recordText + " not found: the table has " +
+                             std::to_string(count) + " records");
+  table.Varkelin.moveTo(record);
+  table.VarkelinElevationangle.setDisplayFormat(records::kElevationPattern);
+  table.VarkelinAzimuthangle.setDisplayFormat(records::kAzimuthPattern);
+  {
+    app::TForm3 sheet(&table.Varkelin);
+    if (kind == SheetKind::Pdf) printPdf(sheet, out, dpi);
+    else printPng(sheet, out, dpi);
+  }
+  table.Varkelin.close();
+  return 0;
+}
+
+const RegisterCommand kSheet({"sheet", "TABLE --record N [--dpi D] --out FILE.pdf|png", runSheet});
+
+}  // namespace
+}  // namespace kavintor::cli

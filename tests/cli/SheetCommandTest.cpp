@@ -1,0 +1,123 @@
+// kavintor-cli sheet on a real site table: the data sheet printed to PDF and PNG, read back with
+// poppler-utils, and failures that leave no file behind.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "CliRunner.h"
+
+namespace kavintor {
+namespace {
+
+using testing_support::runCli;
+using testing_support::slurp;
+
+std::string commandOutput(const std::string& command) {
+  std::string text;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe)) text += buffer;
+    pclose(pipe);
+  }
+  return text;
+}
+
+std::pair<unsigned, unsigned> pngSize(const std::string& bytes) {
+  const auto word = [&](size_t at) {
+    unsigned value = 0;
+    for (size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[i]);
+    return value;
+  };
+  return bytes.size() < 24 ? std::pair(0u, 0u) : std::pair(word(16), word(20));
+}
+
+// The darkest grey in an area of the first page, in printer dots at 600 dpi (0 black, 255 white).
+int darkest(const std::string& pdf, int x, int y, int width, int height) {
+  const std::string stem = pdf + ".area";
+  commandOutput("pdftoppm -r 600 -gray -singlefile -x " + std::to_string(x) + " -y " + std::to_string(y) +
+                " -W " + std::to_string(width) + " -H " + std::to_string(height) + " '" + pdf + "' '" + stem + "'");
+  const std::string pgm = slurp(stem + ".pgm");
+  size_t start = 0;
+  for (int newline = 0; newline < 3 && start != std::string::npos; ++newline) start = pgm.find('\n', start) + 1;
+  if (start == 0 || start >= pgm.size()) return -1;
+  int lowest = 255;
+  for (size_t i = start; i < pgm.size(); ++i) lowest = std::min(lowest, static_cast<int>(static_cast<unsigned char>(pgm[i])));
+  return lowest;
+}
+
+class SheetCommandTest : public ::testing::Test {
+ protected:
+  SheetCommandTest() {
+    folder = std::filesystem::temp_directory_path() /
+             ("kavintor-sheet-" + std::to_string(::getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    table = path("sites.db");
+    std::ofstream(path("sites.csv"))
+        << "Address,Latitude,N or S,Longitude,E or W,Reference Long.,Date,Time,Daylight saving?,X1\n"
+           "Wall,35,S,149,E,150,2023-12-22,09:00,False,4\n";
+    EXPECT_EQ(runCli({"new", table}).status, 0);
+    EXPECT_EQ(runCli({"import", table, path("sites.csv")}).status, 0);
+  }
+  ~SheetCommandTest() override { std::filesystem::remove_all(folder); }
+
+  std::string path(const std::string& name) const { return (folder / name).string(); }
+
+  std::filesystem::path folder;
+  std::string table;
+};
+
+// One page holding the sheet's 800 by 469 pixels at 96 per inch: 5000 by 2931 dots at 600 dpi.
+TEST_F(SheetCommandTest, PdfHoldsTheSheetAtTheStretchOfThePrinterDots) {
+  const auto result = runCli({"sheet", table, "--record", "1", "--out", path("sheet.pdf")});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(commandOutput("pdfinfo '" + path("sheet.pdf") + "'").find("Pages:           1"), std::string::npos);
+  const std::string images = commandOutput("pdfimages -list '" + path("sheet.pdf") + "'");
+  EXPECT_NE(images.find("image     800   469  rgb     3   8  image  no"), std::string::npos) << images;
+  EXPECT_NE(images.find("    96    96 "), std::string::npos) << images;
+  // The address stands where the sheet lays it out: 88, 66 pixels is 550, 412 dots; left of
+  // every caption the page is blank.
+  const int address = darkest(path("sheet.pdf"), 550, 412, 200, 100);
+  EXPECT_GE(address, 0);  // the page was read
+  EXPECT_LT(address, 128);
+  EXPECT_GT(darkest(path("sheet.pdf"), 0, 0, 120, 2931), 250);
+}
+
+TEST_F(SheetCommandTest, PngHoldsOnlyThePrintedPartOfThePage) {
+  const auto result = runCli({"sheet", table, "--record", "1", "--dpi", "300", "--out", path("sheet.png")});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const auto [width, height] = pngSize(slurp(path("sheet.png")));
+  EXPECT_EQ(height, 1466u);  // 469 * 300 / 96, to the nearest dot
+  EXPECT_LE(width, 2500u);   // 800 * 300 / 96, as far as an A4 page reaches
+  EXPECT_GE(width, 2470u);
+}
+
+TEST_F(SheetCommandTest, FailuresWriteNoFile) {
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    const char* out;
+    int status;
+    std::string errPart;
+  } cases[] = {
+      {"record beyond the table", {"--record", "2"}, "x.pdf", 1, "Record 2 not found: the table has 1 records"},
+      {"not a record number", {"--record", "1.5"}, "x.pdf", 2, "--record"},
+      {"unknown format", {"--record", "1"}, "x.svg", 2, "--out"},
+      {"resolution out of range", {"--record", "1", "--dpi", "5"}, "x.png", 2, "--dpi"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args{"sheet", table, "--out", path(c.out)};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const auto result = runCli(args);
+    EXPECT_EQ(result.status, c.status) << c.name;
+    EXPECT_NE(result.err.find(c.errPart), std::string::npos) << c.name << ": " << result.err;
+    EXPECT_FALSE(std::filesystem::exists(path(c.out))) << c.name;
+    EXPECT_FALSE(std::filesystem::exists(path(c.out) + ".part")) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace kavintor
