@@ -15,6 +15,7 @@ namespace kavintor::cli {
 namespace {
 
 using testing_support::runCli;
+using testing_support::pngSize;
 using testing_support::slurp;
 
 std::string fixture() {
@@ -24,16 +25,6 @@ std::string fixture() {
 
 std::string outFile(const std::string& name) {
   return "/tmp/kavintor-chart-" + std::to_string(::getpid()) + "-" + name;
-}
-
-// Width and height from a PNG's header chunk.
-std::pair<unsigned, unsigned> pngSize(const std::string& png) {
-  auto word = [&](size_t at) {
-    unsigned value = 0;
-    for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(png[at + i]);
-    return value;
-  };
-  return {word(16), word(20)};
 }
 
 TEST(ChartCommand, WritesTheChartInTheFormatOfTheFileName) {

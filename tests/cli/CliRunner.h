@@ -4,7 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <utility>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -51,5 +55,32 @@ inline CliResult runCli(const std::vector<std::string>& args) {
   unlink(errPath);
   return result;
 }
+
+// Width and height from a PNG's header chunk (big-endian, bytes 16 to 23); 0 by 0 when too short.
+inline std::pair<unsigned, unsigned> pngSize(const std::string& bytes) {
+  const auto word = [&](size_t at) {
+    unsigned value = 0;
+    for (size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[i]);
+    return value;
+  };
+  return bytes.size() < 24 ? std::pair(0u, 0u) : std::pair(word(16), word(20));
+}
+
+// A test with a fresh folder of its own, removed afterwards.
+class CliFolderTest : public ::testing::Test {
+ protected:
+  CliFolderTest()
+      : folder(std::filesystem::temp_directory_path() /
+               ("kavintor-cli-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+  }
+  ~CliFolderTest() override { std::filesystem::remove_all(folder); }
+
+  std::string path(const std::string& name) const { return (folder / name).string(); }
+
+  const std::filesystem::path folder;
+};
 
 }  // namespace kavintor::testing_support

@@ -11,26 +11,12 @@ namespace kavintor {
 namespace {
 
 using testing_support::runCli;
+using testing_support::pngSize;
 using testing_support::slurp;
 
-// Width and height from a PNG's header chunk (big-endian, bytes 16 to 23).
-std::pair<unsigned, unsigned> pngSize(const std::string& bytes) {
-  const auto word = [&](size_t at) {
-    unsigned value = 0;
-    for (size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[i]);
-    return value;
-  };
-  return bytes.size() < 24 ? std::pair(0u, 0u) : std::pair(word(16), word(20));
-}
-
-class PlanCommandTest : public ::testing::Test {
+class PlanCommandTest : public testing_support::CliFolderTest {
  protected:
   PlanCommandTest() {
-    folder = std::filesystem::temp_directory_path() /
-             ("kavintor-plan-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
     table = path("sites.db");
     const std::string csv = path("sites.csv");
     std::ofstream(csv)
@@ -43,11 +29,6 @@ class PlanCommandTest : public ::testing::Test {
     const auto imported = runCli({"import", table, csv});
     EXPECT_EQ(imported.status, 0) << imported.err;
   }
-  ~PlanCommandTest() override { std::filesystem::remove_all(folder); }
-
-  std::string path(const std::string& name) const { return (folder / name).string(); }
-
-  std::filesystem::path folder;
   std::string table;
 };
 

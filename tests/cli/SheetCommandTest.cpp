@@ -12,6 +12,7 @@ namespace kavintor {
 namespace {
 
 using testing_support::runCli;
+using testing_support::pngSize;
 using testing_support::slurp;
 
 std::string commandOutput(const std::string& command) {
@@ -22,15 +23,6 @@ std::string commandOutput(const std::string& command) {
     pclose(pipe);
   }
   return text;
-}
-
-std::pair<unsigned, unsigned> pngSize(const std::string& bytes) {
-  const auto word = [&](size_t at) {
-    unsigned value = 0;
-    for (size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[i]);
-    return value;
-  };
-  return bytes.size() < 24 ? std::pair(0u, 0u) : std::pair(word(16), word(20));
 }
 
 // The darkest grey in an area of the first page, in printer dots at 600 dpi (0 black, 255 white).
@@ -47,14 +39,9 @@ int darkest(const std::string& pdf, int x, int y, int width, int height) {
   return lowest;
 }
 
-class SheetCommandTest : public ::testing::Test {
+class SheetCommandTest : public testing_support::CliFolderTest {
  protected:
   SheetCommandTest() {
-    folder = std::filesystem::temp_directory_path() /
-             ("kavintor-sheet-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
     table = path("sites.db");
     std::ofstream(path("sites.csv"))
         << "Address,Latitude,N or S,Longitude,E or W,Reference Long.,Date,Time,Daylight saving?,X1\n"
@@ -62,11 +49,6 @@ class SheetCommandTest : public ::testing::Test {
     EXPECT_EQ(runCli({"new", table}).status, 0);
     EXPECT_EQ(runCli({"import", table, path("sites.csv")}).status, 0);
   }
-  ~SheetCommandTest() override { std::filesystem::remove_all(folder); }
-
-  std::string path(const std::string& name) const { return (folder / name).string(); }
-
-  std::filesystem::path folder;
   std::string table;
 };
 

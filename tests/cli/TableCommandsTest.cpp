@@ -11,24 +11,13 @@ namespace {
 
 using testing_support::runCli;
 
-class TableCommandsTest : public ::testing::Test {
+class TableCommandsTest : public testing_support::CliFolderTest {
  protected:
-  TableCommandsTest() {
-    folder = std::filesystem::temp_directory_path() /
-             ("kavintor-cli-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-  }
-  ~TableCommandsTest() override { std::filesystem::remove_all(folder); }
-
   std::string file(const std::string& name, const std::string& text = "") {
-    const std::string path = (folder / name).string();
-    if (!text.empty()) std::ofstream(path) << text;
-    return path;
+    const std::string written = path(name);
+    if (!text.empty()) std::ofstream(written) << text;
+    return written;
   }
-
-  std::filesystem::path folder;
 };
 
 const char* kSites =
