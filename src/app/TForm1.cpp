@@ -15,6 +15,7 @@
 #include "diagrams/PlanCommand.h"
 #include "diagrams/SunPathChartCommand.h"
 #include "diagrams/TForm4.h"
+#include "platform/ui/CommandBinding.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/FormScaling.h"
 #include "platform/ui/HelpRequest.h"
@@ -135,14 +136,14 @@ void TForm1::createControls(QWidget* client) {
 QPushButton* TForm1::createButton(QWidget* client, const char* caption, QRect bounds, void (TForm1::*handler)()) {
   auto* button = new QPushButton(QString::fromUtf8(caption), client);
   button->setGeometry(bounds);
-  connect(button, &QPushButton::clicked, this, [this, handler] { platform::runCommand([=, this] { (this->*handler)(); }); });
+  platform::bindCommand(button, this, handler);
   return button;
 }
 
 QAction* TForm1::createMenuItem(QMenu* menu, const char* name, const char* caption, void (TForm1::*handler)()) {
   QAction* item = menu->addAction(QString::fromUtf8(caption));
   item->setObjectName(QString::fromLatin1(name));
-  connect(item, &QAction::triggered, this, [this, handler] { platform::runCommand([=, this] { (this->*handler)(); }); });
+  platform::bindCommand(item, this, handler);
   return item;
 }
 

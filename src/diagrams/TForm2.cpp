@@ -7,7 +7,7 @@
 #include "diagrams/ChartState.h"
 #include "diagrams/ChartZoom.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/ErrorBox.h"
+#include "platform/ui/CommandBinding.h"
 
 namespace kavintor::diagrams {
 namespace {
@@ -96,12 +96,9 @@ void TForm2::createControls(QWidget* content) {
 }
 
 void TForm2::connectButtons() {
-  connect(Button1, &QPushButton::clicked, this,
-          [this] { platform::runCommand([this] { Button1Click(); }); });
-  connect(Button2, &QPushButton::clicked, this,
-          [this] { platform::runCommand([this] { Button2Click(); }); });
-  connect(Button3, &QPushButton::clicked, this,
-          [this] { platform::runCommand([this] { Button3Click(); }); });
+  platform::bindCommand(Button1, this, &TForm2::Button1Click);
+  platform::bindCommand(Button2, this, &TForm2::Button2Click);
+  platform::bindCommand(Button3, this, &TForm2::Button3Click);
 }
 
 void TForm2::setPicture(const QImage& picture) {

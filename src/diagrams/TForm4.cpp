@@ -11,7 +11,7 @@
 #include "diagrams/PlanGeometry.h"
 #include "diagrams/PlanPrint.h"
 #include "diagrams/PlanState.h"
-#include "platform/ui/ErrorBox.h"
+#include "platform/ui/CommandBinding.h"
 #include "platform/ui/FormScaling.h"
 
 namespace kavintor::diagrams {
@@ -83,12 +83,9 @@ QWidget* TForm4::createContent() {
   DBText3 = createLabel(content, QString(), {440, 168, 52, 16});
   setTabOrder(Button1, Button2);
   setTabOrder(Button2, Button3);
-  connect(Button1, &QPushButton::clicked, this,
-          [this] { platform::runCommand([this] { Button1Click(); }); });
-  connect(Button2, &QPushButton::clicked, this,
-          [this] { platform::runCommand([this] { Button2Click(); }); });
-  connect(Button3, &QPushButton::clicked, this,
-          [this] { platform::runCommand([this] { Button3Click(); }); });
+  platform::bindCommand(Button1, this, &TForm4::Button1Click);
+  platform::bindCommand(Button2, this, &TForm4::Button2Click);
+  platform::bindCommand(Button3, this, &TForm4::Button3Click);
   return content;
 }
 

@@ -25,9 +25,6 @@ class PlainSiteRecord : public SiteRecord {
   bool asBoolean(std::string_view column) const override;
   void setFloat(std::string_view column, double value) override;
 
-  // Every column written so far, with the name it was first written under.
-  const std::vector<std::pair<std::string, Value>>& values() const { return values_; }
-
  private:
   const Value* find(std::string_view column) const;
   std::vector<std::pair<std::string, Value>> values_;

@@ -151,7 +151,7 @@ TEST(ChartOutline, CrossingAddsAVertexOnTheCentreLine) {
   const int crossingRow = 480 - static_cast<int>(std::nearbyint(120 * std::atan(2.0 / 5.0)));
   EXPECT_EQ(image.pixel(500, crossingRow), qRgb(0, 0, 0));
   for (int y = 0; y < 500; ++y)
-    if (std::abs(y - crossingRow) > 1) EXPECT_EQ(image.pixel(500, y), qRgb(255, 255, 255)) << y;
+    if (std::abs(y - crossingRow) > 1) { EXPECT_EQ(image.pixel(500, y), qRgb(255, 255, 255)) << y; }
 }
 
 TEST(ChartOutline, StopsAtTheFirstPointNotInFront) {

@@ -75,7 +75,7 @@ TEST(SunPathChart, GridRowsRunFromTheirNumbersToTheRightEdge) {
     for (int x = 26; x < 1000; ++x) ASSERT_EQ(chart.pixel(x, row), kBlackPx) << row << " " << x;
     EXPECT_NE(chart.pixel(25, row), kBlackPx) << row;
     EXPECT_EQ(chart.pixel(700, row - 1), kAquaPx) << row;
-    if (row != 480) EXPECT_EQ(chart.pixel(700, row + 1), kAquaPx) << row;
+    if (row != 480) { EXPECT_EQ(chart.pixel(700, row + 1), kAquaPx) << row; }
   }
   EXPECT_TRUE(textStandsAt(chart, 10, 472, "0"));
   EXPECT_TRUE(textStandsAt(chart, 10, 284, "90"));
@@ -151,10 +151,11 @@ TEST(SunPathChart, DiscsStandAtTheSunsPixels) {
       EXPECT_EQ(box.left(), at.x() - 2) << path[i].hour << ":" << path[i].quarter;
       EXPECT_EQ(box.top(), at.y() - 2) << path[i].hour << ":" << path[i].quarter;
     }
-    if (path[i].numberAt)
+    if (path[i].numberAt) {
       EXPECT_TRUE(textStandsAt(chart, path[i].numberAt->x(), path[i].numberAt->y(),
                                QString::number(path[i].hour)))
           << path[i].hour;
+    }
   }
 }
 

@@ -70,7 +70,7 @@ TEST(SunPath, MarksAreQuartersAndHoursAfterTheUnmarkedStart) {
   EXPECT_EQ(path.front().mark, StepMark::Start);
   for (size_t i = 1; i < path.size(); ++i) {
     EXPECT_EQ(path[i].mark, path[i].quarter == 0 ? StepMark::Hour : StepMark::Quarter);
-    if (path[i].mark != StepMark::Hour) EXPECT_FALSE(path[i].numberAt);
+    if (path[i].mark != StepMark::Hour) { EXPECT_FALSE(path[i].numberAt); }
   }
 }
 

@@ -42,8 +42,8 @@ TEST_F(TForm2Test, ControlsStandWhereTheWindowWasDesigned) {
                           Placed{form.DBText2, {648, 64, 65, 17}, "", true}}) {
     EXPECT_EQ(p.control->geometry(), p.geometry) << p.text.toStdString();
     EXPECT_EQ(p.control->isHidden(), p.hidden) << p.text.toStdString();
-    if (auto* label = qobject_cast<QLabel*>(p.control)) EXPECT_EQ(label->text(), p.text);
-    if (auto* button = qobject_cast<QPushButton*>(p.control)) EXPECT_EQ(button->text(), p.text);
+    if (auto* label = qobject_cast<QLabel*>(p.control)) { EXPECT_EQ(label->text(), p.text); }
+    if (auto* button = qobject_cast<QPushButton*>(p.control)) { EXPECT_EQ(button->text(), p.text); }
   }
   EXPECT_EQ(form.Label1->palette().color(QPalette::Window), QColor(0, 255, 255));
   EXPECT_EQ(form.Label2->palette().color(QPalette::Window), QColor(255, 255, 255));
