@@ -19,8 +19,7 @@ using testing_support::pngSize;
 using testing_support::slurp;
 
 std::string fixture() {
-  const std::string here = __FILE__;
-  return here.substr(0, here.rfind('/')) + "/fixtures/chart-sites.db";
+  return KAVINTOR_SOURCE_DIR "/tests/cli/fixtures/chart-sites.db";
 }
 
 std::string outFile(const std::string& name) {
