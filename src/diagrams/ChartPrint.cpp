@@ -1,7 +1,8 @@
 #include "diagrams/ChartPrint.h"
 
+#include <QPainter>
 #include <QPrinter>
-#include <QScrollBar>
+#include <algorithm>
 #include <optional>
 
 #include "diagrams/ChartState.h"
@@ -11,8 +12,10 @@
 namespace kavintor::diagrams {
 namespace {
 
-// Room kept above the address and date line when the window has to scroll up to it, pixels.
+// White kept above and below the address and date line on the page, pixels.
 constexpr int kLineMarginPx = 4;
+// The chart's size as drawn; a window not yet given a chart prints that much white.
+constexpr QSize kChartSize(1000, 500);
 
 void setBackground(QWidget* widget, const QColor& colour) {
   QPalette palette = widget->palette();
@@ -33,31 +36,37 @@ void showPrintLayout(TForm2& window, bool printing) {
 // Puts the window back as it was before the print, whatever way the command ends.
 class PrintLayout {
  public:
-  explicit PrintLayout(TForm2& window)
-      : window_(window), scrollY_(window.scrollArea()->verticalScrollBar()->value()) {
-    showPrintLayout(window_, true);
-  }
-  ~PrintLayout() {
-    showPrintLayout(window_, false);
-    window_.scrollArea()->verticalScrollBar()->setValue(scrollY_);
-  }
+  explicit PrintLayout(TForm2& window) : window_(window) { showPrintLayout(window_, true); }
+  ~PrintLayout() { showPrintLayout(window_, false); }
   PrintLayout(const PrintLayout&) = delete;
   PrintLayout& operator=(const PrintLayout&) = delete;
 
-  // The window opens scrolled below the address and date line, which is shown to be printed:
-  // the page would lose it, so the window scrolls up to it for the print.
-  void bringLineIntoView() {
-    QScrollBar* bar = window_.scrollArea()->verticalScrollBar();
-    const int lineTop = window_.Label2->y() - kLineMarginPx;
-    if (bar->value() > lineTop) bar->setValue(lineTop);
-  }
-
  private:
   TForm2& window_;
-  int scrollY_;
 };
 
 }  // namespace
+
+QImage chartPrintPicture(TForm2& window) {
+  const QImage picture = window.picture();
+  const QSize pictureSize = picture.isNull() ? kChartSize : picture.size();
+  const QPoint pictureCorner = window.Image1->pos();
+  const std::initializer_list<QLabel*> line = {window.Label2, window.DBText1, window.Label3,
+                                               window.DBText2};
+  int lineHeight = 0;
+  for (const QLabel* part : line) lineHeight = std::max(lineHeight, part->height());
+  const int pictureTop = lineHeight + 2 * kLineMarginPx;
+
+  QImage page(pictureSize.width(), pictureTop + pictureSize.height(), QImage::Format_RGB32);
+  page.fill(Qt::white);
+  QPainter painter(&page);
+  if (!picture.isNull()) painter.drawImage(0, pictureTop, picture);
+  platform::paintControl(painter, *window.Label1,
+                         window.Label1->pos() - pictureCorner + QPoint(0, pictureTop));
+  for (QLabel* part : line)
+    platform::paintControl(painter, *part, {part->x() - pictureCorner.x(), kLineMarginPx});
+  return page;
+}
 
 void printChartWindow(TForm2& window, const std::function<void()>& redraw,
                       const FollowingPages& followingPages) {
@@ -65,9 +74,8 @@ void printChartWindow(TForm2& window, const std::function<void()>& redraw,
   if (redraw) redraw();
   QPrinter printer(QPrinter::HighResolution);
   if (!platform::dialogs().print(&window, printer)) return;
-  layout->bringLineIntoView();
   platform::PrintJob job(printer);
-  job.printWindow(window);
+  job.printAcrossPage(chartPrintPicture(window));
   layout.reset();  // restored before the following pages, as the window would be on screen
   if (followingPages) followingPages(job);
   job.finish();

@@ -1,12 +1,14 @@
-// The chart window's "Print": the chart with the record's address and date line and without
-// the window's buttons, on white, then the pages that follow it (the data sheet), after the
-// chart window's print dialog.
+// The chart window's "Print": the whole chart picture under the record's address and date line,
+// on white, across the page's width, then the pages that follow it (the data sheet), after the
+// chart window's print dialog. The page does not depend on how far the window is scrolled nor on
+// its size, and it shows none of the window's buttons.
 //
 // The window is restored in every case, confirmed, cancelled or failed: the buttons come back,
 // the address and date line goes, the chart colour and "Relative Bearing" are aqua again. The
 // picture itself is not redrawn, so it stays white on the screen until the next drawing.
 #pragma once
 
+#include <QImage>
 #include <functional>
 
 #include "platform/ui/WindowPrinting.h"
@@ -23,5 +25,10 @@ using FollowingPages = std::function<void(platform::PrintJob& job)>;
 // the redraw) abandons the command before the following pages.
 void printChartWindow(TForm2& window, const std::function<void()>& redraw,
                       const FollowingPages& followingPages);
+
+// What the chart's page holds, at the picture's own pixels: the address and date line as the
+// window lays it out, then the picture (1000 by 500 once drawn) with "Relative Bearing" where
+// it lies over it.
+QImage chartPrintPicture(TForm2& window);
 
 }  // namespace kavintor::diagrams

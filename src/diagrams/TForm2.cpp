@@ -8,6 +8,7 @@
 #include "diagrams/ChartZoom.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CommandBinding.h"
+#include "platform/ui/FormScaling.h"
 
 namespace kavintor::diagrams {
 namespace {
@@ -19,6 +20,11 @@ constexpr int kLeft = 17, kTop = 7, kOuterWidth = 617, kOuterHeight = 448;
 constexpr int kFrameBorder = 4, kCaptionHeight = 25;
 // Scroll ranges and the opening scroll position, pixels.
 constexpr int kScrollWidth = 1000, kScrollHeight = 500, kOpeningScrollY = 95;
+// The address and date line as designed: "Address = ", the address, "Date = ", the date.
+constexpr QRect kPrintLine[] = {
+    {136, 64, 64, 16}, {200, 64, 225, 17}, {600, 64, 42, 16}, {648, 64, 65, 17}};
+// The buttons' row in the window: where the content's row 95 stands once the window has opened.
+constexpr int kButtonTop = 95 - kOpeningScrollY;
 
 void place(QWidget* control, int left, int top, int width, int height) {
   control->setGeometry(left, top, width, height);
@@ -31,10 +37,8 @@ void setBackground(QWidget* widget, const QColor& colour) {
   widget->setAutoFillBackground(true);
 }
 
-QLabel* printLineLabel(QWidget* content, const QString& text, int left, int top, int width,
-                       int height) {
+QLabel* printLineLabel(QWidget* content, const QString& text) {
   auto* label = new QLabel(text, content);
-  place(label, left, top, width, height);
   setBackground(label, kWhite);
   label->hide();
   return label;
@@ -56,6 +60,10 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scroll_);
+  createButtons();
+  // Sized once the labels are in the window and have its font.
+  platform::growToFitText(*Label1);
+  layOutPrintLine();
   // Set once the controls are in the window: reparenting rebuilds the focus chain.
   QWidget::setTabOrder(Button1, Button2);
   QWidget::setTabOrder(Button2, Button3);
@@ -78,21 +86,42 @@ void TForm2::createControls(QWidget* content) {
   Image1->move(8, 0);
   Image1->resize(0, 0);
 
-  Button3 = new QPushButton(QStringLiteral("Print"), content);
-  place(Button3, 232, 95, 75, 25);
-  Button1 = new QPushButton(QStringLiteral("Close"), content);
-  place(Button1, 352, 95, 75, 25);
-  Button2 = new QPushButton(QStringLiteral("Zoom in/out"), content);
-  place(Button2, 472, 95, 75, 25);
-
   Label1 = new QLabel(QStringLiteral("Relative Bearing"), content);
   place(Label1, 456, 472, 100, 16);
   setBackground(Label1, kAqua);
-  Label2 = printLineLabel(content, QStringLiteral("Address = "), 136, 64, 64, 16);
-  DBText1 = printLineLabel(content, QString(), 200, 64, 225, 17);
-  Label3 = printLineLabel(content, QStringLiteral("Date = "), 600, 64, 42, 16);
-  DBText2 = printLineLabel(content, QString(), 648, 64, 65, 17);
+  Label2 = printLineLabel(content, QStringLiteral("Address = "));
+  DBText1 = printLineLabel(content, QString());
+  Label3 = printLineLabel(content, QStringLiteral("Date = "));
+  DBText2 = printLineLabel(content, QString());
   Image1->lower();
+}
+
+// The buttons stand over the scrolled picture, not in it, so that scrolling never takes them
+// out of reach; they keep the place they have in the window as it opens.
+void TForm2::createButtons() {
+  Button3 = new QPushButton(QStringLiteral("Print"), this);
+  place(Button3, 232, kButtonTop, 75, 25);
+  Button1 = new QPushButton(QStringLiteral("Close"), this);
+  place(Button1, 352, kButtonTop, 75, 25);
+  Button2 = new QPushButton(QStringLiteral("Zoom in/out"), this);
+  place(Button2, 472, kButtonTop, 75, 25);
+  for (QPushButton* button : {Button3, Button1, Button2}) {
+    platform::growToFitText(*button);
+    button->raise();
+  }
+}
+
+// The address and date line reads left to right: a caption or text grown to fit its words
+// pushes what follows it further right.
+void TForm2::layOutPrintLine() {
+  const QLabel* previous = nullptr;
+  const QRect* designed = kPrintLine;
+  for (QLabel* part : {Label2, DBText1, Label3, DBText2}) {
+    part->setGeometry(*designed++);
+    platform::growToFitText(*part);
+    if (previous) platform::placeAfter(*part, *previous);
+    previous = part;
+  }
 }
 
 void TForm2::connectButtons() {
@@ -116,6 +145,7 @@ void TForm2::bindRecordTexts(ColumnText columnText) {
 void TForm2::refreshRecordTexts() {
   DBText1->setText(columnText_ ? columnText_("Address") : QString());
   DBText2->setText(columnText_ ? columnText_("Date") : QString());
+  layOutPrintLine();
 }
 
 void TForm2::Button1Click() {
@@ -132,7 +162,7 @@ void TForm2::Button3Click() {
   if (print_) print_();
 }
 
-// The window opens scrolled down so that its buttons stand at the top of the visible area.
+// The window opens scrolled down to the row that stood under its buttons as designed.
 void TForm2::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (openedOnce_) return;

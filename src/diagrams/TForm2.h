@@ -6,9 +6,11 @@
 // again through the redraw callback (the main window's Button4Click). The chart state it changes
 // is the program's chartState().
 //
-// Controls sit where the window was designed, in the coordinates of the scrolled content, which is
-// as large as the chart (1000 by 500): the labels lie over the chart's own pixels, so the content
-// is not rescaled with the screen's font (Qt's device-pixel ratio serves high-DPI screens).
+// Labels sit where the window was designed, in the coordinates of the scrolled content, which is
+// as large as the chart (1000 by 500): they lie over the chart's own pixels, so the content is
+// not rescaled with the screen's font (Qt's device-pixel ratio serves high-DPI screens); a label
+// only grows to fit its text. The three buttons stand over the content at the top of the window,
+// where the opening scroll puts them, and stay there however the picture is scrolled.
 #pragma once
 
 #include <QImage>
@@ -78,6 +80,8 @@ class TForm2 : public QWidget {
  private:
   QWidget* createContent();
   void createControls(QWidget* content);
+  void createButtons();
+  void layOutPrintLine();
   void connectButtons();
 
   QScrollArea* scroll_;

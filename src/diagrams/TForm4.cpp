@@ -56,8 +56,14 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Window) {
   const int scrollBarHeight = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   resize(kDesignClientSize.width(), kDesignClientSize.height() + scrollBarHeight);
   platform::scaleForm(*this);
-  // Labels and record texts size themselves to their text at the screen's font.
+  // Labels, buttons and record texts size themselves to their text at the screen's font; a
+  // record text starts a blank after its label, which our wider font can make longer.
   for (QLabel* label : {Label1, Label2, Label3}) label->adjustSize();
+  for (QPushButton* button : {Button1, Button2, Button3}) platform::growToFitText(*button);
+  const int blank = fontMetrics().horizontalAdvance(QLatin1Char(' '));
+  platform::placeAfter(*DBText1, *Label1, blank);
+  platform::placeAfter(*DBText2, *Label2, blank);
+  platform::placeAfter(*DBText3, *Label3, blank);
   refreshRecordTexts();
 }
 

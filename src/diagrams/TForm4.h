@@ -43,6 +43,9 @@ class TForm4 : public QWidget {
   void bindRecordTexts(ColumnText columnText);
   void refreshRecordTexts();
 
+  // What scrolls: the picture with the controls over it, as wide as the picture at least.
+  QWidget* content() const { return scrollArea_->widget(); }
+
   // Controls in the order of the window's design.
   QLabel* Image4;
   QPushButton* Button1;  // "Move Left/Right"
@@ -58,7 +61,7 @@ class TForm4 : public QWidget {
  public slots:
   // Move Left/Right: shifts the plan 100 pixels along its cycle, then redraws.
   void Button1Click();
-  // Print: the window as it looks now, after the print dialog (PlanPrint.h).
+  // Print: the plan with its labels and record texts, after the print dialog (PlanPrint.h).
   void Button2Click();
   // Close: forgets the shift and hides the window. The title bar's close box hides it too but
   // keeps the shift.

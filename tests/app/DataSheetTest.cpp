@@ -130,6 +130,35 @@ TEST_F(DataSheetTest, PrintedPageHoldsTheSheetWithItsLabelsInPlace) {
   EXPECT_FALSE(hasInk(page, {0, 440, 793, 29}));         // below the last row
 }
 
+// Values stand in their boxes as their columns do in the grid: numbers at the right edge, texts
+// at the left; a number too wide for its box starts at the left all the same, so that only its
+// last figures are cut off.
+TEST_F(DataSheetTest, ValuesAreAlignedAsTheirColumnsAreInTheGrid) {
+  form().openTable(siteTable("sites.db", {kSydney}));
+  const QImage page = printSheet();
+  ASSERT_FALSE(page.isNull());
+  int rightAligned = 0;
+  for (const platform::DBText* value : sheet().DBTexts) {
+    if (value->text().isEmpty()) continue;
+    const QRect box = value->geometry();
+    const bool fits = value->fontMetrics().horizontalAdvance(value->text()) <= box.width();
+    const bool right =
+        form().Varkelin.fieldByName(value->dataField()).alignment() == platform::Alignment::Right;
+    const QRect leftEnd(box.left(), box.top(), 3, box.height());
+    const QRect rightEnd(box.right() - 3, box.top(), 4, box.height());
+    if (right && fits) {
+      ++rightAligned;
+      EXPECT_TRUE(hasInk(page, rightEnd))
+          << value->dataField() << " \"" << value->text().toStdString() << '"';
+      EXPECT_FALSE(hasInk(page, leftEnd)) << value->dataField();
+    } else {
+      EXPECT_TRUE(hasInk(page, leftEnd))
+          << value->dataField() << " \"" << value->text().toStdString() << '"';
+    }
+  }
+  EXPECT_GE(rightAligned, 1);  // "Reference Long." 150 at the least
+}
+
 TEST_F(DataSheetTest, CancelledDialogPrintsNothing) {
   printDialogs.pdfFile = QString::fromStdString(path("never.pdf"));
   printDialogs.answers.push_back(false);

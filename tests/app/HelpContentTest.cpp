@@ -87,5 +87,17 @@ TEST(ShippedHelpFile, HoldsOnlyTheMenusTopicsAndEveryLinkLeadsToOne) {
   }
 }
 
+// "Daylight saving?" is a True/False cell that the user types into; there is nothing to tick.
+TEST(ShippedHelpFile, SaysWhatToTypeInTheDaylightSavingCell) {
+  const auto file = platform::HelpFile::load(QDir(shippedHelpFolder()).filePath("Kavintor.hlp"));
+  static const QRegularExpression tick(QStringLiteral("\\btick"),
+                                       QRegularExpression::CaseInsensitiveOption);
+  for (const auto* topic : file.topics())
+    EXPECT_FALSE(tick.match(topic->html).hasMatch()) << "topic " << topic->context;
+  const auto* time = file.topic(108);
+  ASSERT_NE(time, nullptr);
+  EXPECT_TRUE(time->html.contains(QStringLiteral("type <b>True</b>"))) << time->html.toStdString();
+}
+
 }  // namespace
 }  // namespace kavintor::app

@@ -56,8 +56,11 @@ class ChartPrintTest : public MainWindowTest {
   testing_support::PdfPrintDialogs printDialogs;
 };
 
-TEST_F(ChartPrintTest, ConfirmedPrintsTheChartWithItsAddressLineOnWhiteThenTheDataSheet) {
+// The page holds the whole chart across its width, whatever the window shows: its lowest
+// elevations, the bearing numbers and the right half, under the address and date line.
+TEST_F(ChartPrintTest, ConfirmedPrintsTheWholeChartUnderItsAddressLineOnWhiteThenTheDataSheet) {
   ASSERT_TRUE(chart().isVisible());
+  ASSERT_LT(chart().scrollArea()->viewport()->width(), 1000);  // the window shows a part only
   ASSERT_GT(countColour(chart().picture(), diagrams::kAqua), 100000);
   printDialogs.answers.push_back(true);
   chart().Button3->click();
@@ -66,23 +69,28 @@ TEST_F(ChartPrintTest, ConfirmedPrintsTheChartWithItsAddressLineOnWhiteThenTheDa
   EXPECT_EQ(printDialogs.parents[0], &chart());
   ASSERT_EQ(pdfPageCount(printDialogs.pdfFile), 2);
 
-  const QSize client = chart().scrollArea()->viewport()->size();
-  const QImage printed = testing_support::pdfWindowPixels(printDialogs.pdfFile, 1, client, 600);
-  ASSERT_FALSE(printed.isNull());
-  // The chart picture starts 8 pixels in; the window's own aqua shows left of it.
-  const QRect chartArea(8, 0, client.width() - 8, client.height());
-  EXPECT_EQ(testing_support::countNear(printed, diagrams::kAqua, chartArea), 0);
-  EXPECT_GT(testing_support::countNear(printed, Qt::white, chartArea), client.width() * client.height() / 2);
-  // Scrolled up to the address and date line (content top 64), kept 4 pixels below the edge.
-  EXPECT_TRUE(hasInk(printed, {136, 4, 64, 16}));   // "Address = "
-  EXPECT_TRUE(hasInk(printed, {200, 4, 225, 17}));  // the address
-  // Where the buttons stand (content 232..547, 95..120) the page shows the chart picture.
-  const QImage picture = chart().picture();
-  int differing = 0, compared = 0;
-  for (int y = 95 - 60; y < 120 - 60; ++y)
-    for (int x = 232; x < 547 && x < client.width(); ++x, ++compared)
-      if (!testing_support::isNear(printed.pixel(x, y), picture.pixel(x - 8, y + 60))) ++differing;
-  EXPECT_LT(differing, compared / 50);
+  const QImage picture = chart().picture();  // white until the next drawing: the printed one
+  ASSERT_EQ(picture.size(), QSize(1000, 500));
+  const QImage page = testing_support::pdfPageAcross(printDialogs.pdfFile, 1, picture.width());
+  ASSERT_FALSE(page.isNull());
+  const int top = testing_support::rowHolding(page, picture, 60);
+  ASSERT_GE(top, chart().DBText1->height()) << "the chart picture is not on the page whole";
+  EXPECT_EQ(testing_support::countNear(page, diagrams::kAqua), 0);
+  EXPECT_TRUE(hasInk(page, {0, top + 480, 1000, 20}));   // the bearing numbers
+  EXPECT_TRUE(hasInk(page, {600, top, 400, 480}));       // the right half of the chart
+  EXPECT_FALSE(hasInk(page, {0, top + 500, 1000, 40}));  // nothing below it
+  // The address and date line above the picture, where the window lays it out over it.
+  const auto lineArea = [&](const QWidget* part, int width) {
+    return QRect(part->x() - chart().Image1->x(), 0, width, top);
+  };
+  EXPECT_TRUE(hasInk(page, lineArea(chart().Label2, chart().Label2->width())));  // "Address = "
+  EXPECT_TRUE(hasInk(page, lineArea(chart().DBText1, 20)));                      // the address
+  EXPECT_TRUE(hasInk(page, lineArea(chart().Label3, chart().Label3->width())));  // "Date = "
+  // The date's last figures, which a text box of the designed 65 pixels cut off.
+  const QLabel* date = chart().DBText2;
+  const int dateEnd =
+      date->x() - chart().Image1->x() + date->fontMetrics().horizontalAdvance(date->text());
+  EXPECT_TRUE(hasInk(page, {dateEnd - 6, 0, 6, top})) << date->text().toStdString();
 
   const QImage sheet = pdfPage(printDialogs.pdfFile, 2, 96);
   ASSERT_FALSE(sheet.isNull());
@@ -91,6 +99,22 @@ TEST_F(ChartPrintTest, ConfirmedPrintsTheChartWithItsAddressLineOnWhiteThenTheDa
 
   expectRestored();
   expectWhiteUntilTheNextDrawing();
+}
+
+// Scrolled to its far corner, the window prints the same page.
+TEST_F(ChartPrintTest, ThePageDoesNotDependOnTheScroll) {
+  printDialogs.answers = {true, true};
+  chart().Button3->click();
+  const QString first = printDialogs.pdfFile;
+  chart().scrollArea()->horizontalScrollBar()->setValue(
+      chart().scrollArea()->horizontalScrollBar()->maximum());
+  chart().scrollArea()->verticalScrollBar()->setValue(0);
+  printDialogs.pdfFile = QString::fromStdString(path("scrolled.pdf"));
+  chart().Button3->click();
+  const QImage before = testing_support::pdfPageAcross(first, 1, 1000);
+  const QImage after = testing_support::pdfPageAcross(printDialogs.pdfFile, 1, 1000);
+  ASSERT_FALSE(before.isNull());
+  EXPECT_TRUE(before == after) << "the scrolled window printed another page";
 }
 
 TEST_F(ChartPrintTest, CancelledPrintsNothingAndRestoresTheWindow) {

@@ -1,5 +1,5 @@
-// The plan window's Print: the client area as it looks, only the part of the plan scrolled
-// into view, onto a PDF printer read back with poppler-utils.
+// The plan window's Print: the plan with its texts across the page, onto a PDF printer read
+// back with poppler-utils.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,7 +17,6 @@ namespace {
 
 using testing_support::hasInk;
 using testing_support::isNear;
-using testing_support::pdfImages;
 using testing_support::pdfPage;
 using testing_support::pdfPageCount;
 
@@ -42,30 +41,34 @@ class PlanPrintTest : public ::testing::Test {
   TForm4 window;
 };
 
-TEST_F(PlanPrintTest, PrintsOnlyThePartScrolledIntoView) {
+// Scrolled or not, the page holds the whole plan with its labels and record texts over it, as
+// wide as the page, and none of the buttons.
+TEST_F(PlanPrintTest, PrintsTheWholePlanWithItsTextsButNotItsButtons) {
   const QSize client = window.clientSize();
   ASSERT_LT(client.width(), 800);  // the red bar lies beyond the unscrolled view
-  horizontal().setValue(400);
+  window.bindRecordTexts([](std::string_view column) {
+    return column == "Address" ? QString("Polar Station") : QString("21 Dec 2020");
+  });
+  horizontal().setValue(100);
   dialogs.answers.push_back(true);
   window.Button2->click();
   EXPECT_TRUE(messages.shown.empty());
   ASSERT_EQ(dialogs.parents.size(), 1u);
   EXPECT_EQ(dialogs.parents[0], &window);
   ASSERT_EQ(pdfPageCount(dialogs.pdfFile), 1);
-  const auto images = pdfImages(dialogs.pdfFile);
-  ASSERT_EQ(images.size(), 1u);
-  EXPECT_EQ(images[0][3].toInt(), client.width());  // the view, not the whole plan
-  EXPECT_EQ(images[0][4].toInt(), client.height());
 
-  const QImage page = pdfPage(dialogs.pdfFile, 1, window.logicalDpiX());
+  const QWidget& content = *window.findChild<QScrollArea*>()->widget();
+  ASSERT_EQ(content.width(), 1000);
+  const QImage page = testing_support::pdfPageAcross(dialogs.pdfFile, 1, content.width());
   ASSERT_FALSE(page.isNull());
-  EXPECT_TRUE(isNear(page.pixel(420, 200), Qt::red));    // plan x 820
-  EXPECT_TRUE(isNear(page.pixel(395, 200), Qt::white));  // plan x 795
-  // The buttons print over the plan where they stand in view, "Print" with its caption.
-  const QWidget* viewport = window.findChild<QScrollArea*>()->viewport();
-  const QRect button(window.Button2->mapTo(viewport, QPoint(0, 0)), window.Button2->size());
-  ASSERT_TRUE(QRect(QPoint(), client).contains(button));
-  EXPECT_TRUE(hasInk(page, button));
+  EXPECT_TRUE(isNear(page.pixel(820, 200), Qt::red));  // the bar, out of view on screen
+  EXPECT_TRUE(isNear(page.pixel(795, 200), Qt::white));
+  for (const QLabel* text :
+       {window.Label1, window.Label2, window.Label3, window.DBText1, window.DBText2})
+    EXPECT_TRUE(hasInk(page, text->geometry())) << text->text().toStdString();
+  for (const QPushButton* button : {window.Button1, window.Button2, window.Button3})
+    EXPECT_FALSE(hasInk(page, button->geometry())) << button->text().toStdString();
+  EXPECT_FALSE(hasInk(page, {0, content.height(), 1000, 40}));  // nothing below the plan
 }
 
 TEST_F(PlanPrintTest, CancelledDialogPrintsNothing) {

@@ -8,6 +8,7 @@
 
 #include "PlanTestSite.h"
 #include "RecordingMessages.h"
+#include "WholeText.h"
 #include "diagrams/PlanCommand.h"
 #include "diagrams/PlanState.h"
 #include "diagrams/TForm4.h"
@@ -79,6 +80,24 @@ TEST_F(PlanWindowTest, LayoutFollowsTheDesign) {
   EXPECT_LT(form.Label1->x(), form.DBText1->x());
   EXPECT_LT(form.Button1->y(), form.Button2->y());
   EXPECT_LT(form.Button2->y(), form.Button3->y());
+}
+
+// Our font is wider than the one the window was laid out with: every caption keeps its last
+// letter, and a record text starts after its label's colon, not over it.
+TEST_F(PlanWindowTest, EveryTextShowsWholeAndRecordTextsStartAfterTheirLabels) {
+  form.bindRecordTexts([](std::string_view column) {
+    return column == "Address" ? QString("Polar Station")
+           : column == "Date"  ? QString("21 Dec 2020")
+                               : QString("12:00");
+  });
+  for (QWidget* control : std::initializer_list<QWidget*>{form.Button1, form.Button2, form.Button3,
+                                                          form.Label1, form.Label2, form.Label3,
+                                                          form.DBText1, form.DBText2, form.DBText3})
+    EXPECT_TRUE(testing_support::showsWholeText(control));
+  const std::pair<QLabel*, QLabel*> lines[] = {
+      {form.Label1, form.DBText1}, {form.Label2, form.DBText2}, {form.Label3, form.DBText3}};
+  for (const auto& [label, text] : lines)
+    EXPECT_GE(text->x(), label->x() + label->width()) << label->text().toStdString();
 }
 
 TEST_F(PlanWindowTest, ClientSizeIsTheSameHiddenAndShownAndExcludesTheScrollBar) {

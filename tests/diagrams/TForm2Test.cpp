@@ -1,13 +1,15 @@
-// The chart window: its layout, opening scroll, Close and Zoom in/out, and the chart command.
-#include "diagrams/TForm2.h"
-
+// The chart window: its layout, texts shown whole, buttons that stay in view, opening scroll,
+// Close and Zoom in/out, and the chart command.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QScrollBar>
 
 #include "ChartRecords.h"
+#include "WholeText.h"
 #include "diagrams/ChartState.h"
 #include "diagrams/SunPathChartCommand.h"
+#include "diagrams/TForm2.h"
 #include "solar/Calendar.h"
 
 namespace kavintor::diagrams {
@@ -23,6 +25,9 @@ class TForm2Test : public testing::Test {
   TForm2 form;
 };
 
+// Labels stand where designed in the scrolled content, the buttons in the window's top row (where
+// the opening scroll puts their designed row 95); each is at least its designed size, and one
+// that follows another on its line may stand further right.
 TEST_F(TForm2Test, ControlsStandWhereTheWindowWasDesigned) {
   EXPECT_EQ(form.windowTitle(), "Sun's Path and Obstruction");
   EXPECT_EQ(form.scrollArea()->widget()->size(), QSize(1000, 500));
@@ -31,19 +36,33 @@ TEST_F(TForm2Test, ControlsStandWhereTheWindowWasDesigned) {
     QRect geometry;
     QString text;
     bool hidden;
+    bool follows;
   };
-  for (const Placed& p : {Placed{form.Button3, {232, 95, 75, 25}, "Print", false},
-                          Placed{form.Button1, {352, 95, 75, 25}, "Close", false},
-                          Placed{form.Button2, {472, 95, 75, 25}, "Zoom in/out", false},
-                          Placed{form.Label1, {456, 472, 100, 16}, "Relative Bearing", false},
-                          Placed{form.Label2, {136, 64, 64, 16}, "Address = ", true},
-                          Placed{form.DBText1, {200, 64, 225, 17}, "", true},
-                          Placed{form.Label3, {600, 64, 42, 16}, "Date = ", true},
-                          Placed{form.DBText2, {648, 64, 65, 17}, "", true}}) {
-    EXPECT_EQ(p.control->geometry(), p.geometry) << p.text.toStdString();
-    EXPECT_EQ(p.control->isHidden(), p.hidden) << p.text.toStdString();
+  for (const Placed& p :
+       {Placed{form.Button3, {232, 0, 75, 25}, "Print", false, false},
+        Placed{form.Button1, {352, 0, 75, 25}, "Close", false, false},
+        Placed{form.Button2, {472, 0, 75, 25}, "Zoom in/out", false, false},
+        Placed{form.Label1, {456, 472, 100, 16}, "Relative Bearing", false, false},
+        Placed{form.Label2, {136, 64, 64, 16}, "Address = ", true, false},
+        Placed{form.DBText1, {200, 64, 225, 17}, "", true, true},
+        Placed{form.Label3, {600, 64, 42, 16}, "Date = ", true, true},
+        Placed{form.DBText2, {648, 64, 65, 17}, "", true, true}}) {
+    const std::string name = p.text.toStdString();
+    const QRect& at = p.control->geometry();
+    if (p.follows) {
+      EXPECT_GE(at.x(), p.geometry.x()) << name;
+    } else {
+      EXPECT_EQ(at.x(), p.geometry.x()) << name;
+    }
+    EXPECT_EQ(at.y(), p.geometry.y()) << name;
+    EXPECT_GE(at.width(), p.geometry.width()) << name;
+    EXPECT_GE(at.height(), p.geometry.height()) << name;
+    EXPECT_EQ(p.control->isHidden(), p.hidden) << name;
     if (auto* label = qobject_cast<QLabel*>(p.control)) { EXPECT_EQ(label->text(), p.text); }
-    if (auto* button = qobject_cast<QPushButton*>(p.control)) { EXPECT_EQ(button->text(), p.text); }
+    if (auto* button = qobject_cast<QPushButton*>(p.control)) {
+      EXPECT_EQ(button->text(), p.text);
+      EXPECT_EQ(button->parentWidget(), &form);
+    }
   }
   EXPECT_EQ(form.Label1->palette().color(QPalette::Window), QColor(0, 255, 255));
   EXPECT_EQ(form.Label2->palette().color(QPalette::Window), QColor(255, 255, 255));
@@ -55,6 +74,55 @@ TEST_F(TForm2Test, ControlsStandWhereTheWindowWasDesigned) {
   };
   EXPECT_EQ(nextTabStop(form.Button1), form.Button2);
   EXPECT_EQ(nextTabStop(form.Button2), form.Button3);
+}
+
+// Our font is wider than the one the window was laid out with: "Relative Bearing" and "Zoom
+// in/out" keep their last letters, and the address and date line reads "Address = " with its
+// blank before the address and the date to its last figure.
+TEST_F(TForm2Test, EveryTextShowsWhole) {
+  form.bindRecordTexts([](std::string_view column) {
+    return column == "Address" ? QString("Polar Research Station, Ny-Alesund")
+                               : QString("21 Dec 2020");
+  });
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{form.Button3, form.Button1, form.Button2, form.Label1,
+                                       form.Label2, form.DBText1, form.Label3, form.DBText2})
+    EXPECT_TRUE(testing_support::showsWholeText(control));
+  const QLabel* line[] = {form.Label2, form.DBText1, form.Label3, form.DBText2};
+  for (int i = 1; i < 4; ++i)
+    EXPECT_GE(line[i]->x(), line[i - 1]->x() + line[i - 1]->width())
+        << line[i]->text().toStdString();
+  // The buttons keep clear of each other.
+  EXPECT_LE(form.Button3->geometry().right(), form.Button1->x());
+  EXPECT_LE(form.Button1->geometry().right(), form.Button2->x());
+}
+
+// The buttons do not scroll with the picture: scrolled to any corner they stand where the window
+// opened with them, in view.
+TEST_F(TForm2Test, ButtonsStayInViewWhenThePictureIsScrolled) {
+  form.show();
+  QApplication::processEvents();
+  QScrollBar& across = *form.scrollArea()->horizontalScrollBar();
+  QScrollBar& down = *form.scrollArea()->verticalScrollBar();
+  ASSERT_GT(across.maximum(), 300);  // the default window shows a part of the chart
+  const QRect view(form.scrollArea()->viewport()->mapTo(&form, QPoint()),
+                   form.scrollArea()->viewport()->size());
+  const auto placed = [&](QWidget* button) {
+    return QRect(button->mapTo(&form, QPoint()), button->size());
+  };
+  const QRect opened[] = {placed(form.Button1), placed(form.Button2), placed(form.Button3)};
+  for (const QPoint scroll :
+       {QPoint(across.maximum(), 0), QPoint(across.maximum(), down.maximum()), QPoint(0, 0)}) {
+    across.setValue(scroll.x());
+    down.setValue(scroll.y());
+    QApplication::processEvents();
+    int i = 0;
+    for (QWidget* button : {form.Button1, form.Button2, form.Button3}) {
+      EXPECT_TRUE(button->isVisible());
+      EXPECT_EQ(placed(button), opened[i++]) << "scrolled to " << scroll.x() << ", " << scroll.y();
+      EXPECT_TRUE(view.contains(placed(button)));
+    }
+  }
 }
 
 TEST_F(TForm2Test, OpensScrolledDownToItsButtons) {

@@ -64,6 +64,17 @@ inline QImage pdfPage(const QString& pdf, int page, int dpi) {
   return QImage(stem + ".png").convertToFormat(QImage::Format_RGB32);
 }
 
+// One page of a PDF file rendered `width` pixels across, its height in proportion: a picture
+// printed across the page's width comes back at its own pixels when `width` is the picture's.
+inline QImage pdfPageAcross(const QString& pdf, int page, int width) {
+  const QString stem = pdf + QStringLiteral(".across%1-%2").arg(page).arg(width);
+  const QString number = QString::number(page);
+  runTool(QStringLiteral("pdftoppm"),
+          {"-scale-to-x", QString::number(width), "-scale-to-y", "-1", "-f", number, "-l", number,
+           "-png", "-singlefile", pdf, stem});
+  return QImage(stem + ".png").convertToFormat(QImage::Format_RGB32);
+}
+
 // The top-left part of a page printed at `printerDpi` that a window of `pixels` at 96 pixels per
 // inch covers, read back at the printer's resolution and sampled at the centre of each window
 // pixel's dots: the window again, pixel for pixel, wherever the stretch put every pixel right.
@@ -108,6 +119,26 @@ inline bool isNear(QRgb pixel, const QColor& colour, int tolerance = 3) {
   return std::abs(qRed(pixel) - colour.red()) <= tolerance &&
          std::abs(qGreen(pixel) - colour.green()) <= tolerance &&
          std::abs(qBlue(pixel) - colour.blue()) <= tolerance;
+}
+
+// The row of `page` from which `picture` stands in it at column 0 best, with all but one pixel
+// in fifty alike; -1 when no row up to `lastTop` holds it so. The best, since a picture with
+// evenly spaced lines matches itself shifted by their spacing nearly as well.
+inline int rowHolding(const QImage& page, const QImage& picture, int lastTop) {
+  if (page.width() < picture.width()) return -1;
+  int best = -1;
+  int fewest = picture.width() * picture.height() / 50 + 1;
+  for (int top = 0; top <= lastTop && top + picture.height() <= page.height(); ++top) {
+    int differing = 0;
+    for (int y = 0; y < picture.height() && differing < fewest; ++y)
+      for (int x = 0; x < picture.width(); ++x)
+        if (!isNear(page.pixel(x, top + y), QColor(picture.pixel(x, y)), 24)) ++differing;
+    if (differing < fewest) {
+      fewest = differing;
+      best = top;
+    }
+  }
+  return best;
 }
 
 // Pixels of `image` within `area` near `colour`.

@@ -25,6 +25,22 @@ void DBText::refresh() {
     }
   }
   setText(QString::fromStdString(text));
+  if (field) alignment_ = field->alignment();
+  alignAsField();
+}
+
+void DBText::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  alignAsField();
+}
+
+// The text stands as its field's column does in the grid, numbers to the right; a text too wide
+// for the box starts at its left edge all the same, so that what is cut off is its end.
+void DBText::alignAsField() {
+  const bool right = alignment_ == Alignment::Right &&
+                     fontMetrics().horizontalAdvance(text()) <= contentsRect().width();
+  setAlignment((alignment() & ~Qt::AlignHorizontal_Mask) |
+               (right ? Qt::AlignRight : Qt::AlignLeft));
 }
 
 }  // namespace kavintor::platform

@@ -1,6 +1,6 @@
 // A data-aware text: a label that shows the display text of one field of the current record
 // of a data source, and follows every change of the record. Empty while the data set is closed
-// or has no such field.
+// or has no such field. The text is aligned as the field is (Field::alignment).
 #pragma once
 
 #include <QLabel>
@@ -20,8 +20,14 @@ class DBText : public QLabel {
   const std::string& dataField() const { return fieldName_; }
   void refresh();
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  void alignAsField();
+
   DataSource& source_;
+  Alignment alignment_ = Alignment::Left;
   std::string fieldName_;
   int subscription_ = 0;
 };

@@ -19,4 +19,10 @@ double formScaleFactor(const QWidget& form);
 // relative to their parents) by formScaleFactor. Call once, after the layout is built.
 void scaleForm(QWidget& form);
 
+// Our window font runs wider than the one the layouts were drawn with. These keep a control's
+// text whole: the control grows (never shrinks) to the size its text needs in its own font,
+// and a control that follows another on a line starts no sooner than the other ends.
+void growToFitText(QWidget& control);
+void placeAfter(QWidget& follower, const QWidget& leader, int gap = 0);
+
 }  // namespace kavintor::platform

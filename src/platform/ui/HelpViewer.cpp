@@ -44,7 +44,10 @@ HelpViewer::HelpViewer(HelpFileLocator locator, QWidget* parent)
   setWindowTitle("Help");
   browser_ = new HelpBrowser(*this);
   createToolBar();
+  // A followed link announces its new source before the browser's history holds it, so the
+  // title is settled once the history has changed.
   connect(browser_, &QTextBrowser::sourceChanged, this, [this] { updateTitle(); });
+  connect(browser_, &QTextBrowser::historyChanged, this, [this] { updateTitle(); });
   resize(kInitialWidth, kInitialHeight);
 }
 

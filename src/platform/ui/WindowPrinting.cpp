@@ -3,6 +3,7 @@
 #include <QPrinter>
 #include <QScrollArea>
 #include <QWidget>
+#include <algorithm>
 
 namespace kavintor::platform {
 namespace {
@@ -33,6 +34,10 @@ QImage paintWindow(QWidget& window) {
   return image;
 }
 
+void paintControl(QPainter& painter, QWidget& control, QPoint at) {
+  control.render(&painter, at, QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+}
+
 QSize printedSize(QSize windowPixels, int windowDpi, int printerDpi) {
   return QSize(mulDiv(windowPixels.width(), printerDpi, windowDpi),
                mulDiv(windowPixels.height(), printerDpi, windowDpi));
@@ -53,11 +58,23 @@ PrintJob::~PrintJob() {
 void PrintJob::printWindow(QWidget& window) {
   QWidget& client = clientArea(window);
   const QImage image = paintWindow(client);
-  if (pages_ > 0 && !printer_.newPage()) throw PrintError("Printing failed");
+  startPage();
   // At the page's origin (the printable area's corner); what lies beyond it is cut off. The
   // engine keeps the image at window resolution and stretches it dot for dot.
   painter_.drawImage(printedRect(image, client, printer_.resolution()), image);
   ++pages_;
+}
+
+void PrintJob::printAcrossPage(const QImage& picture) {
+  startPage();
+  const int width = printer_.width();
+  const int height = mulDiv(picture.height(), width, std::max(picture.width(), 1));
+  painter_.drawImage(QRect(0, 0, width, height), picture);
+  ++pages_;
+}
+
+void PrintJob::startPage() {
+  if (pages_ > 0 && !printer_.newPage()) throw PrintError("Printing failed");
 }
 
 void PrintJob::finish() {

@@ -33,6 +33,10 @@ QWidget& clientArea(QWidget& window);
 // The widget with every visible control, at its own pixel size.
 QImage paintWindow(QWidget& window);
 
+// One control with its children at `at` of the painter, as the screen would show it (it need
+// not be visible): for pages that hold only some of a window's controls.
+void paintControl(QPainter& painter, QWidget& control, QPoint at);
+
 // size * printerDpi / windowDpi in whole numbers, to the nearest dot (800 x 469 at 96 to 600
 // dpi gives 5000 x 2931).
 QSize printedSize(QSize windowPixels, int windowDpi, int printerDpi);
@@ -50,12 +54,17 @@ class PrintJob {
 
   // Paints the window's client area now and puts it on the next page.
   void printWindow(QWidget& window);
+  // Puts a picture on the next page as wide as the page's printable area, its height in
+  // proportion: a drawing larger than its window prints whole.
+  void printAcrossPage(const QImage& picture);
   // Ends the job, which prints its pages; throws PrintError when the printer fails.
   void finish();
 
   int pageCount() const { return pages_; }
 
  private:
+  void startPage();
+
   QPrinter& printer_;
   QPainter painter_;
   int pages_ = 0;

@@ -94,6 +94,7 @@ TEST_F(HelpViewerTest, FollowsALinkAndGoesBackAndForward) {
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QApplication::sendEvent(viewer.browser(), &enter);
   ASSERT_EQ(viewer.currentContext(), 2);
+  EXPECT_EQ(viewer.windowTitle(), "Second page - Test Help");  // the title follows the link
   EXPECT_TRUE(viewer.backAction()->isEnabled());
 
   viewer.backAction()->trigger();
