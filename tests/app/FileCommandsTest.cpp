@@ -166,5 +166,45 @@ TEST_F(FileCommandsTest, TheTableNamedOnTheCommandLineOpensAtStart) {
   EXPECT_EQ(shownTexts(), std::vector<std::string>{"File not found."});
 }
 
+TEST_F(FileCommandsTest, AStartOnAFileThatCannotBeReadShowsWhyAndLeavesTheTableClosed) {
+  const std::string sites = siteTable("sites.db", {kSydney, kGreenwich});
+  const auto size = std::filesystem::file_size(sites);
+  struct Case {
+    std::string name;
+    std::function<std::string()> file;
+  };
+  std::vector<Case> cases = {
+      {"not a table", [&] {
+         std::ofstream(path("notes.db")) << "not a table";
+         return path("notes.db");
+       }},
+      {"records cut off", [&] {
+         std::filesystem::copy_file(sites, path("cut.db"));
+         std::filesystem::resize_file(path("cut.db"), size - 1024);
+         return path("cut.db");
+       }},
+  };
+  if (::geteuid() != 0) {  // the superuser reads anything
+    cases.push_back({"unreadable", [&] {
+                       std::filesystem::copy_file(sites, path("unreadable.db"));
+                       std::filesystem::permissions(path("unreadable.db"), std::filesystem::perms::none);
+                       return path("unreadable.db");
+                     }});
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    windows.reset();
+    windows = std::make_unique<ProgramWindows>();
+    messages.shown.clear();
+    form().show();
+    openTableArgument(form(), {"kavintor", QString::fromStdString(c.file())});
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(form().Varkelin.state(), DataSetState::Inactive);
+    EXPECT_EQ(form().DBGrid1->gridModel().rowCount(), 0);
+    EXPECT_EQ(form().windowTitle(), "Kavintor");
+    EXPECT_FALSE(form().DBNavigator1->button(platform::NavigateButton::Next)->isEnabled());
+  }
+}
+
 }  // namespace
 }  // namespace kavintor::app::testing
