@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "MainWindowFixture.h"
+#include "platform/paradox/detail/Header.h"
 
 namespace kavintor::app::testing {
 namespace {
@@ -177,6 +178,13 @@ TEST_F(FileCommandsTest, AStartOnAFileThatCannotBeReadShowsWhyAndLeavesTheTableC
       {"not a table", [&] {
          std::ofstream(path("notes.db")) << "not a table";
          return path("notes.db");
+       }},
+      {"encrypted", [&] {  // opens, but no record can be read
+         std::filesystem::copy_file(sites, path("secret.db"));
+         std::fstream file(path("secret.db"), std::ios::in | std::ios::out | std::ios::binary);
+         file.seekp(paradox::detail::offsets::kEncryption2);
+         file.write("\x12\x34\x56\x78", 4);
+         return path("secret.db");
        }},
       {"records cut off", [&] {
          std::filesystem::copy_file(sites, path("cut.db"));
