@@ -152,7 +152,8 @@ TEST_F(FileCommandsTest, NewNeverOverwritesAnExistingFile) {
   chooseOpen(first);
   dialogs.saveAnswers.push_back(first);
   form().New1->trigger();
-  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_TRUE(dialogs.saveOptions.at(0).newFileOnly);  // the dialog does not offer to replace it
+  EXPECT_EQ(shownTexts(), std::vector<std::string>{"Cannot create " + first + ": the file already exists."});
   EXPECT_EQ(form().Varkelin.tableName(), first);
   EXPECT_EQ(form().Varkelin.state(), DataSetState::Browse);
   EXPECT_EQ(storedAddresses(first), std::vector<std::string>{kSydney.address});

@@ -109,9 +109,13 @@ TEST_F(TypedTextTest, ARefusedTextStopsTheCommandWithItsMessageAndStaysInTheCell
   EXPECT_EQ(storedLatitudes(file), std::vector<double>{kSydney.latitude});
 }
 
-TEST_F(TypedTextTest, CalculateUsesTheTypedTextWithoutPostingIt) {
+TEST_F(TypedTextTest, PrintAndCalculateUseTheTypedTextWithoutPostingIt) {
   const std::string file = siteTable("sites.db", {kGreenwich});
   openShown(file);
+  typeWithoutEnter(0, "Latitude", "42");
+  form().Print1->trigger();  // the print dialog, cancelled, comes after the text is taken
+  EXPECT_EQ(form().VarkelinLatitude.asFloat(), 42);
+  EXPECT_EQ(form().Varkelin.state(), DataSetState::Edit);
   typeWithoutEnter(0, "Latitude", "42");
   form().Calculate1->trigger();  // from the menu: the cell keeps the focus
   ASSERT_TRUE(messages.shown.empty()) << messages.shown.at(0).text;
