@@ -34,6 +34,7 @@ QAction* addPrintPreviewMenuItem(QMenu& fileMenu, TForm1& mainWindow) {
   fileMenu.insertAction(before, item);
   QObject::connect(item, &QAction::triggered, &mainWindow, [&mainWindow] {
     platform::runCommand([&mainWindow] {
+      mainWindow.Varkelin.updateRecord();
       if (Form3) previewDataSheet(*Form3, &mainWindow);
     });
   });

@@ -1,11 +1,14 @@
 #include "app/TForm1.h"
 
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QContextMenuEvent>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 #include <cmath>
 
 #include "app/HelpMenus.h"
@@ -42,6 +45,10 @@ constexpr double kFontPointSize = 13 * 72.0 / 120.0;
 constexpr const char* kFontFamily = "DejaVu Sans";
 
 constexpr const char* kInformationCaption = "Information";
+
+constexpr const char* kCalculateCaption = "&Calculate Azimuth and Elevation angles";
+constexpr const char* kPlotCaption = "&Plot Sun's path and obstruction";
+constexpr const char* kShadowCaption = "&Draw shadow diagram";
 
 // The designed width of Label1, sized to its caption in the font the layout was drawn with.
 constexpr int kLabel1DesignWidth = 349;
@@ -101,6 +108,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   resize(kDesignClientSize.width(), kDesignClientSize.height() + menuBar()->sizeHint().height());
   platform::scaleForm(*this);
   growToFitCaptions(*this, *Label1);
+  anchorLayout();
+  client->installEventFilter(this);
   // A post stopped by an empty required column puts the cursor on that column.
   Varkelin.onFocusField = [this](platform::Field& field) { DBGrid1->focusField(field); };
 }
@@ -119,13 +128,14 @@ void TForm1::createControls(QWidget* client) {
   DBNavigator1 = new platform::DBNavigator(dsVarkelin, client);
   DBNavigator1->setGeometry(144, 0, 240, 25);
   DBNavigator1->setFocusPolicy(Qt::TabFocus);
-  Button1 = createButton(client, "Calculate Azimuth and Elevation angles", {136, 208, 273, 25}, &TForm1::Button1Click);
-  Button4 = createButton(client, "Plot Sun's path and obstruction", {136, 248, 273, 25}, &TForm1::Button4Click);
+  // The access keys avoid the menu bar's F, S and H and Exit's X.
+  Button1 = createButton(client, kCalculateCaption, {136, 208, 273, 25}, &TForm1::Button1Click);
+  Button4 = createButton(client, kPlotCaption, {136, 248, 273, 25}, &TForm1::Button4Click);
   // The close kind: the button closes its window itself, with no handler of its own.
   BitBtn1 = new QPushButton(closeGlyph(), QStringLiteral("E&xit"), client);
   BitBtn1->setGeometry(456, 248, 75, 25);
   connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
-  Button2 = createButton(client, "Draw shadow diagram", {136, 288, 273, 25}, &TForm1::Button2Click);
+  Button2 = createButton(client, kShadowCaption, {136, 288, 273, 25}, &TForm1::Button2Click);
   setTabOrder(DBGrid1, DBNavigator1);
   setTabOrder(DBNavigator1, Button1);
   setTabOrder(Button1, Button4);
@@ -156,16 +166,62 @@ void TForm1::createMenus() {
   Print1 = createMenuItem(File1, "Print1", "&Print", &TForm1::Print1Click);
   addPrintPreviewMenuItem(*File1, *this);
   Exit1 = createMenuItem(File1, "Exit1", "E&xit", &TForm1::Exit1Click);
+  createSiteMenu();
   Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
   addHelpMenuItems(*Help1);
   About1 = createMenuItem(Help1, "About1", "About", &TForm1::About1Click);
 }
 
+void TForm1::createSiteMenu() {
+  Site1 = menuBar()->addMenu(QStringLiteral("&Site"));
+  Site1->setObjectName(QStringLiteral("Site1"));
+  Calculate1 = createMenuItem(Site1, "Calculate1", kCalculateCaption, &TForm1::Button1Click);
+  Calculate1->setShortcut(QKeySequence(Qt::Key_F5));
+  Plot1 = createMenuItem(Site1, "Plot1", kPlotCaption, &TForm1::Button4Click);
+  Plot1->setShortcut(QKeySequence(Qt::Key_F6));
+  Shadow1 = createMenuItem(Site1, "Shadow1", kShadowCaption, &TForm1::Button2Click);
+  Shadow1->setShortcut(QKeySequence(Qt::Key_F7));
+}
+
 void TForm1::createPopupHelpMenu() {
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
   addPopupHelpItems(*PopupMenu1);
+  auto* popupKey = new QAction(this);
+  popupKey->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+  addAction(popupKey);
+  connect(popupKey, &QAction::triggered, this, &TForm1::popupHelpMenuAtFocus);
+}
+
+void TForm1::popupHelpMenuAtFocus() {
+  QWidget* focus = focusWidget() ? focusWidget() : centralWidget();
+  PopupMenu1->popup(focus->mapToGlobal(focus->rect().center()));
+}
+
+// The command buttons stay centred under the grid and Exit at its right end.
+void TForm1::anchorLayout() {
+  startClientSize_ = QSize(width(), height() - menuBar()->sizeHint().height());
+  startGrid_ = DBGrid1->geometry();
+  belowGrid_.clear();
+  for (QWidget* button : {static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button4), static_cast<QWidget*>(Button2)})
+    belowGrid_.push_back({button, button->pos(), 0.5});
+  belowGrid_.push_back({BitBtn1, BitBtn1->pos(), 1.0});
+}
+
+// Smaller than at the start, the window clips the start layout rather than crush the grid.
+void TForm1::followClientSize(QSize size) {
+  const int extraWidth = std::max(size.width() - startClientSize_.width(), 0);
+  const int extraHeight = std::max(size.height() - startClientSize_.height(), 0);
+  DBGrid1->setGeometry(startGrid_.adjusted(0, 0, extraWidth, extraHeight));
+  for (const Anchored& a : belowGrid_)
+    a.control->move(a.start + QPoint(static_cast<int>(std::nearbyint(extraWidth * a.followWidth)), extraHeight));
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == centralWidget() && event->type() == QEvent::Resize)
+    followClientSize(static_cast<QResizeEvent*>(event)->size());
+  return QMainWindow::eventFilter(watched, event);
 }
 
 // No control has a pop-up menu of its own, so a right click on any of them comes here.
@@ -183,14 +239,22 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::openTable(const std::string& path) { records::openDataFile(*this, path); }
 
-void TForm1::Button1Click() { records::calculateCurrentRecord(Varkelin); }
+void TForm1::Button1Click() {
+  Varkelin.updateRecord();
+  records::calculateCurrentRecord(Varkelin);
+}
 
+// Neither drawing has anything to show of a closed table: they say so before showing a window.
 void TForm1::Button4Click() {
+  Varkelin.checkActive();
+  Varkelin.updateRecord();
   diagrams::plotSunPathChart(*Form2, currentRecord(),
                              {{}, [this] { Varkelin.disableControls(); }, [this] { Varkelin.enableControls(); }});
 }
 
 void TForm1::Button2Click() {
+  Varkelin.checkActive();
+  Varkelin.updateRecord();
   diagrams::drawShadowDiagram(currentRecord(), *Form4, [this] { records::calculateCurrentRecord(Varkelin); });
 }
 
@@ -200,7 +264,10 @@ void TForm1::Open1Click() { records::openCommand(*this, OpenDialog1, this); }
 
 void TForm1::Save1Click() { records::saveCommand(*this); }
 
-void TForm1::Print1Click() { printDataSheet(*Form3, this); }
+void TForm1::Print1Click() {
+  Varkelin.updateRecord();
+  printDataSheet(*Form3, this);
+}
 
 void TForm1::Exit1Click() { close(); }
 

@@ -6,7 +6,13 @@
 // Every handler runs through the error box: a failure abandons the command, its message is
 // shown, and the window goes on. Closing the window posts a pending edit first; when that post
 // is refused, its message is shown and the window stays open with the record still being
-// edited, so nothing typed is lost.
+// edited, so nothing typed is lost. Text still in a grid cell counts as part of the record: the
+// commands that post take it with the post, and the three site commands and printing hand it to
+// the record first.
+//
+// Beyond the designed layout: a Site menu between File and Help offers the three site commands
+// with shortcuts, Shift+F10 opens the pop-up help menu as the right button does, and the grid
+// grows with the window while the buttons keep their places below it.
 #pragma once
 
 #include <QMainWindow>
@@ -15,6 +21,7 @@
 #include <QLabel>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBNavigator.h"
@@ -62,6 +69,10 @@ class TForm1 : public QMainWindow, public records::SiteTable {
   QAction* Save1;
   QAction* Print1;
   QAction* Exit1;
+  QMenu* Site1;
+  QAction* Calculate1;
+  QAction* Plot1;
+  QAction* Shadow1;
   QMenu* Help1;
   QAction* About1;
   QMenu* PopupMenu1;
@@ -73,14 +84,30 @@ class TForm1 : public QMainWindow, public records::SiteTable {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void createControls(QWidget* client);
   void createMenus();
   void createPopupHelpMenu();
+  void createSiteMenu();
+  // Shift+F10: the pop-up help menu at the control that has the focus.
+  void popupHelpMenuAtFocus();
+  // Notes where the controls stand in the start layout, for resizing.
+  void anchorLayout();
+  void followClientSize(QSize size);
   QPushButton* createButton(QWidget* client, const char* caption, QRect bounds, void (TForm1::*handler)());
   QAction* createMenuItem(QMenu* menu, const char* name, const char* caption, void (TForm1::*handler)());
 
+  // The client area and the controls that move with it, as the start layout has them.
+  QSize startClientSize_;
+  QRect startGrid_;
+  struct Anchored {
+    QWidget* control;
+    QPoint start;
+    double followWidth;  // the share of the window's extra width the control moves by
+  };
+  std::vector<Anchored> belowGrid_;
 };
 
 // The About box's one line: product, author, year, maker and the maker's web address.

@@ -83,6 +83,7 @@ platform::FileDialogOptions newDialogOptions() {
   options.filterName = kFilterName;
   options.filterPattern = kFilterPattern;
   options.defaultSuffix = kTableSuffix;
+  options.newFileOnly = true;
   return options;
 }
 

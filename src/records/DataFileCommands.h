@@ -55,7 +55,8 @@ void testOpenFile(const std::string& path);
 // The dialog settings of the open dialog `OpenDialog1`: the filter "Kavintor data files|*.db",
 // read-only files refused by the dialog.
 platform::FileDialogOptions openDialogOptions();
-// The save dialog of New: the same filter, and ".db" added to a name typed without it.
+// The save dialog of New: the same filter, ".db" added to a name typed without it, and no offer
+// to replace an existing file (New refuses one with its own message).
 platform::FileDialogOptions newDialogOptions();
 
 // Open with the file already chosen: test, close (posting), alias, full path, open.

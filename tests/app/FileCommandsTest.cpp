@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "MainWindowFixture.h"
+#include "platform/paradox/detail/Header.h"
 
 namespace kavintor::app::testing {
 namespace {
@@ -151,7 +152,8 @@ TEST_F(FileCommandsTest, NewNeverOverwritesAnExistingFile) {
   chooseOpen(first);
   dialogs.saveAnswers.push_back(first);
   form().New1->trigger();
-  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_TRUE(dialogs.saveOptions.at(0).newFileOnly);  // the dialog does not offer to replace it
+  EXPECT_EQ(shownTexts(), std::vector<std::string>{"Cannot create " + first + ": the file already exists."});
   EXPECT_EQ(form().Varkelin.tableName(), first);
   EXPECT_EQ(form().Varkelin.state(), DataSetState::Browse);
   EXPECT_EQ(storedAddresses(first), std::vector<std::string>{kSydney.address});
@@ -164,6 +166,53 @@ TEST_F(FileCommandsTest, TheTableNamedOnTheCommandLineOpensAtStart) {
   EXPECT_EQ(form().Varkelin.tableName(), file);
   openTableArgument(form(), {"kavintor", QString::fromStdString(path("missing.db"))});
   EXPECT_EQ(shownTexts(), std::vector<std::string>{"File not found."});
+}
+
+TEST_F(FileCommandsTest, AStartOnAFileThatCannotBeReadShowsWhyAndLeavesTheTableClosed) {
+  const std::string sites = siteTable("sites.db", {kSydney, kGreenwich});
+  const auto size = std::filesystem::file_size(sites);
+  struct Case {
+    std::string name;
+    std::function<std::string()> file;
+  };
+  std::vector<Case> cases = {
+      {"not a table", [&] {
+         std::ofstream(path("notes.db")) << "not a table";
+         return path("notes.db");
+       }},
+      {"encrypted", [&] {  // opens, but no record can be read
+         std::filesystem::copy_file(sites, path("secret.db"));
+         std::fstream file(path("secret.db"), std::ios::in | std::ios::out | std::ios::binary);
+         file.seekp(paradox::detail::offsets::kEncryption2);
+         file.write("\x12\x34\x56\x78", 4);
+         return path("secret.db");
+       }},
+      {"records cut off", [&] {
+         std::filesystem::copy_file(sites, path("cut.db"));
+         std::filesystem::resize_file(path("cut.db"), size - 1024);
+         return path("cut.db");
+       }},
+  };
+  if (::geteuid() != 0) {  // the superuser reads anything
+    cases.push_back({"unreadable", [&] {
+                       std::filesystem::copy_file(sites, path("unreadable.db"));
+                       std::filesystem::permissions(path("unreadable.db"), std::filesystem::perms::none);
+                       return path("unreadable.db");
+                     }});
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    windows.reset();
+    windows = std::make_unique<ProgramWindows>();
+    messages.shown.clear();
+    form().show();
+    openTableArgument(form(), {"kavintor", QString::fromStdString(c.file())});
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(form().Varkelin.state(), DataSetState::Inactive);
+    EXPECT_EQ(form().DBGrid1->gridModel().rowCount(), 0);
+    EXPECT_EQ(form().windowTitle(), "Kavintor");
+    EXPECT_FALSE(form().DBNavigator1->button(platform::NavigateButton::Next)->isEnabled());
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QTextBrowser>
 #include <algorithm>
 
+#include "platform/data/DateTimeText.h"
 #include "platform/ui/HelpFile.h"
 #include "platform/ui/HelpFileLocator.h"
 #include "platform/ui/HelpViewer.h"
@@ -97,6 +98,28 @@ TEST(ShippedHelpFile, SaysWhatToTypeInTheDaylightSavingCell) {
   const auto* time = file.topic(108);
   ASSERT_NE(time, nullptr);
   EXPECT_TRUE(time->html.contains(QStringLiteral("type <b>True</b>"))) << time->html.toStdString();
+}
+
+// A date the help tells the user to type must be taken on any system, whatever its order of
+// day and month; the Date topic names the forms that are.
+TEST(ShippedHelpFile, EveryDateTheTutorialsGiveIsTakenWhateverTheLocale) {
+  const auto file = platform::HelpFile::load(QDir(shippedHelpFolder()).filePath("Kavintor.hlp"));
+  static const QRegularExpression dateRow(R"re(<tr><td>Date</td><td>([^<]*)</td>)re");
+  const char* const localeForms[] = {"%m/%d/%y", "%d/%m/%Y", "%d.%m.%Y", "%Y/%m/%d"};
+  int dates = 0;
+  for (const int tutorial : {116, 117}) {
+    for (const auto& match : dateRow.globalMatch(file.topic(tutorial)->html)) {
+      ++dates;
+      const std::string typed = match.captured(1).toStdString();
+      const auto inCLocale = platform::parseDate(typed, localeForms[0]);
+      ASSERT_TRUE(inCLocale.has_value()) << "tutorial " << tutorial << ": " << typed;
+      for (const char* form : localeForms) EXPECT_EQ(platform::parseDate(typed, form), inCLocale) << typed << " in " << form;
+    }
+  }
+  EXPECT_EQ(dates, 2);
+  const QString dateTopic = file.topic(107)->html;
+  for (const char* example : {"21 Jun 2026", "2026-06-21", "21/06/2026", "6/21/2026", "is not a valid date"})
+    EXPECT_TRUE(dateTopic.contains(example)) << example;
 }
 
 }  // namespace

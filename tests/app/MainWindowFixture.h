@@ -151,6 +151,20 @@ class MainWindowTest : public ::testing::Test {
     QCoreApplication::processEvents();  // the editor hands its text over queued
   }
 
+  // Types `text` over a cell's value as a person would, without Enter or Tab: click the cell,
+  // then type, the first key into the grid itself. The cell's editor keeps the text.
+  void typeWithoutEnter(int row, std::string_view column, const QString& text) {
+    platform::DBGrid& grid = *form().DBGrid1;
+    const QModelIndex index = grid.gridModel().index(row, form().Varkelin.fieldByName(column).index());
+    grid.scrollTo(index);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
+    QTest::keyClicks(&grid, text.left(1));
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, &grid);
+    ASSERT_TRUE(grid.isAncestorOf(editor));
+    QTest::keyClicks(editor, text.mid(1));
+  }
+
   std::vector<std::string> shownTexts() const {
     std::vector<std::string> texts;
     for (const auto& m : messages.shown) texts.push_back(m.text);

@@ -28,9 +28,9 @@ TEST_F(MainWindowTest, HasEveryControlWithItsCaptionAndTheDesignedLayoutScaledTo
   TForm1& f = form();
   EXPECT_EQ(f.windowTitle(), "Kavintor");
   EXPECT_EQ(f.Label1->text(), "For help with individual items below click right mouse button");
-  EXPECT_EQ(f.Button1->text(), "Calculate Azimuth and Elevation angles");
-  EXPECT_EQ(f.Button4->text(), "Plot Sun's path and obstruction");
-  EXPECT_EQ(f.Button2->text(), "Draw shadow diagram");
+  EXPECT_EQ(f.Button1->text(), "&Calculate Azimuth and Elevation angles");
+  EXPECT_EQ(f.Button4->text(), "&Plot Sun's path and obstruction");
+  EXPECT_EQ(f.Button2->text(), "&Draw shadow diagram");
   EXPECT_EQ(f.BitBtn1->text(), "E&xit");
   EXPECT_FALSE(f.BitBtn1->icon().isNull());
 
@@ -70,7 +70,7 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndThePopUpItsDisabledHeading) {
   TForm1& f = form();
   QStringList bar;
   for (const QAction* a : f.menuBar()->actions()) bar << a->text();
-  EXPECT_EQ(bar, QStringList({"&File", "&Help"}));
+  EXPECT_EQ(bar, QStringList({"&File", "&Site", "&Help"}));
   EXPECT_EQ(captionsOf(*f.File1), QStringList({"&New", "&Open", "&Save", "&Print", "Print Pre&view", "E&xit"}));
   EXPECT_EQ(captionsOf(*f.Help1), QStringList({"&Overview", "Tutorial &1", "Tutorial &2", "About"}));
   const QStringList popup = captionsOf(*f.PopupMenu1);

@@ -78,9 +78,16 @@ void DataSet::open() {
   storage_ = std::move(storage);
   modified_ = false;
   state_ = DataSetState::Browse;
-  moveCursor(storage_->recordCount() > 0 ? 0 : -1);
-  bof_ = true;
-  eof_ = storage_->recordCount() == 0;
+  const bool empty = storage_->recordCount() == 0;
+  try {
+    moveCursor(empty ? -1 : 0, true, empty);
+  } catch (...) {  // a first record that cannot be read: the table stays closed
+    storage_.reset();
+    buffer_.clear();
+    cursor_ = -1;
+    state_ = DataSetState::Inactive;
+    throw;
+  }
   notify(DataEvent::StateChanged);
   notify(DataEvent::DataSetChanged);
 }
@@ -145,59 +152,54 @@ void DataSet::loadCurrent() {
   else buffer_ = storedRecord(cursor_, true);
 }
 
-void DataSet::moveCursor(int position) {
+// The flags are set before observers hear of the move: a navigator enables its buttons by them.
+void DataSet::moveCursor(int position, bool atBof, bool atEof) {
   cursor_ = position;
+  bof_ = atBof;
+  eof_ = atEof;
   loadCurrent();
   notify(DataEvent::RecordMoved);
 }
 
 void DataSet::first() {
   checkBrowseMode();
-  if (!isEmpty()) moveCursor(0);
-  bof_ = true;
-  eof_ = isEmpty();
+  if (!isEmpty()) return moveCursor(0, true, false);
+  bof_ = eof_ = true;
 }
 
 void DataSet::last() {
   checkBrowseMode();
-  if (!isEmpty()) moveCursor(recordCount() - 1);
-  eof_ = true;
-  bof_ = isEmpty();
+  if (!isEmpty()) return moveCursor(recordCount() - 1, false, true);
+  bof_ = eof_ = true;
 }
 
 void DataSet::next() {
   checkBrowseMode();
-  if (cursor_ + 1 < recordCount()) {
-    moveCursor(cursor_ + 1);
-    bof_ = eof_ = false;
-  } else {
-    eof_ = true;
-  }
+  if (cursor_ + 1 < recordCount()) moveCursor(cursor_ + 1, false, false);
+  else eof_ = true;
 }
 
 void DataSet::prior() {
   checkBrowseMode();
-  if (cursor_ > 0) {
-    moveCursor(cursor_ - 1);
-    bof_ = eof_ = false;
-  } else {
-    bof_ = true;
-  }
+  if (cursor_ > 0) moveCursor(cursor_ - 1, false, false);
+  else bof_ = true;
 }
 
 void DataSet::moveTo(int recNo) {
   checkBrowseMode();
   if (isEmpty()) return;
   const int position = std::clamp(recNo - 1, 0, recordCount() - 1);
-  if (position != cursor_) moveCursor(position);
-  bof_ = position == 0;
-  eof_ = position == recordCount() - 1;
+  const bool atBof = position == 0, atEof = position == recordCount() - 1;
+  if (position != cursor_) return moveCursor(position, atBof, atEof);
+  bof_ = atBof;
+  eof_ = atEof;
 }
 
 // Before a move or a new record: a changed record is posted, an unchanged edit dropped.
 void DataSet::checkBrowseMode() {
   checkActive();
   if (state_ != DataSetState::Edit && state_ != DataSetState::Insert) return;
+  updateRecord();
   if (modified_) post();
   else cancel();
 }
@@ -243,6 +245,7 @@ void DataSet::post() {
   checkActive();
   if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
     throw DataSetError(std::string(message::kNotEditing));
+  updateRecord();
   checkRequired();
   const bool inserting = state_ == DataSetState::Insert;
   // Columns that no field names keep what the file holds.
@@ -279,8 +282,7 @@ void DataSet::deleteRecord() {
   storage_->remove(cursor_);
   modified_ = false;
   if (state_ != DataSetState::Browse) setState(DataSetState::Browse);
-  moveCursor(std::min(cursor_, recordCount() - 1));
-  eof_ = bof_ = isEmpty();
+  moveCursor(std::min(cursor_, recordCount() - 1), isEmpty(), isEmpty());
   notify(DataEvent::DataSetChanged);
 }
 
@@ -320,6 +322,19 @@ void DataSet::checkInactive() const {
 void DataSet::setState(DataSetState state) {
   state_ = state;
   notify(DataEvent::StateChanged);
+}
+
+int DataSet::addTextHolder(std::function<void()> handOver) {
+  textHolders_[nextObserver_] = std::move(handOver);
+  return nextObserver_++;
+}
+
+void DataSet::removeTextHolder(int id) { textHolders_.erase(id); }
+
+void DataSet::updateRecord() {
+  if (!active()) return;
+  const auto holders = textHolders_;
+  for (const auto& [id, handOver] : holders) handOver();
 }
 
 void DataSet::disableControls() { ++disableCount_; }

@@ -88,6 +88,15 @@ class DataSet {
   void cancel();
   void deleteRecord();
 
+  // Controls that hold typed text not yet handed to a field (a grid's open cell editor) register
+  // how to hand it over; a refused text throws, after its control has told the user. Post and
+  // every move hand it over first, and so should a command before it uses the current record.
+  int addTextHolder(std::function<void()> handOver);
+  void removeTextHolder(int id);
+  void updateRecord();
+  // Throws "Cannot perform this operation on a closed dataset" while closed.
+  void checkActive() const;
+
   void disableControls();
   void enableControls();
   bool controlsDisabled() const { return disableCount_ > 0; }
@@ -106,13 +115,12 @@ class DataSet {
   void setFieldValue(Field& field, Value value);
   void fieldLayoutChanged(const Field& field);
 
-  void checkActive() const;
   void checkInactive() const;
   void checkBrowseMode();
   void bind(const std::vector<ColumnInfo>& columns);
   void loadCurrent();
   void startInsert(int position);
-  void moveCursor(int position);
+  void moveCursor(int position, bool atBof, bool atEof);
   void setState(DataSetState state);
   void checkRequired();
   RecordValues storedRecord(int position, bool fresh) const;
@@ -136,6 +144,7 @@ class DataSet {
   int disableCount_ = 0;
   int nextObserver_ = 1;
   std::map<int, Observer> observers_;
+  std::map<int, std::function<void()>> textHolders_;
 };
 
 }  // namespace kavintor::platform

@@ -1,7 +1,11 @@
 #include "platform/data/DateTimeText.h"
 
+#include <langinfo.h>
+
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <regex>
@@ -25,6 +29,83 @@ int monthFromAbbreviation(std::string text) {
     if (text == name) return static_cast<int>(i) + 1;
   }
   return 0;
+}
+
+// The pattern with its shorthands spelled out.
+std::string expandedDatePattern(std::string_view pattern) {
+  std::string expanded;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    const std::string_view rest = pattern.substr(i, 2);
+    if (rest == "%D") expanded += "%m/%d/%y";
+    else if (rest == "%F") expanded += "%Y-%m-%d";
+    else if (rest == "%%") expanded += "%%";
+    else {
+      expanded += pattern[i];
+      continue;
+    }
+    ++i;
+  }
+  return expanded;
+}
+
+// A numeric short date pattern as a regular expression whose groups are the day, month and year
+// in the pattern's order; `order` gets 'd', 'm', 'y' (two-digit years widened) or 'Y' per group.
+std::optional<std::regex> numericDateExpression(std::string_view shortDatePattern, std::string& order) {
+  const std::string pattern = expandedDatePattern(shortDatePattern);
+  std::string expression = R"(\s*)";
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    const char c = pattern[i];
+    if (c != '%') {
+      if (std::isspace(static_cast<unsigned char>(c))) expression += R"(\s+)";
+      else if (std::isalnum(static_cast<unsigned char>(c))) expression += c;
+      else expression += std::string("\\") + c;
+      continue;
+    }
+    if (++i == pattern.size()) return std::nullopt;
+    char conversion = pattern[i];
+    if ((conversion == 'E' || conversion == 'O') && i + 1 < pattern.size()) conversion = pattern[++i];
+    switch (conversion) {
+      case 'd':
+      case 'e':
+        order += 'd';
+        expression += R"((\d{1,2}))";
+        break;
+      case 'm':
+        order += 'm';
+        expression += R"((\d{1,2}))";
+        break;
+      case 'y':
+      case 'Y':
+        order += conversion;
+        expression += R"((\d{1,4}))";
+        break;
+      case '%': expression += '%'; break;
+      default: return std::nullopt;  // month names, weekdays...: not a numeric form
+    }
+  }
+  std::string sorted = order;
+  std::sort(sorted.begin(), sorted.end());
+  if (sorted != "dmy" && sorted != "Ydm") return std::nullopt;
+  return std::regex(expression + R"(\s*)");
+}
+
+std::optional<double> parseNumericDate(const std::string& text, std::string_view pattern) {
+  std::string order;
+  const auto expression = numericDateExpression(pattern, order);
+  std::smatch m;
+  if (!expression || !std::regex_match(text, m, *expression)) return std::nullopt;
+  int year = 0, month = 0, day = 0;
+  for (size_t group = 0; group < order.size(); ++group) {
+    const std::string digits = m[group + 1];
+    const int value = std::stoi(digits);
+    switch (order[group]) {
+      case 'd': day = value; break;
+      case 'm': month = value; break;
+      case 'y': year = digits.size() == 2 ? (value < 69 ? 2000 : 1900) + value : value; break;
+      default: year = value; break;
+    }
+  }
+  return dayNumber(year, month, day);
 }
 
 }  // namespace
@@ -63,9 +144,16 @@ std::string formatLongTime(double dateTime) {
   return buffer;
 }
 
-std::optional<double> parseDate(std::string_view text) {
+std::string localeShortDatePattern() {
+  const char* pattern = ::nl_langinfo(D_FMT);
+  return pattern ? pattern : "";
+}
+
+std::optional<double> parseDate(std::string_view text) { return parseDate(text, localeShortDatePattern()); }
+
+std::optional<double> parseDate(std::string_view text, std::string_view shortDatePattern) {
   static const std::regex kShort(R"(\s*(\d{1,2})\s+([A-Za-z]{3})\s+(\d{1,4})\s*)");
-  static const std::regex kIso(R"(\s*(\d{1,4})-(\d{1,2})-(\d{1,2})\s*)");
+  static const std::regex kIso(R"(\s*(\d{4})-(\d{1,2})-(\d{1,2})\s*)");
   const std::string s(text);
   std::smatch m;
   if (std::regex_match(s, m, kShort)) {
@@ -73,8 +161,9 @@ std::optional<double> parseDate(std::string_view text) {
     if (month == 0) return std::nullopt;
     return dayNumber(std::stoi(m[3]), month, std::stoi(m[1]));
   }
-  if (std::regex_match(s, m, kIso)) return dayNumber(std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]));
-  return std::nullopt;
+  if (std::regex_match(s, m, kIso))
+    if (auto date = dayNumber(std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]))) return date;
+  return parseNumericDate(s, shortDatePattern);
 }
 
 std::optional<double> parseTime(std::string_view text) {

@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "platform/ui/ErrorBox.h"
@@ -18,11 +20,59 @@ int displayWidthChars(const Field& field) {
   }
 }
 
+// Marks a cell editor whose text the user has changed.
+constexpr const char* kTyped = "kavintorTyped";
+
+bool leavesGrid(const QKeyEvent& key) {
+  return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) && (key.modifiers() & Qt::ControlModifier);
+}
+
+bool forwards(const QKeyEvent& key) { return key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier); }
+
 }  // namespace
 
+// The cell editors: the first keystroke starts the record's edit, typed text survives the
+// refreshes of its row, and Ctrl+Tab leaves the grid instead of moving to the next cell.
+class DBGridCellDelegate : public QStyledItemDelegate {
+ public:
+  explicit DBGridCellDelegate(DBGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+      DBGrid& grid = grid_;
+      QObject::connect(line, &QLineEdit::textEdited, line, [&grid, line] {
+        line->setProperty(kTyped, true);
+        grid.startEditing();
+      });
+    }
+    return editor;
+  }
+
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    if (!editor->property(kTyped).toBool()) QStyledItemDelegate::setEditorData(editor, index);
+  }
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const auto& key = static_cast<const QKeyEvent&>(*event);
+      if (leavesGrid(key)) {
+        grid_.leaveGrid(forwards(key));
+        return true;
+      }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+  }
+
+ private:
+  DBGrid& grid_;
+};
+
 DBGrid::DBGrid(DataSource& source, QWidget* parent)
-    : QTableView(parent), model_(new DBGridModel(source, this)) {
+    : QTableView(parent), model_(new DBGridModel(source, this)), dataSet_(source.dataSet()) {
   setModel(model_);
+  setItemDelegate(new DBGridCellDelegate(*this));
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -36,6 +86,16 @@ DBGrid::DBGrid(DataSource& source, QWidget* parent)
   connect(model_, &DBGridModel::currentRowChanged, this, &DBGrid::followDataSet);
   sizeColumns();
   followDataSet(model_->currentRow());
+  if (dataSet_) {
+    subscription_ = dataSet_->subscribe([this](DataEvent event, const Field*) { dataSetEvent(event); });
+    textHolder_ = dataSet_->addTextHolder([this] { handOverTypedText(); });
+  }
+}
+
+DBGrid::~DBGrid() {
+  if (!dataSet_) return;
+  dataSet_->unsubscribe(subscription_);
+  dataSet_->removeTextHolder(textHolder_);
 }
 
 void DBGrid::sizeColumns() {
@@ -57,16 +117,17 @@ void DBGrid::focusField(const Field& field) {
   setFocus();
 }
 
+// A post resets the rows and so forgets the view's current cell: the column is the grid's own.
 void DBGrid::followDataSet(int row) {
   if (row < 0) return;
-  const int column = std::max(currentIndex().column(), 0);
   following_ = true;
-  setCurrentIndex(model_->index(row, column));
+  setCurrentIndex(model_->index(row, std::min(column_, model_->columnCount() - 1)));
   following_ = false;
 }
 
 void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTableView::currentChanged(current, previous);
+  if (current.isValid()) column_ = current.column();
   if (following_ || !current.isValid() || current.row() == model_->currentRow()) return;
   runCommand([&] { model_->moveToRow(current.row()); });
   // Moved or not, the cursor shows the data set's current record.
@@ -74,12 +135,51 @@ void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previ
 }
 
 void DBGrid::keyPressEvent(QKeyEvent* event) {
+  if (leavesGrid(*event)) return leaveGrid(forwards(*event));
   DataSet* set = model_->dataSet();
   if (event->key() == Qt::Key_Escape && state() != EditingState && set && set->active()) {
     runCommand([set] { set->cancel(); });
     return;
   }
   QTableView::keyPressEvent(event);
+}
+
+// A record handed over (posted, cancelled, left) takes its cell's editor with it: the editor
+// would otherwise hand old text to the next record.
+void DBGrid::dataSetEvent(DataEvent event) {
+  if (startingEdit_ || (event != DataEvent::RecordMoved && event != DataEvent::DataSetChanged)) return;
+  const DataSetState state = dataSet_->state();
+  if (state != DataSetState::Edit && state != DataSetState::Insert) closeCellEditor();
+}
+
+QWidget* DBGrid::cellEditor() const { return state() == EditingState ? indexWidget(currentIndex()) : nullptr; }
+
+void DBGrid::startEditing() {
+  if (!dataSet_ || !dataSet_->active() || dataSet_->state() != DataSetState::Browse) return;
+  startingEdit_ = true;
+  runCommand([this] { dataSet_->edit(); });
+  startingEdit_ = false;
+}
+
+void DBGrid::handOverTypedText() {
+  auto* editor = qobject_cast<QLineEdit*>(cellEditor());
+  if (!editor || !editor->property(kTyped).toBool()) return;
+  if (!model_->setData(currentIndex(), editor->text())) throw SilentAbort();
+  closeCellEditor();
+}
+
+void DBGrid::closeCellEditor() {
+  if (QWidget* editor = cellEditor()) closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void DBGrid::leaveGrid(bool forward) {
+  if (QWidget* editor = cellEditor()) {
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+  }
+  setTabKeyNavigation(false);
+  focusNextPrevChild(forward);
+  setTabKeyNavigation(true);
 }
 
 }  // namespace kavintor::platform

@@ -2,6 +2,12 @@
 // the data set to that record (posting a changed one; when the post is refused, its message
 // shows and the grid stays on the record being edited). Typing into a cell of the current
 // record edits it through the field's setter. Escape outside a cell editor cancels the edit.
+//
+// Typed text belongs to the record from the first keystroke: the record goes into edit state at
+// once, and whatever hands the record over (a post, a move, a command about to use it) first
+// hands the open cell's text to its field through the data set's updateRecord. Tab and
+// Shift+Tab move between cells; Ctrl+Tab and Ctrl+Shift+Tab leave the grid. The grid keeps its
+// column when it follows the data set to another record.
 #pragma once
 
 #include <QTableView>
@@ -15,6 +21,7 @@ class DBGrid : public QTableView {
 
  public:
   explicit DBGrid(DataSource& source, QWidget* parent = nullptr);
+  ~DBGrid() override;
 
   DBGridModel& gridModel() { return *model_; }
   // Puts the cell of `field` in the current record under the cursor and takes the focus: where
@@ -26,11 +33,28 @@ class DBGrid : public QTableView {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  friend class DBGridCellDelegate;
   void followDataSet(int row);
   void sizeColumns();
+  void dataSetEvent(DataEvent event);
+  // The open cell editor, if any.
+  QWidget* cellEditor() const;
+  // The first keystroke in a cell: the record goes into edit state.
+  void startEditing();
+  // Hands the typed text of the open cell to its field; throws SilentAbort when it is refused
+  // (the user has seen why and the text stays in the cell).
+  void handOverTypedText();
+  void closeCellEditor();
+  // Moves the focus to the next or previous control of the window.
+  void leaveGrid(bool forward);
 
   DBGridModel* model_;
+  DataSet* dataSet_;
+  int subscription_ = 0;
+  int textHolder_ = 0;
+  int column_ = 0;  // the column the cursor keeps when it follows the data set
   bool following_ = false;
+  bool startingEdit_ = false;
 };
 
 }  // namespace kavintor::platform

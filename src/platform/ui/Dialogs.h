@@ -17,6 +17,7 @@ struct FileDialogOptions {
   std::string initialFile;      // offered as the chosen file
   bool refuseReadOnly = false;  // a read-only file (or one in a write-protected folder) is refused
   std::string defaultSuffix;    // appended to a typed name without one (save dialogs)
+  bool newFileOnly = false;     // save dialogs: the file must not exist yet, so none is replaced
 };
 
 class Dialogs {

@@ -26,20 +26,35 @@ bool writable(const QString& path) {
   return !info.exists() || (info.isWritable() && QFileInfo(info.absolutePath()).isWritable());
 }
 
-QFileDialog* makeDialog(QWidget* parent, const FileDialogOptions& options, bool save) {
-  auto* dialog = new QFileDialog(parent, qt(options.title));
+}  // namespace
+
+std::unique_ptr<QFileDialog> makeFileDialog(QWidget* parent, const FileDialogOptions& options, bool save) {
+  auto dialog = std::make_unique<QFileDialog>(parent, qt(options.title));
   dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog->setOption(QFileDialog::ReadOnly, false);
   dialog->setNameFilter(nameFilter(options));
   if (!options.defaultSuffix.empty()) dialog->setDefaultSuffix(qt(options.defaultSuffix));
   if (!options.initialFile.empty()) dialog->selectFile(qt(options.initialFile));
+  // A file that must be new is refused by its command; the dialog does not offer to replace it.
+  if (options.newFileOnly) dialog->setOption(QFileDialog::DontConfirmOverwrite);
   return dialog;
 }
 
+QWidget* messageBoxOwner() {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  if (QWidget* focus = QApplication::focusWidget(); focus && focus->window()->isVisible()) return focus->window();
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible() && window->windowType() == Qt::Window) return window;
+  return nullptr;
+}
+
+namespace {
+
 std::optional<std::string> runFileDialog(QWidget* parent, const FileDialogOptions& options,
                                          bool save) {
-  std::unique_ptr<QFileDialog> dialog(makeDialog(parent, options, save));
+  const std::unique_ptr<QFileDialog> dialog = makeFileDialog(parent, options, save);
   while (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty()) {
     const QString path = QFileInfo(dialog->selectedFiles().first()).absoluteFilePath();
     if (!options.refuseReadOnly || writable(path)) return path.toStdString();
@@ -78,13 +93,12 @@ bool QtDialogs::print(QWidget* parent, QPrinter& printer) {
 }
 
 void QtMessages::show(std::string_view caption, std::string_view text, MessageIcon icon) {
-  QMessageBox box(boxIcon(icon), qt(caption), qt(text), QMessageBox::Ok,
-                  QApplication::activeWindow());
+  QMessageBox box(boxIcon(icon), qt(caption), qt(text), QMessageBox::Ok, messageBoxOwner());
   box.exec();
 }
 
 bool QtMessages::ask(std::string_view caption, std::string_view question) {
-  return QMessageBox::question(QApplication::activeWindow(), qt(caption), qt(question),
+  return QMessageBox::question(messageBoxOwner(), qt(caption), qt(question),
                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 

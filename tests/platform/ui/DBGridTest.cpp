@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QTableView>
+#include <functional>
 
 #include "RecordingMessages.h"
 #include "platform/data/DataSet.h"
@@ -158,6 +159,34 @@ TEST_F(GridTest, NavigatorButtonsFollowTheRecordAndTheState) {
   EXPECT_EQ(statesOf(navigator), ButtonStates{});
   EXPECT_EQ(navigator.button(NavigateButton::Refresh)->toolTip(), "Refresh data");
   EXPECT_EQ(navigator.button(NavigateButton::First)->toolTip(), "First record");
+}
+
+// Moves made by the program or another control, not by the navigator's own buttons.
+TEST_F(GridTest, NavigatorButtonsFollowMovesMadeElsewhere) {
+  openWith(3);
+  DBNavigator navigator(source);
+  using Moves = std::array<bool, 4>;  // first, prior, next, last
+  const auto moves = [&navigator] {
+    return Moves{navigator.button(NavigateButton::First)->isEnabled(), navigator.button(NavigateButton::Prior)->isEnabled(),
+                 navigator.button(NavigateButton::Next)->isEnabled(), navigator.button(NavigateButton::Last)->isEnabled()};
+  };
+  const Moves atFirst{false, false, true, true}, inMiddle{true, true, true, true}, atLast{true, true, false, false};
+  const struct {
+    const char* move;
+    std::function<void()> run;
+    Moves expected;
+  } cases[] = {
+      {"next from the first", [&] { table.next(); }, inMiddle},
+      {"last", [&] { table.last(); }, atLast},
+      {"to the first from the last", [&] { table.moveTo(1); }, atFirst},
+      {"to the last from the first", [&] { table.moveTo(3); }, atLast},
+      {"prior from the last", [&] { table.prior(); }, inMiddle},
+      {"first", [&] { table.first(); }, atFirst},
+  };
+  for (const auto& c : cases) {
+    c.run();
+    EXPECT_EQ(moves(), c.expected) << c.move;
+  }
 }
 
 TEST_F(GridTest, DeleteAsksFirstAndAPostThatFailsShowsItsMessage) {
