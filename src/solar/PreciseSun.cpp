@@ -16,11 +16,14 @@ constexpr long double kPolarRatio = 0.99664719L;     // polar over equatorial ra
 constexpr long double kSunRadius = 0.26667L;         // degrees
 constexpr long double kHorizonRefraction = 0.5667L;  // degrees
 
-long double rad(long double degrees) {
-  return degrees * (kPi / 180);
-}
 long double deg(long double radians) {
   return radians * (180 / kPi);
+}
+
+constexpr double kRadPerDeg = std::numbers::pi / 180;
+constexpr double kDegPerRad = 180 / std::numbers::pi;
+double cosDeg(long double degrees) {
+  return std::cos(static_cast<double>(degrees) * kRadPerDeg);
 }
 
 // sum over powers k of (sum A cos(B + C t)) t^k, in units of 1e-8.
@@ -29,11 +32,10 @@ long double seriesSum(const std::array<std::span<const earth::PeriodicTerm>, N>&
                       long double t) {
   long double total = 0;
   long double power = 1;
+  const double td = static_cast<double>(t);
   for (const auto& table : tables) {
-    // The terms are given to seven digits at best; double holds their sum with room to spare.
     double sum = 0;
-    for (const earth::PeriodicTerm& term : table)
-      sum += term.a * std::cos(term.b + term.c * static_cast<double>(t));
+    for (const earth::PeriodicTerm& term : table) sum += term.a * std::cos(term.b + term.c * td);
     total += sum * power;
     power *= t;
   }
@@ -44,22 +46,49 @@ long double cubic(long double t, long double c0, long double c1, long double c2,
   return ((c3 * t + c2) * t + c1) * t + c0;
 }
 
+// cos(k x) and sin(k x) for the multipliers k = -2..3 of the nutation table, from cos x and
+// sin x by the addition formulas.
+struct Multiples {
+  double cos[6], sin[6];
+  explicit Multiples(long double degrees) {
+    const double x = static_cast<double>(limitDegrees(degrees)) * kRadPerDeg;
+    cos[2] = 1;
+    sin[2] = 0;
+    cos[3] = std::cos(x);
+    sin[3] = std::sin(x);
+    for (int k = 2; k <= 3; ++k) {
+      cos[2 + k] = cos[1 + k] * cos[3] - sin[1 + k] * sin[3];
+      sin[2 + k] = sin[1 + k] * cos[3] + cos[1 + k] * sin[3];
+    }
+    for (int k = 1; k <= 2; ++k) {
+      cos[2 - k] = cos[2 + k];
+      sin[2 - k] = -sin[2 + k];
+    }
+  }
+};
+
 void nutation(Geocentric& g) {
   const long double t = g.jce;
-  const long double x[5] = {
-      cubic(t, 297.85036L, 445267.111480L, -0.0019142L, 1.0L / 189474),
-      cubic(t, 357.52772L, 35999.050340L, -0.0001603L, -1.0L / 300000),
-      cubic(t, 134.96298L, 477198.867398L, 0.0086972L, 1.0L / 56250),
-      cubic(t, 93.27191L, 483202.017538L, -0.0036825L, 1.0L / 327270),
-      cubic(t, 125.04452L, -1934.136261L, 0.0020708L, 1.0L / 450000),
+  const Multiples x[5] = {
+      Multiples(cubic(t, 297.85036L, 445267.111480L, -0.0019142L, 1.0L / 189474)),
+      Multiples(cubic(t, 357.52772L, 35999.050340L, -0.0001603L, -1.0L / 300000)),
+      Multiples(cubic(t, 134.96298L, 477198.867398L, 0.0086972L, 1.0L / 56250)),
+      Multiples(cubic(t, 93.27191L, 483202.017538L, -0.0036825L, 1.0L / 327270)),
+      Multiples(cubic(t, 125.04452L, -1934.136261L, 0.0020708L, 1.0L / 450000)),
   };
+  const double td = static_cast<double>(t);
   double psi = 0, eps = 0;
   for (const nutation::Term& term : nutation::kTerms) {
-    long double argument = 0;
-    for (int j = 0; j < 5; ++j) argument += x[j] * term.y[j];
-    const double a = static_cast<double>(rad(argument));
-    psi += (term.a + term.b * static_cast<double>(t)) * std::sin(a);
-    eps += (term.c + term.d * static_cast<double>(t)) * std::cos(a);
+    // cos and sin of the sum of y_j x_j, one argument added at a time.
+    double c = x[0].cos[2 + term.y[0]], s = x[0].sin[2 + term.y[0]];
+    for (int j = 1; j < 5; ++j) {
+      const double cj = x[j].cos[2 + term.y[j]], sj = x[j].sin[2 + term.y[j]];
+      const double next = c * cj - s * sj;
+      s = s * cj + c * sj;
+      c = next;
+    }
+    psi += (term.a + term.b * td) * s;
+    eps += (term.c + term.d * td) * c;
   }
   g.deltaPsi = psi / 36000000.0L;
   g.deltaEpsilon = eps / 36000000.0L;
@@ -74,6 +103,11 @@ long double meanObliquityArcsec(long double jme) {
   return sum;
 }
 
+double limit360(double degrees) {
+  const double limited = degrees - 360 * std::floor(degrees / 360);
+  return limited >= 360 ? 0 : limited;
+}
+
 long double limitMinutes(long double minutes) {
   if (minutes < -20) return minutes + 1440;
   if (minutes > 20) return minutes - 1440;
@@ -85,17 +119,15 @@ void equationOfTime(Geocentric& g) {
   const long double meanLongitude =
       limitDegrees(280.4664567L + 360007.6982779L * t + 0.03032028L * t * t + t * t * t / 49931 -
                    t * t * t * t / 15300 - t * t * t * t * t / 2000000);
-  const long double e =
-      meanLongitude - 0.0057183L - g.alpha + g.deltaPsi * std::cos(rad(g.epsilon));
+  const long double e = meanLongitude - 0.0057183L - g.alpha + g.deltaPsi * cosDeg(g.epsilon);
   g.equationOfTime = limitMinutes(4 * limitDegrees(e));
 }
 
 }  // namespace
 
 long double limitDegrees(long double degrees) {
-  long double limited = std::fmod(degrees, 360.0L);
-  if (limited < 0) limited += 360;
-  return limited;
+  const long double limited = degrees - 360 * std::floor(degrees / 360);
+  return limited >= 360 ? 0 : limited;  // a tiny negative angle rounds up to 360
 }
 
 long double julianDay(int year, int month, long double dayWithFraction) {
@@ -141,14 +173,17 @@ Geocentric geocentricSun(long double jd, long double deltaT) {
   g.lambda = g.theta + g.deltaPsi + g.deltaTau;
 
   g.nu0 = meanSiderealTime(jd);
-  g.nu = g.nu0 + g.deltaPsi * std::cos(rad(g.epsilon));
+  const double cosEpsilon = cosDeg(g.epsilon);
+  const double sinEpsilon = std::sin(static_cast<double>(g.epsilon) * kRadPerDeg);
+  g.nu = g.nu0 + g.deltaPsi * cosEpsilon;
 
-  const long double lambda = rad(g.lambda), epsilon = rad(g.epsilon), beta = rad(g.beta);
+  const double lambda = static_cast<double>(g.lambda) * kRadPerDeg;
+  const double beta = static_cast<double>(g.beta) * kRadPerDeg;
+  const double sinLambda = std::sin(lambda), cosLambda = std::cos(lambda);
+  const double sinBeta = std::sin(beta), cosBeta = std::cos(beta);
   g.alpha = limitDegrees(
-      deg(std::atan2(std::sin(lambda) * std::cos(epsilon) - std::tan(beta) * std::sin(epsilon),
-                     std::cos(lambda))));
-  g.delta = deg(std::asin(std::sin(beta) * std::cos(epsilon) +
-                          std::cos(beta) * std::sin(epsilon) * std::sin(lambda)));
+      std::atan2(sinLambda * cosEpsilon - sinBeta / cosBeta * sinEpsilon, cosLambda) * kDegPerRad);
+  g.delta = std::asin(sinBeta * cosEpsilon + cosBeta * sinEpsilon * sinLambda) * kDegPerRad;
   equationOfTime(g);
   return g;
 }
@@ -157,41 +192,61 @@ ApparentSun apparentSun(const Geocentric& g) {
   return {g.nu, g.alpha, g.delta, g.R};
 }
 
-Topocentric topocentricSun(const ApparentSun& sun, const Observer& observer) {
+ObserverFrame::ObserverFrame(const Observer& o)
+    : observer(o), longitude(static_cast<double>(o.longitude)) {
+  const double phi = static_cast<double>(o.latitude) * kRadPerDeg;
+  sinPhi = std::sin(phi);
+  cosPhi = std::cos(phi);
+  const double u = std::atan(static_cast<double>(kPolarRatio) * std::tan(phi));
+  const double h = static_cast<double>(o.height / kEarthRadius);
+  x = std::cos(u) + h * cosPhi;
+  y = static_cast<double>(kPolarRatio) * std::sin(u) + h * sinPhi;
+  refractionFactor =
+      static_cast<double>(o.pressure / 1010 * 283 / (273 + o.temperature) * 1.02L / 60);
+}
+
+Topocentric topocentricSun(const ApparentSun& sun, const ObserverFrame& frame) {
   Topocentric t;
-  const long double phi = rad(observer.latitude);
-  t.H = limitDegrees(sun.nu + observer.longitude - sun.alpha);
-  t.xi = 8.794L / (3600 * sun.R);
+  // The day's positions come here one by one: double throughout, no call that can be spared.
+  const double hourAngle = limit360(static_cast<double>(sun.nu - sun.alpha) + frame.longitude);
+  t.H = hourAngle;
+  const double xi = 8.794 / (3600 * static_cast<double>(sun.R)) * kRadPerDeg;
+  t.xi = xi * kDegPerRad;
+  // xi is under 0.003 degrees: its sine to 1e-20 without the call.
+  const double sinXi = xi - xi * xi * xi / 6;
+  const double sinH = std::sin(hourAngle * kRadPerDeg), cosH = std::cos(hourAngle * kRadPerDeg);
+  const double delta = static_cast<double>(sun.delta) * kRadPerDeg;
+  const double sinDelta = std::sin(delta), cosDelta = std::cos(delta);
+  const double denominator = cosDelta - frame.x * sinXi * cosH;
+  const double deltaAlpha = std::atan2(-frame.x * sinXi * sinH, denominator);
+  const double sinDA = std::sin(deltaAlpha), cosDA = std::cos(deltaAlpha);
+  t.deltaAlpha = deltaAlpha * kDegPerRad;
+  t.alphaPrime = sun.alpha + deltaAlpha * kDegPerRad;
+  // delta' = atan2(n, d): its sine and cosine straight from n and d.
+  const double n = (sinDelta - frame.y * sinXi) * cosDA, d = denominator;
+  const double r = std::hypot(n, d);
+  const double sinDeltaP = n / r, cosDeltaP = d / r;
+  t.deltaPrime = std::atan2(n, d) * kDegPerRad;
+  t.HPrime = hourAngle - deltaAlpha * kDegPerRad;
+  // H' = H - delta alpha by the difference formulas.
+  const double sinHP = sinH * cosDA - cosH * sinDA, cosHP = cosH * cosDA + sinH * sinDA;
 
-  const long double u = std::atan(kPolarRatio * std::tan(phi));
-  const long double x = std::cos(u) + observer.height / kEarthRadius * std::cos(phi);
-  const long double y = kPolarRatio * std::sin(u) + observer.height / kEarthRadius * std::sin(phi);
-  const long double sinXi = std::sin(rad(t.xi));
-  const long double h = rad(t.H), delta = rad(sun.delta);
-  const long double denominator = std::cos(delta) - x * sinXi * std::cos(h);
-  const long double deltaAlpha = std::atan2(-x * sinXi * std::sin(h), denominator);
-  t.deltaAlpha = deg(deltaAlpha);
-  t.alphaPrime = sun.alpha + t.deltaAlpha;
-  const long double deltaPrime =
-      std::atan2((std::sin(delta) - y * sinXi) * std::cos(deltaAlpha), denominator);
-  t.deltaPrime = deg(deltaPrime);
-  t.HPrime = t.H - t.deltaAlpha;
-
-  const long double hPrime = rad(t.HPrime);
-  const long double sinE0 = std::sin(phi) * std::sin(deltaPrime) +
-                            std::cos(phi) * std::cos(deltaPrime) * std::cos(hPrime);
-  t.e0 = deg(std::asin(std::fmin(1.0L, std::fmax(-1.0L, sinE0))));
+  const double sinE0 = frame.sinPhi * sinDeltaP + frame.cosPhi * cosDeltaP * cosHP;
+  const double e0 = std::asin(std::fmin(1.0, std::fmax(-1.0, sinE0))) * kDegPerRad;
+  double deltaE = 0;
   // Below the horizon by more than the sun's radius and the horizon's refraction, the air
   // cannot lift the sun into view; the formula is not meant for it.
-  if (t.e0 >= -(kSunRadius + kHorizonRefraction))
-    t.deltaE = observer.pressure / 1010 * 283 / (273 + observer.temperature) * 1.02L /
-               (60 * std::tan(rad(t.e0 + 10.3L / (t.e0 + 5.11L))));
-  t.e = t.e0 + t.deltaE;
+  if (e0 >= -static_cast<double>(kSunRadius + kHorizonRefraction))
+    deltaE = frame.refractionFactor / std::tan((e0 + 10.3 / (e0 + 5.11)) * kRadPerDeg);
+  t.e0 = e0;
+  t.deltaE = deltaE;
+  t.e = e0 + deltaE;
   t.zenith = 90 - t.e;
 
-  const long double gamma = std::atan2(
-      std::sin(hPrime), std::cos(hPrime) * std::sin(phi) - std::tan(deltaPrime) * std::cos(phi));
-  t.azimuth = limitDegrees(deg(gamma) + 180);
+  // tan(delta') cos(phi) with the cosine carried along, so that a pole needs no special case.
+  const double gamma =
+      std::atan2(sinHP * cosDeltaP, cosHP * frame.sinPhi * cosDeltaP - sinDeltaP * frame.cosPhi);
+  t.azimuth = limit360(gamma * kDegPerRad + 180);
   return t;
 }
 

@@ -4,6 +4,10 @@
 // Conventions of these functions (unlike the classic model's): angles in degrees, longitudes
 // east positive, latitudes north positive, azimuth from north toward east in [0, 360), times as
 // Julian days of universal time; Delta T (terrestrial minus universal time) in seconds.
+//
+// Precision: times (Julian days and the sidereal time grown from them) are kept in 80-bit long
+// double, where a day count of millions must still resolve milliseconds; sines, cosines and the
+// like are taken in double, whose 1e-16 is far below the algorithm's own 1e-10 degree digits.
 #pragma once
 
 #include <stdexcept>
@@ -77,7 +81,20 @@ struct Topocentric {
   long double azimuth = 0;                                 // from north toward east, [0, 360)
 };
 
-Topocentric topocentricSun(const ApparentSun& sun, const Observer& observer);
+// What the topocentric step needs of the observer, worked out once for many positions.
+struct ObserverFrame {
+  explicit ObserverFrame(const Observer& observer);
+  Observer observer;
+  double longitude;         // degrees, east positive
+  double sinPhi, cosPhi;    // of the latitude
+  double x, y;              // the observer's place in the Earth's meridian plane, Earth radii
+  double refractionFactor;  // P/1010 * 283/(273 + T) * 1.02 / 60
+};
+
+Topocentric topocentricSun(const ApparentSun& sun, const ObserverFrame& frame);
+inline Topocentric topocentricSun(const ApparentSun& sun, const Observer& observer) {
+  return topocentricSun(sun, ObserverFrame(observer));
+}
 
 // Both steps at one instant.
 struct Position {

@@ -19,7 +19,7 @@ class SunDay {
   ApparentSun at(long double jd) const;
 
   // The sun seen from the observer at a Julian day (UT).
-  Topocentric topocentric(long double jd, const Observer& observer) const {
+  Topocentric topocentric(long double jd, const ObserverFrame& observer) const {
     return topocentricSun(at(jd), observer);
   }
 
@@ -27,10 +27,11 @@ class SunDay {
 
  private:
   long double start_;
-  long double alpha_[3];  // unwrapped: no jump of 360 between nodes
-  long double delta_[3];
-  long double radius_[3];
-  long double equinoxes_[3];  // nutation in longitude times cos(obliquity)
+  long double startSiderealTime_;  // mean, at start_
+  double alpha_[3];                // unwrapped: no jump of 360 between nodes
+  double delta_[3];
+  double radius_[3];
+  double equinoxes_[3];  // nutation in longitude times cos(obliquity)
 };
 
 }  // namespace kavintor::solar::precise

@@ -56,7 +56,7 @@ TEST(SunDay, InterpolatedDaysStayWithinATenThousandthOfADegreeOfTheFullAlgorithm
       for (int step = 0; step <= 96; ++step) {
         const long double jd = midnight + step / 96.0L;
         const Topocentric full = topocentricSun(apparentSun(geocentricSun(jd, deltaT)), observer);
-        const Topocentric fast = day.topocentric(jd, observer);
+        const Topocentric fast = day.topocentric(jd, ObserverFrame(observer));
         worst = std::max(worst, separation(full, fast));
       }
     }
