@@ -9,6 +9,8 @@
 #include <cmath>
 
 #include "app/HelpMenus.h"
+#include "app/OptionsMenu.h"
+#include "app/SunModelSetting.h"
 #include "app/PrintCommands.h"
 #include "app/TForm3.h"
 #include "app/WindowRefs.h"
@@ -156,6 +158,7 @@ void TForm1::createMenus() {
   Print1 = createMenuItem(File1, "Print1", "&Print", &TForm1::Print1Click);
   addPrintPreviewMenuItem(*File1, *this);
   Exit1 = createMenuItem(File1, "Exit1", "E&xit", &TForm1::Exit1Click);
+  addOptionsMenu(*menuBar());
   Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
   addHelpMenuItems(*Help1);
@@ -183,15 +186,18 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::openTable(const std::string& path) { records::openDataFile(*this, path); }
 
-void TForm1::Button1Click() { records::calculateCurrentRecord(Varkelin); }
+void TForm1::Button1Click() { records::calculateCurrentRecord(Varkelin, savedSunModel()); }
 
 void TForm1::Button4Click() {
   diagrams::plotSunPathChart(*Form2, currentRecord(),
-                             {{}, [this] { Varkelin.disableControls(); }, [this] { Varkelin.enableControls(); }});
+                             {{}, [this] { Varkelin.disableControls(); }, [this] { Varkelin.enableControls(); }},
+                             savedSunModel());
 }
 
 void TForm1::Button2Click() {
-  diagrams::drawShadowDiagram(currentRecord(), *Form4, [this] { records::calculateCurrentRecord(Varkelin); });
+  const solar::SunModel model = savedSunModel();
+  diagrams::drawShadowDiagram(
+      currentRecord(), *Form4, [this, model] { records::calculateCurrentRecord(Varkelin, model); }, model);
 }
 
 void TForm1::New1Click() { records::newCommand(*this, this); }

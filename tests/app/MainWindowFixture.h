@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QSettings>
 #include <QTest>
 #include <deque>
 #include <filesystem>
@@ -74,6 +75,9 @@ class MainWindowTest : public ::testing::Test {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     initialiseApplication(false);
+    // The program's settings (the sun's model) live in the test's folder, not the user's.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString((folder / "settings").string()));
     windows = std::make_unique<ProgramWindows>();
   }
   ~MainWindowTest() override {

@@ -70,7 +70,7 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndThePopUpItsDisabledHeading) {
   TForm1& f = form();
   QStringList bar;
   for (const QAction* a : f.menuBar()->actions()) bar << a->text();
-  EXPECT_EQ(bar, QStringList({"&File", "&Help"}));
+  EXPECT_EQ(bar, QStringList({"&File", "&Options", "&Help"}));
   EXPECT_EQ(captionsOf(*f.File1), QStringList({"&New", "&Open", "&Save", "&Print", "Print Pre&view", "E&xit"}));
   EXPECT_EQ(captionsOf(*f.Help1), QStringList({"&Overview", "Tutorial &1", "Tutorial &2", "About"}));
   const QStringList popup = captionsOf(*f.PopupMenu1);

@@ -1,0 +1,15 @@
+// The main window's Options menu: "&Precise sun position", a checkable item that chooses the
+// sun's model for the next calculation, chart and plan (and so the data sheet's angles). It
+// redraws nothing by itself; the choice is saved at once and survives a restart.
+#pragma once
+
+class QMenu;
+class QMenuBar;
+
+namespace kavintor::app {
+
+// Appends "&Options" (object name Options1) with its item (Precisesunposition1), checked as the
+// saved setting says.
+QMenu* addOptionsMenu(QMenuBar& bar);
+
+}  // namespace kavintor::app
