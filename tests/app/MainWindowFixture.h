@@ -16,6 +16,7 @@
 #include "app/Startup.h"
 #include "platform/ui/Dialogs.h"
 #include "records/SiteTable.h"
+#include "solar/PlainSiteRecord.h"
 
 namespace kavintor::app::testing {
 
@@ -153,6 +154,20 @@ class MainWindowTest : public ::testing::Test {
     else QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents();  // the editor hands its text over queued
+  }
+
+  // The current record's site as plain values, to be worked out apart from the table.
+  solar::PlainSiteRecord plainSite(const Site& s) {
+    solar::PlainSiteRecord site;
+    site.set("Latitude", s.latitude);
+    site.set("N or S", std::string(s.ns));
+    site.set("Longitude", s.longitude);
+    site.set("E or W", std::string(s.ew));
+    site.set("Reference Long.", s.referenceLong);
+    site.set("Date", form().VarkelinDate.asDateTime());
+    site.set("Time", form().VarkelinTime.asDateTime());
+    site.set("Daylight saving?", s.daylightSaving);
+    return site;
   }
 
   std::vector<std::string> shownTexts() const {

@@ -29,15 +29,7 @@ class SunModelOptionTest : public MainWindowTest {
 
   // Greenwich worked out apart from the program by the given model: elevation, azimuth.
   std::pair<double, double> expected(solar::SunModel model) {
-    solar::PlainSiteRecord site;
-    site.set("Latitude", kGreenwich.latitude);
-    site.set("N or S", std::string(kGreenwich.ns));
-    site.set("Longitude", kGreenwich.longitude);
-    site.set("E or W", std::string(kGreenwich.ew));
-    site.set("Reference Long.", kGreenwich.referenceLong);
-    site.set("Date", form().VarkelinDate.asDateTime());
-    site.set("Time", form().VarkelinTime.asDateTime());
-    site.set("Daylight saving?", kGreenwich.daylightSaving);
+    solar::PlainSiteRecord site = plainSite(kGreenwich);
     solar::SolarState state;
     if (model == solar::SunModel::Precise)
       solar::calculatePreciseSunPosition(site, state, {}, [](std::string_view) {});
