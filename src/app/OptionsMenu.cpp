@@ -5,6 +5,7 @@
 #include <QMenuBar>
 
 #include "app/SunModelSetting.h"
+#include "platform/ui/HelpContext.h"
 
 namespace kavintor::app {
 
@@ -13,6 +14,7 @@ QMenu* addOptionsMenu(QMenuBar& bar) {
   options->setObjectName(QStringLiteral("Options1"));
   QAction* precise = options->addAction(QStringLiteral("&Precise sun position"));
   precise->setObjectName(QStringLiteral("Precisesunposition1"));
+  platform::setHelpContext(precise, kSunModelsHelpContext);
   precise->setCheckable(true);
   precise->setChecked(savedSunModel() == solar::SunModel::Precise);
   QObject::connect(precise, &QAction::toggled, [](bool checked) {

@@ -5,6 +5,7 @@
 
 #include "MainWindowFixture.h"
 #include "app/SunModelSetting.h"
+#include "platform/ui/HelpContext.h"
 #include "diagrams/TForm2.h"
 #include "solar/PlainSiteRecord.h"
 #include "solar/PreciseSiteCalculation.h"
@@ -52,6 +53,8 @@ TEST_F(SunModelOptionTest, TheOptionsMenuComesBeforeHelpWithAnUncheckedItem) {
   EXPECT_TRUE(preciseItem().isCheckable());
   EXPECT_FALSE(preciseItem().isChecked());
   EXPECT_EQ(savedSunModel(), solar::SunModel::Classic);
+  // F1 on it opens the topic on the two models.
+  EXPECT_EQ(platform::resolveHelpContext(&preciseItem()), 118);
 }
 
 TEST_F(SunModelOptionTest,
