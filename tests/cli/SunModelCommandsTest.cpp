@@ -15,10 +15,8 @@ using testing_support::runCli;
 using testing_support::slurp;
 
 // Record 2 gives its longitude's side ("E"); record 1 leaves "E or W" empty.
-std::string fixture() {
-  const std::string here = __FILE__;
-  return here.substr(0, here.rfind('/')) + "/fixtures/chart-sites.db";
-}
+// An absolute path: ctest runs the tests from the build tree.
+std::string fixture() { return KAVINTOR_CLI_FIXTURES "/chart-sites.db"; }
 
 class SunModelCommands : public CliFolderTest {};
 
