@@ -50,7 +50,8 @@ int runCalc(const std::vector<std::string>& argv) {
   return 0;
 }
 
-const RegisterCommand kCalc({"calc", "TABLE [--record N] [--post] [--model classic|precise]", runCalc});
+const RegisterCommand kCalc({"calc", "TABLE [--record N] [--post] [--model classic|precise]",
+                             runCalc});
 
 }  // namespace
 }  // namespace kavintor::cli

@@ -25,8 +25,8 @@ void calculateCurrentRecord(platform::DataSet& table, solar::SolarState& state =
 
 // The same with the chosen model; the precise model (at sea level, in standard air, with Delta T
 // for the date) returns its result, and its errors propagate like the classic model's.
-std::optional<solar::PreciseResult> calculateCurrentRecord(platform::DataSet& table,
-                                                           solar::SunModel model,
-                                                           solar::SolarState& state = solar::solarState());
+std::optional<solar::PreciseResult> calculateCurrentRecord(
+    platform::DataSet& table, solar::SunModel model,
+    solar::SolarState& state = solar::solarState());
 
 }  // namespace kavintor::records
