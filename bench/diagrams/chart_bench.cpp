@@ -1,5 +1,5 @@
 // Cost of one whole sun path chart: fill, grid, outline, 96 sun steps with discs and numbers,
-// bearing lines, on a new 1000 by 500 bitmap.
+// bearing lines, on a new 1000 by 500 bitmap; by the classic and by the precise sun.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -42,6 +42,17 @@ void BM_WholeChart(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(kavintor::diagrams::drawSunPathChart(record, chart, solar));
 }
 BENCHMARK(BM_WholeChart)->Unit(benchmark::kMillisecond);
+
+// The same chart with the precise sun's path.
+void BM_WholeChartPreciseSun(benchmark::State& state) {
+  const PlainSiteRecord record = benchRecord();
+  const kavintor::diagrams::ChartState chart;
+  kavintor::solar::SolarState solar;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(kavintor::diagrams::drawSunPathChart(
+        record, chart, solar, {}, kavintor::solar::SunModel::Precise));
+}
+BENCHMARK(BM_WholeChartPreciseSun)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -12,6 +12,8 @@
 #include <cmath>
 
 #include "app/HelpMenus.h"
+#include "app/OptionsMenu.h"
+#include "app/SunModelSetting.h"
 #include "app/PrintCommands.h"
 #include "app/TForm3.h"
 #include "app/WindowRefs.h"
@@ -167,6 +169,7 @@ void TForm1::createMenus() {
   addPrintPreviewMenuItem(*File1, *this);
   Exit1 = createMenuItem(File1, "Exit1", "E&xit", &TForm1::Exit1Click);
   createSiteMenu();
+  addOptionsMenu(*menuBar());
   Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
   addHelpMenuItems(*Help1);
@@ -241,7 +244,7 @@ void TForm1::openTable(const std::string& path) { records::openDataFile(*this, p
 
 void TForm1::Button1Click() {
   Varkelin.updateRecord();
-  records::calculateCurrentRecord(Varkelin);
+  records::calculateCurrentRecord(Varkelin, savedSunModel());
 }
 
 // Neither drawing has anything to show of a closed table: they say so before showing a window.
@@ -249,13 +252,16 @@ void TForm1::Button4Click() {
   Varkelin.checkActive();
   Varkelin.updateRecord();
   diagrams::plotSunPathChart(*Form2, currentRecord(),
-                             {{}, [this] { Varkelin.disableControls(); }, [this] { Varkelin.enableControls(); }});
+                             {{}, [this] { Varkelin.disableControls(); }, [this] { Varkelin.enableControls(); }},
+                             savedSunModel());
 }
 
 void TForm1::Button2Click() {
   Varkelin.checkActive();
   Varkelin.updateRecord();
-  diagrams::drawShadowDiagram(currentRecord(), *Form4, [this] { records::calculateCurrentRecord(Varkelin); });
+  const solar::SunModel model = savedSunModel();
+  diagrams::drawShadowDiagram(
+      currentRecord(), *Form4, [this, model] { records::calculateCurrentRecord(Varkelin, model); }, model);
 }
 
 void TForm1::New1Click() { records::newCommand(*this, this); }

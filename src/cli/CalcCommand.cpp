@@ -6,6 +6,7 @@
 
 #include "cli/Command.h"
 #include "cli/SunJson.h"
+#include "cli/SunModelOptions.h"
 #include "records/SiteCalculation.h"
 #include "records/SiteTable.h"
 
@@ -19,16 +20,18 @@ int parseRecordNumber(const std::string& text) {
   return static_cast<int>(number);
 }
 
-void calculateRecord(records::SiteTable& table, int recNo, bool post) {
+void calculateRecord(records::SiteTable& table, int recNo, bool post, solar::SunModel model) {
   table.Varkelin.moveTo(recNo);
-  records::calculateCurrentRecord(table.Varkelin);
-  printSunJson(solar::solarState(), table.currentRecord());
+  const auto precise = records::calculateCurrentRecord(table.Varkelin, model);
+  if (precise) printPreciseSunJson(solar::solarState(), *precise, table.currentRecord());
+  else printSunJson(solar::solarState(), table.currentRecord());
   if (post) table.Varkelin.post();
   else table.Varkelin.cancel();
 }
 
 int runCalc(const std::vector<std::string>& argv) {
-  const Arguments args(argv, {"--record"}, {"--post"});
+  const Arguments args(argv, {"--record", kModelOption}, {"--post"});
+  const solar::SunModel model = parseModel(args);
   if (args.positional().size() != 1) throw UsageError("expected one TABLE file name");
   records::SiteTable table;
   table.openFile(std::filesystem::absolute(args.positional()[0]).string());
@@ -38,15 +41,17 @@ int runCalc(const std::vector<std::string>& argv) {
     if (recNo > count)
       throw std::runtime_error("Record " + std::to_string(recNo) + " not found: the table has " +
                                std::to_string(count) + " records");
-    calculateRecord(table, recNo, args.flag("--post"));
+    calculateRecord(table, recNo, args.flag("--post"), model);
   } else {
-    for (int recNo = 1; recNo <= count; ++recNo) calculateRecord(table, recNo, args.flag("--post"));
+    for (int recNo = 1; recNo <= count; ++recNo)
+      calculateRecord(table, recNo, args.flag("--post"), model);
   }
   table.Varkelin.close();
   return 0;
 }
 
-const RegisterCommand kCalc({"calc", "TABLE [--record N] [--post]", runCalc});
+const RegisterCommand kCalc({"calc", "TABLE [--record N] [--post] [--model classic|precise]",
+                             runCalc});
 
 }  // namespace
 }  // namespace kavintor::cli

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/Command.h"
+#include "cli/SunModelOptions.h"
 #include "diagrams/ChartExport.h"
 #include "diagrams/ChartZoom.h"
 #include "records/SiteTable.h"
@@ -52,7 +53,8 @@ diagrams::ChartState chartWithZoom(const Arguments& args) {
 }
 
 int runChart(const std::vector<std::string>& argv) {
-  const Arguments args(argv, {"--record", "--zoom", "--out"}, {});
+  const Arguments args(argv, {"--record", "--zoom", "--out", kModelOption}, {});
+  const solar::SunModel model = parseModel(args);
   if (args.positional().size() != 1) throw UsageError("expects one TABLE");
   const std::string tablePath = args.positional()[0];
   const int recordNumber = parseRecordNumber(args.required("--record"));
@@ -73,12 +75,14 @@ int runChart(const std::vector<std::string>& argv) {
                              ", which has " + std::to_string(count) + " records");
   table.Varkelin.moveTo(recordNumber);
   solar::SolarState solar;
-  diagrams::writeChartFile(table.currentRecord(), chart, solar, outPath);
+  diagrams::writeChartFile(table.currentRecord(), chart, solar, outPath, model);
   table.Varkelin.close();
   return 0;
 }
 
-const RegisterCommand kChart({"chart", "TABLE --record N [--zoom Z] --out FILE.png|.svg|.pdf",
+const RegisterCommand kChart({"chart",
+                              "TABLE --record N [--zoom Z] [--model classic|precise] "
+                              "--out FILE.png|.svg|.pdf",
                               runChart});
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <stdexcept>
 
 #include "cli/Command.h"
+#include "cli/SunModelOptions.h"
 #include "diagrams/PlanDrawing.h"
 #include "platform/data/NumberFormat.h"
 #include "platform/ui/Canvas.h"
@@ -78,18 +79,20 @@ diagrams::PlanState planStateFor(const Arguments& args) {
 
 // Paints onto a vector page of the picture's size, white like a new bitmap.
 void paintVector(QPaintDevice& device, const diagrams::PlanLayout& layout,
-                 const solar::SiteRecord& record, const diagrams::CalculateSun& calculate) {
+                 const solar::SiteRecord& record, const diagrams::CalculateSun& calculate,
+                 solar::SunModel model) {
   platform::Canvas canvas(device);
   canvas.fillRect(0, 0, diagrams::kPlanImageWidthPx, layout.heightPx);
   diagrams::paintPlan(canvas, layout, record, calculate, solar::solarState(),
-                      platform::localeDecimalSeparator());
+                      platform::localeDecimalSeparator(), model);
 }
 
 // The picture's bytes in the chosen format, or nothing when the record has no "X1" (its notice
 // has then been given).
 std::optional<QByteArray> renderPlan(OutputKind kind, const solar::SiteRecord& record,
                                      const diagrams::PlanState& plan, QSize clientSize,
-                                     const diagrams::CalculateSun& calculate) {
+                                     const diagrams::CalculateSun& calculate,
+                                     solar::SunModel model) {
   const auto layout = diagrams::preparePlan(record, plan, clientSize);
   if (!layout) return std::nullopt;
   const QSize pictureSize(diagrams::kPlanImageWidthPx, layout->heightPx);
@@ -100,7 +103,7 @@ std::optional<QByteArray> renderPlan(OutputKind kind, const solar::SiteRecord& r
     {
       platform::Canvas canvas(bitmap);
       diagrams::paintPlan(canvas, *layout, record, calculate, solar::solarState(),
-                          platform::localeDecimalSeparator());
+                          platform::localeDecimalSeparator(), model);
     }
     bitmap.save(&bytes, "PNG");
   } else if (kind == OutputKind::Svg) {
@@ -110,14 +113,14 @@ std::optional<QByteArray> renderPlan(OutputKind kind, const solar::SiteRecord& r
     svg.setViewBox(QRect(QPoint(0, 0), pictureSize));
     svg.setResolution(kVectorDotsPerInch);
     svg.setTitle(QStringLiteral("Plan View of Shadow"));
-    paintVector(svg, *layout, record, calculate);
+    paintVector(svg, *layout, record, calculate, model);
   } else {
     QPdfWriter pdf(&bytes);
     pdf.setResolution(kVectorDotsPerInch);
     pdf.setPageSize(QPageSize(QSizeF(pictureSize) * 72.0 / kVectorDotsPerInch, QPageSize::Point));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     pdf.setTitle(QStringLiteral("Plan View of Shadow"));
-    paintVector(pdf, *layout, record, calculate);
+    paintVector(pdf, *layout, record, calculate, model);
   }
   return bytes.data();
 }
@@ -148,7 +151,8 @@ std::unique_ptr<QGuiApplication> guiApplication() {
 }
 
 int runPlan(const std::vector<std::string>& argv) {
-  const Arguments args(argv, {"--record", "--offset", "--size", "--out"}, {});
+  const Arguments args(argv, {"--record", "--offset", "--size", "--out", kModelOption}, {});
+  const solar::SunModel model = parseModel(args);
   if (args.positional().size() != 1) throw UsageError("expected one TABLE file name");
   const std::string out = args.required("--out");
   const OutputKind kind = outputKind(out);
@@ -165,7 +169,7 @@ int runPlan(const std::vector<std::string>& argv) {
   std::optional<QByteArray> bytes;
   try {
     bytes = renderPlan(kind, record, plan, clientSize,
-                       [&] { records::calculateCurrentRecord(table.Varkelin); });
+                       [&] { records::calculateCurrentRecord(table.Varkelin, model); }, model);
   } catch (...) {
     discardEdit(table.Varkelin);
     throw;
@@ -178,7 +182,8 @@ int runPlan(const std::vector<std::string>& argv) {
 }
 
 const RegisterCommand kPlan({"plan",
-                             "TABLE --record N [--offset P] [--size WxH] --out FILE.png|svg|pdf",
+                             "TABLE --record N [--offset P] [--size WxH] [--model classic|precise] "
+                             "--out FILE.png|svg|pdf",
                              runPlan});
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include "app/TForm3.h"
 #include "cli/Command.h"
+#include "cli/SunModelOptions.h"
 #include "platform/ui/WindowPrinting.h"
 #include "records/SiteCalculation.h"
 #include "records/SiteTable.h"
@@ -89,7 +90,8 @@ void printPng(app::TForm3& sheet, const std::string& out, int dpi) {
 }
 
 int runSheet(const std::vector<std::string>& argv) {
-  const Arguments args(argv, {"--record", "--out", "--dpi"}, {});
+  const Arguments args(argv, {"--record", "--out", "--dpi", kModelOption}, {});
+  const solar::SunModel model = parseModel(args);
   if (args.positional().size() != 1) throw UsageError("expected one TABLE file name");
   const std::string out = args.required("--out");
   const SheetKind kind = sheetKind(out);
@@ -109,16 +111,23 @@ int runSheet(const std::vector<std::string>& argv) {
   table.Varkelin.moveTo(record);
   table.VarkelinElevationangle.setDisplayFormat(records::kElevationPattern);
   table.VarkelinAzimuthangle.setDisplayFormat(records::kAzimuthPattern);
+  // The precise sun's angles for the sheet only: the edit is dropped again before closing.
+  if (model == solar::SunModel::Precise)
+    records::calculateCurrentRecord(table.Varkelin, solar::SunModel::Precise);
   {
     app::TForm3 sheet(&table.Varkelin);
     if (kind == SheetKind::Pdf) printPdf(sheet, out, dpi);
     else printPng(sheet, out, dpi);
   }
+  if (table.Varkelin.state() != platform::DataSetState::Browse) table.Varkelin.cancel();
   table.Varkelin.close();
   return 0;
 }
 
-const RegisterCommand kSheet({"sheet", "TABLE --record N [--dpi D] --out FILE.pdf|png", runSheet});
+const RegisterCommand kSheet({"sheet",
+                              "TABLE --record N [--dpi D] [--model classic|precise] "
+                              "--out FILE.pdf|png",
+                              runSheet});
 
 }  // namespace
 }  // namespace kavintor::cli

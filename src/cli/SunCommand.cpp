@@ -6,6 +6,7 @@
 
 #include "cli/Command.h"
 #include "cli/SunJson.h"
+#include "cli/SunModelOptions.h"
 #include "solar/Calendar.h"
 #include "solar/PlainSiteRecord.h"
 #include "solar/SunPosition.h"
@@ -54,22 +55,33 @@ PlainSiteRecord siteFromArguments(const Arguments& args) {
 }
 
 int runSun(const std::vector<std::string>& argv) {
-  const Arguments args(argv, {"--lat", "--ns", "--lon", "--ew", "--ref", "--date", "--time"},
-                       {"--dst"});
+  std::set<std::string> valueOptions = {"--lat", "--ns",   "--lon",  "--ew",
+                                        "--ref", "--date", "--time", kModelOption};
+  valueOptions.insert(kPreciseValueOptions.begin(), kPreciseValueOptions.end());
+  const Arguments args(argv, valueOptions, {"--dst"});
   if (!args.positional().empty()) throw UsageError("unexpected argument " + args.positional()[0]);
+  const solar::SunModel model = parseModel(args);
+  const solar::PreciseOptions options = parsePreciseOptions(args, model);
   PlainSiteRecord site = siteFromArguments(args);
   solar::SolarState state;
-  solar::calculateSunPosition(site, state, [](std::string_view notice) {
-    std::cerr << notice << '\n';
-  });
+  const auto notify = [](std::string_view notice) { std::cerr << notice << '\n'; };
+  if (model == solar::SunModel::Precise) {
+    const solar::PreciseResult result =
+        solar::calculatePreciseSunPosition(site, state, options, notify);
+    printPreciseSunJson(state, result, site);
+    return 0;
+  }
+  solar::calculateSunPosition(site, state, notify);
   printSunJson(state, site);
   return 0;
 }
 
-const RegisterCommand kSun({"sun",
-                            "--lat DEG --ns N|S --lon DEG --ew TEXT --ref DEG --date YYYY-MM-DD "
-                            "[--time HH:MM[:SS[.mmm]]] [--dst]",
-                            runSun});
+const RegisterCommand kSun(
+    {"sun",
+     "--lat DEG --ns N|S --lon DEG --ew TEXT --ref DEG --date YYYY-MM-DD "
+     "[--time HH:MM[:SS[.mmm]]] [--dst] [--model classic|precise] [--height M] "
+     "[--pressure MBAR] [--temperature C] [--delta-t SECONDS]",
+     runSun});
 
 }  // namespace
 }  // namespace kavintor::cli

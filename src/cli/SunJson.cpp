@@ -1,6 +1,8 @@
 #include "cli/SunJson.h"
 
+#include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "solar/EquationOfTime.h"
 
@@ -12,20 +14,62 @@ void printReal(const char* key, long double value, bool last = false) {
   std::printf("\"%s\": %.17Lg%s", key, value, last ? "" : ", ");
 }
 
-}  // namespace
+// A local clock time in hours as "HH:MM:SS", to the nearest second, or null.
+void printClock(const char* key, std::optional<long double> hours, bool last = false) {
+  if (!hours) {
+    std::printf("\"%s\": null%s", key, last ? "" : ", ");
+    return;
+  }
+  long long seconds = std::llrintl(*hours * 3600);
+  seconds = ((seconds % 86400) + 86400) % 86400;
+  std::printf("\"%s\": \"%02lld:%02lld:%02lld\"%s", key, seconds / 3600, seconds / 60 % 60,
+              seconds % 60, last ? "" : ", ");
+}
 
-void printSunJson(const solar::SolarState& state, const solar::SiteRecord& record) {
-  std::printf("{\"DayCount\": %u, ", static_cast<unsigned>(state.DayCount));
-  printReal("EquationOfTime", solar::EquationOfTime(static_cast<float>(state.DayCount)));
-  printReal("TimeCorrection", state.TimeCorrection);
-  printReal("HourAngle", state.HourAngle);
+// The keys both models share: the unit vector toward the sun and both angles.
+void printDirection(const solar::SolarState& state, const solar::SiteRecord& record, bool last) {
   printReal("SinElevation", state.SinElevation);
   printReal("EastComponent", state.EastComponent);
   printReal("NorthComponent", state.NorthComponent);
   printReal("ElevationAngle", record.asFloat("Elevation angle"));
   printReal("AzimuthAngle", record.asFloat("Azimuth angle"));
   printReal("ElevationRad", state.ElevationRad);
-  printReal("AzimuthRad", state.AzimuthRad, true);
+  printReal("AzimuthRad", state.AzimuthRad, last);
+}
+
+}  // namespace
+
+void printSunJson(const solar::SolarState& state, const solar::SiteRecord& record) {
+  std::printf("{\"Model\": \"classic\", \"DayCount\": %u, ", static_cast<unsigned>(state.DayCount));
+  printReal("EquationOfTime", solar::EquationOfTime(static_cast<float>(state.DayCount)));
+  printReal("TimeCorrection", state.TimeCorrection);
+  printReal("HourAngle", state.HourAngle);
+  printDirection(state, record, true);
+  std::printf("}\n");
+}
+
+void printPreciseSunJson(const solar::SolarState& state, const solar::PreciseResult& result,
+                         const solar::SiteRecord& record) {
+  const auto& g = result.position.geocentric;
+  const auto& t = result.position.topocentric;
+  // The record's clock shows daylight-saving time when the record says so.
+  const long double shift = result.site.daylightSaving ? 1 : 0;
+  const auto clock = [&](std::optional<long double> hours) -> std::optional<long double> {
+    if (!hours) return std::nullopt;
+    return *hours + shift;
+  };
+  const solar::precise::RiseTransitSet day = solar::riseTransitSet(result.site);
+  std::printf("{\"Model\": \"precise\", ");
+  printReal("EquationOfTime", -g.equationOfTime * 60);
+  printDirection(state, record, false);
+  printReal("TrueElevationAngle", t.e0);
+  printReal("Zenith", t.zenith);
+  printReal("RightAscension", t.alphaPrime);
+  printReal("Declination", t.deltaPrime);
+  printReal("DeltaT", result.site.deltaT);
+  printClock("Sunrise", clock(day.sunrise));
+  printClock("Transit", clock(day.transit));
+  printClock("Sunset", clock(day.sunset), true);
   std::printf("}\n");
 }
 

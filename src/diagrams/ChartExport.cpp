@@ -21,13 +21,13 @@ constexpr double kPointsPerPixel = 72.0 / kVectorDpi;
 }
 
 void writePng(const solar::SiteRecord& record, const ChartState& chart, solar::SolarState& solar,
-              const std::string& path) {
-  const QImage image = drawSunPathChart(record, chart, solar);
+              const std::string& path, solar::SunModel model) {
+  const QImage image = drawSunPathChart(record, chart, solar, {}, model);
   if (!image.save(QString::fromStdString(path), "PNG")) cannotWrite(path);
 }
 
 void writeSvg(const solar::SiteRecord& record, const ChartState& chart, solar::SolarState& solar,
-              const std::string& path) {
+              const std::string& path, solar::SunModel model) {
   QSvgGenerator svg;
   svg.setFileName(QString::fromStdString(path));
   svg.setSize(QSize(kChartWidthPx, kChartHeightPx));
@@ -36,11 +36,11 @@ void writeSvg(const solar::SiteRecord& record, const ChartState& chart, solar::S
   svg.setTitle(QStringLiteral("Sun's Path and Obstruction"));
   platform::Canvas canvas(svg);
   if (!canvas.isActive()) cannotWrite(path);
-  paintSunPathChart(canvas, record, chart, solar);
+  paintSunPathChart(canvas, record, chart, solar, {}, model);
 }
 
 void writePdf(const solar::SiteRecord& record, const ChartState& chart, solar::SolarState& solar,
-              const std::string& path) {
+              const std::string& path, solar::SunModel model) {
   QPdfWriter pdf(QString::fromStdString(path));
   pdf.setResolution(kVectorDpi);
   pdf.setPageSize(QPageSize(QSizeF(kChartWidthPx * kPointsPerPixel, kChartHeightPx * kPointsPerPixel),
@@ -49,7 +49,7 @@ void writePdf(const solar::SiteRecord& record, const ChartState& chart, solar::S
   pdf.setTitle(QStringLiteral("Sun's Path and Obstruction"));
   platform::Canvas canvas(pdf);
   if (!canvas.isActive()) cannotWrite(path);
-  paintSunPathChart(canvas, record, chart, solar);
+  paintSunPathChart(canvas, record, chart, solar, {}, model);
 }
 
 }  // namespace
@@ -63,14 +63,14 @@ ChartFileKind chartFileKind(const std::string& path) {
 }
 
 void writeChartFile(const solar::SiteRecord& record, const ChartState& chart,
-                    solar::SolarState& solar, const std::string& path) {
+                    solar::SolarState& solar, const std::string& path, solar::SunModel model) {
   switch (chartFileKind(path)) {
     case ChartFileKind::Png:
-      return writePng(record, chart, solar, path);
+      return writePng(record, chart, solar, path, model);
     case ChartFileKind::Svg:
-      return writeSvg(record, chart, solar, path);
+      return writeSvg(record, chart, solar, path, model);
     case ChartFileKind::Pdf:
-      return writePdf(record, chart, solar, path);
+      return writePdf(record, chart, solar, path, model);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "diagrams/ChartState.h"
 #include "solar/SiteRecord.h"
 #include "solar/SolarState.h"
+#include "solar/SunModel.h"
 
 namespace kavintor::diagrams {
 
@@ -26,6 +27,7 @@ ChartFileKind chartFileKind(const std::string& path);
 // Draws the record's chart and writes it to `path`. Record and calendar errors propagate;
 // throws ChartFileError when the file cannot be written.
 void writeChartFile(const solar::SiteRecord& record, const ChartState& chart,
-                    solar::SolarState& solar, const std::string& path);
+                    solar::SolarState& solar, const std::string& path,
+                    solar::SunModel model = solar::SunModel::Classic);
 
 }  // namespace kavintor::diagrams

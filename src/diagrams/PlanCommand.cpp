@@ -4,9 +4,9 @@
 namespace kavintor::diagrams {
 
 void drawShadowDiagram(const solar::SiteRecord& record, TForm4& window,
-                       const CalculateSun& calculate) {
+                       const CalculateSun& calculate, solar::SunModel model) {
   const std::optional<QImage> picture =
-      drawPlan(record, planState(), window.clientSize(), calculate);
+      drawPlan(record, planState(), window.clientSize(), calculate, solar::solarState(), model);
   if (picture) window.showPlan(*picture);
 }
 

@@ -11,7 +11,9 @@ namespace kavintor::diagrams {
 // picture. A record without "X1" gets its notice and nothing else; errors (a largest X of 0, a
 // column the table lacks, an error of the calculation) propagate before the window is shown or
 // given a new picture.
+// `model` is the one calculate uses (a precise plan says so in a corner).
 void drawShadowDiagram(const solar::SiteRecord& record, TForm4& window,
-                       const CalculateSun& calculate);
+                       const CalculateSun& calculate,
+                       solar::SunModel model = solar::SunModel::Classic);
 
 }  // namespace kavintor::diagrams

@@ -1,6 +1,8 @@
 // The shadow plan drawing, step by step.
 #include "diagrams/PlanDrawing.h"
 
+#include "diagrams/PreciseSunNote.h"
+
 #include <QString>
 
 #include "diagrams/PlanLabels.h"
@@ -82,7 +84,8 @@ std::optional<PlanLayout> preparePlan(const solar::SiteRecord& record, const Pla
 }
 
 void paintPlan(platform::Canvas& canvas, const PlanLayout& layout, const solar::SiteRecord& record,
-               const CalculateSun& calculate, const solar::SolarState& sun, char separator) {
+               const CalculateSun& calculate, const solar::SolarState& sun, char separator,
+               solar::SunModel model) {
   drawAxes(canvas, layout, separator);
   drawOutline(canvas, layout);
   calculate();
@@ -92,17 +95,19 @@ void paintPlan(platform::Canvas& canvas, const PlanLayout& layout, const solar::
   onPlan.BearingDelta = bearingDelta(sun.AzimuthRad, correctedWallBearingRad(record));
   canvas.setBold(true);
   drawShadow(canvas, layout, onPlan, separator);
+  if (model == solar::SunModel::Precise)
+    notePreciseSun(canvas, kPlanImageWidthPx, layout.heightPx, NoteCorner::BottomRight);
 }
 
 std::optional<QImage> drawPlan(const solar::SiteRecord& record, const PlanState& plan,
                                QSize clientSize, const CalculateSun& calculate,
-                               const solar::SolarState& sun) {
+                               const solar::SolarState& sun, solar::SunModel model) {
   const std::optional<PlanLayout> layout = preparePlan(record, plan, clientSize);
   if (!layout) return std::nullopt;
   QImage bitmap = platform::Canvas::createBitmap(kPlanImageWidthPx, layout->heightPx);
   {
     platform::Canvas canvas(bitmap);
-    paintPlan(canvas, *layout, record, calculate, sun, platform::localeDecimalSeparator());
+    paintPlan(canvas, *layout, record, calculate, sun, platform::localeDecimalSeparator(), model);
   }
   return bitmap;
 }

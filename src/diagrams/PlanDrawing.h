@@ -17,6 +17,7 @@
 #include "diagrams/PlanState.h"
 #include "solar/SiteRecord.h"
 #include "solar/SolarState.h"
+#include "solar/SunModel.h"
 
 namespace kavintor::platform {
 class Canvas;
@@ -52,13 +53,16 @@ std::optional<PlanLayout> preparePlan(const solar::SiteRecord& record, const Pla
 // Draws axes, axis labels and outline, runs calculate, then draws the shadow from
 // sun.ElevationRad and sun.AzimuthRad and the record's corrected wall bearing. The canvas must
 // have its defaults. Errors of the calculation or of a pixel out of range abandon the drawing.
+// `model` is the one calculate uses: a precise drawing says so in its bottom right corner.
 void paintPlan(platform::Canvas& canvas, const PlanLayout& layout, const solar::SiteRecord& record,
-               const CalculateSun& calculate, const solar::SolarState& sun, char decimalSeparator);
+               const CalculateSun& calculate, const solar::SolarState& sun, char decimalSeparator,
+               solar::SunModel model = solar::SunModel::Classic);
 
 // The whole drawing onto a new white bitmap kPlanImageWidthPx wide and clientSize high, with the
 // locale's decimal separator. Nothing (after the notice) for a record without "X1".
 std::optional<QImage> drawPlan(const solar::SiteRecord& record, const PlanState& plan,
                                QSize clientSize, const CalculateSun& calculate,
-                               const solar::SolarState& sun = solar::solarState());
+                               const solar::SolarState& sun = solar::solarState(),
+                               solar::SunModel model = solar::SunModel::Classic);
 
 }  // namespace kavintor::diagrams

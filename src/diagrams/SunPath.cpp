@@ -81,17 +81,21 @@ void beginChartDay(const solar::SiteRecord& record, SolarState& state) {
                                           solar::kTwoPi;
 }
 
-std::vector<SunPathStep> traceSunPath(SolarState& state, const Wall& wall, float zoom,
-                                      bool daylightSaving) {
+namespace {
+
+// The day's steps, with `place` putting the sun's vector into the state for the number of
+// quarter-hours since midnight.
+template <class Place>
+std::vector<SunPathStep> tracePath(SolarState& state, const Wall& wall, float zoom,
+                                   bool daylightSaving, const Place& place) {
   std::vector<SunPathStep> path;
   QPoint previousHour(kChartWidthPx, kHorizonRowPx);
   state.ChartTime = 0;
   for (int hour = 0; hour < kLastHour;) {
-    state.HourAngle = state.HourAngle - kQuarterHourRad;
     state.ChartTime = static_cast<float>(state.ChartTime + kQuarterHourDays);
-    solar::computeSunVector(state);
-    const std::optional<QPoint> at = sunPixel(state, wall, zoom);
     const long long quarters = std::llrintl(state.ChartTime * kQuartersPerDay);
+    place(quarters);
+    const std::optional<QPoint> at = sunPixel(state, wall, zoom);
     hour = static_cast<int>(quarters / 4) + (daylightSaving ? 1 : 0);
     const int quarter = static_cast<int>(quarters % 4);
     if (!isDrawn(state, wall, at)) continue;
@@ -106,6 +110,22 @@ std::vector<SunPathStep> traceSunPath(SolarState& state, const Wall& wall, float
     path.push_back(step);
   }
   return path;
+}
+
+}  // namespace
+
+std::vector<SunPathStep> traceSunPath(SolarState& state, const Wall& wall, float zoom,
+                                      bool daylightSaving) {
+  return tracePath(state, wall, zoom, daylightSaving, [&](long long) {
+    state.HourAngle = state.HourAngle - kQuarterHourRad;
+    solar::computeSunVector(state);
+  });
+}
+
+std::vector<SunPathStep> tracePreciseSunPath(SolarState& state, const solar::PreciseSiteDay& day,
+                                             const Wall& wall, float zoom, bool daylightSaving) {
+  return tracePath(state, wall, zoom, daylightSaving,
+                   [&](long long quarters) { day.place(quarters / 4.0L, state); });
 }
 
 void drawSunPath(platform::Canvas& canvas, const std::vector<SunPathStep>& path,

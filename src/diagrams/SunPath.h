@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "diagrams/ChartGeometry.h"
+#include "solar/PreciseSiteCalculation.h"
 #include "solar/SiteRecord.h"
 #include "solar/SolarState.h"
 
@@ -48,6 +49,12 @@ void beginChartDay(const solar::SiteRecord& record, solar::SolarState& state);
 // level with the wall, or exactly east or west of a wall facing north or south) is not drawn.
 std::vector<SunPathStep> traceSunPath(solar::SolarState& state, const Wall& wall, float zoom,
                                       bool daylightSaving);
+
+// The same steps with the precise sun of the site's day at the same times of day (standard
+// time from the site's midnight); only the state's vector fields and ChartTime are written.
+std::vector<SunPathStep> tracePreciseSunPath(solar::SolarState& state,
+                                             const solar::PreciseSiteDay& day, const Wall& wall,
+                                             float zoom, bool daylightSaving);
 
 // Draws the traced path: lines joining successive steps, the discs in yellow and red with the
 // brush returned to `background`, and the hour numbers. Uses the canvas's current pen.

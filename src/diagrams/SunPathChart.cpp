@@ -1,5 +1,7 @@
 #include "diagrams/SunPathChart.h"
 
+#include "diagrams/PreciseSunNote.h"
+
 #include <QString>
 #include <cmath>
 
@@ -76,7 +78,7 @@ void drawBearingLines(platform::Canvas& canvas, float zoom) {
 
 void paintSunPathChart(platform::Canvas& canvas, const solar::SiteRecord& record,
                        const ChartState& chart, solar::SolarState& solar,
-                       const ChartCallbacks& callbacks) {
+                       const ChartCallbacks& callbacks, solar::SunModel model) {
   const Wall wall = readWall(record);
   canvas.setBrushColor(chart.ChartColor);
   canvas.fillRect(0, 0, kChartWidthPx, kChartHeightPx);
@@ -89,6 +91,17 @@ void paintSunPathChart(platform::Canvas& canvas, const solar::SiteRecord& record
   canvas.setPenWidth(1);
 
   const SuspendedControls suspended(callbacks);
+  if (model == solar::SunModel::Precise) {
+    const solar::PreciseSiteDay day(solar::readPreciseSite(record, solar::PreciseOptions{}));
+    drawElevationGrid(canvas, zoom);
+    const bool daylightSaving = record.asBoolean(solar::column::kDaylightSaving);
+    drawSunPath(canvas, tracePreciseSunPath(solar, day, wall, zoom, daylightSaving),
+                chart.ChartColor);
+    drawBearingLines(canvas, zoom);
+    // The sky's corner: the bottom row holds the bearing numbers.
+    notePreciseSun(canvas, kChartWidthPx, kChartHeightPx, NoteCorner::TopRight);
+    return;
+  }
   beginChartDay(record, solar);
   drawElevationGrid(canvas, zoom);
   const bool daylightSaving = record.asBoolean(solar::column::kDaylightSaving);
@@ -97,11 +110,12 @@ void paintSunPathChart(platform::Canvas& canvas, const solar::SiteRecord& record
 }
 
 QImage drawSunPathChart(const solar::SiteRecord& record, const ChartState& chart,
-                        solar::SolarState& solar, const ChartCallbacks& callbacks) {
+                        solar::SolarState& solar, const ChartCallbacks& callbacks,
+                        solar::SunModel model) {
   QImage image = platform::Canvas::createBitmap(kChartWidthPx, kChartHeightPx);
   {
     platform::Canvas canvas(image);
-    paintSunPathChart(canvas, record, chart, solar, callbacks);
+    paintSunPathChart(canvas, record, chart, solar, callbacks, model);
   }
   return image;
 }

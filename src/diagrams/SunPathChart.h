@@ -12,6 +12,7 @@
 #include "diagrams/ChartState.h"
 #include "solar/SiteRecord.h"
 #include "solar/SolarState.h"
+#include "solar/SunModel.h"
 
 namespace kavintor::platform {
 class Canvas;
@@ -31,13 +32,17 @@ struct ChartCallbacks {
 };
 
 // Draws the chart onto a new bitmap of 1000 by 500 pixels. Errors of the record (a missing
-// column) or of the calendar propagate; suspended controls are resumed in every case.
+// column) or of the calendar propagate; suspended controls are resumed in every case. With the
+// precise model the sun's path is the precise sun's (whose errors propagate too) and the
+// bottom right corner says so (notePreciseSun).
 QImage drawSunPathChart(const solar::SiteRecord& record, const ChartState& chart,
-                        solar::SolarState& solar, const ChartCallbacks& callbacks = {});
+                        solar::SolarState& solar, const ChartCallbacks& callbacks = {},
+                        solar::SunModel model = solar::SunModel::Classic);
 
 // The same drawing on any canvas of at least 1000 by 500 (a vector device for export).
 void paintSunPathChart(platform::Canvas& canvas, const solar::SiteRecord& record,
                        const ChartState& chart, solar::SolarState& solar,
-                       const ChartCallbacks& callbacks = {});
+                       const ChartCallbacks& callbacks = {},
+                       solar::SunModel model = solar::SunModel::Classic);
 
 }  // namespace kavintor::diagrams

@@ -6,13 +6,14 @@
 namespace kavintor::diagrams {
 
 void plotSunPathChart(TForm2& window, const solar::SiteRecord& record,
-                      const ChartCallbacks& dataControls) {
+                      const ChartCallbacks& dataControls, solar::SunModel model) {
   ChartCallbacks callbacks = dataControls;
   callbacks.showWindow = [&window] {
     window.show();
     window.raise();
   };
-  window.setPicture(drawSunPathChart(record, chartState(), solar::solarState(), callbacks));
+  window.setPicture(
+      drawSunPathChart(record, chartState(), solar::solarState(), callbacks, model));
 }
 
 }  // namespace kavintor::diagrams

@@ -12,6 +12,7 @@ namespace kavintor::diagrams {
 
 // dataControls: suspendControls and resumeControls of the site table (showWindow is set here).
 void plotSunPathChart(TForm2& window, const solar::SiteRecord& record,
-                      const ChartCallbacks& dataControls = {});
+                      const ChartCallbacks& dataControls = {},
+                      solar::SunModel model = solar::SunModel::Classic);
 
 }  // namespace kavintor::diagrams

@@ -26,12 +26,21 @@ void showNotice(std::string_view notice) {
 }  // namespace
 
 void calculateCurrentRecord(platform::DataSet& table, solar::SolarState& state) {
+  calculateCurrentRecord(table, solar::SunModel::Classic, state);
+}
+
+std::optional<solar::PreciseResult> calculateCurrentRecord(platform::DataSet& table,
+                                                           solar::SunModel model,
+                                                           solar::SolarState& state) {
   const ControlsDisabled still(table);
   table.edit();
   table.fieldByName("Elevation angle").setDisplayFormat(kElevationPattern);
   table.fieldByName("Azimuth angle").setDisplayFormat(kAzimuthPattern);
   TableSiteRecord record(table);
+  if (model == solar::SunModel::Precise)
+    return solar::calculatePreciseSunPosition(record, state, solar::PreciseOptions{}, showNotice);
   solar::calculateSunPosition(record, state, showNotice);
+  return std::nullopt;
 }
 
 }  // namespace kavintor::records

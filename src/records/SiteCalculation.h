@@ -9,8 +9,12 @@
 // abandons the calculation, with whatever steps were done left done.
 #pragma once
 
+#include <optional>
+
 #include "platform/data/DataSet.h"
+#include "solar/PreciseSiteCalculation.h"
 #include "solar/SolarState.h"
+#include "solar/SunModel.h"
 
 namespace kavintor::records {
 
@@ -18,5 +22,11 @@ inline constexpr const char* kElevationPattern = "##.##";
 inline constexpr const char* kAzimuthPattern = "##0.##";
 
 void calculateCurrentRecord(platform::DataSet& table, solar::SolarState& state = solar::solarState());
+
+// The same with the chosen model; the precise model (at sea level, in standard air, with Delta T
+// for the date) returns its result, and its errors propagate like the classic model's.
+std::optional<solar::PreciseResult> calculateCurrentRecord(
+    platform::DataSet& table, solar::SunModel model,
+    solar::SolarState& state = solar::solarState());
 
 }  // namespace kavintor::records

@@ -45,6 +45,7 @@ const Topic kTopics[] = {
     {115, "Xn, Yn, Zn: the obstruction's corners", "Positive to the right"},
     {116, "Tutorial 1: a winter day at a north-facing window", "File, New"},
     {117, "Tutorial 2: a summer evening on a west-facing patio", "Daylight saving?"},
+    {118, "The sun's two models: classic and precise", "Options, Precise sun position"},
 };
 
 class ShippedTopic : public testing::TestWithParam<Topic> {};

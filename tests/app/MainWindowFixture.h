@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QSettings>
 #include <QTest>
 #include <deque>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "app/Startup.h"
 #include "platform/ui/Dialogs.h"
 #include "records/SiteTable.h"
+#include "solar/PlainSiteRecord.h"
 
 namespace kavintor::app::testing {
 
@@ -74,6 +76,9 @@ class MainWindowTest : public ::testing::Test {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     initialiseApplication(false);
+    // The program's settings (the sun's model) live in the test's folder, not the user's.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString((folder / "settings").string()));
     windows = std::make_unique<ProgramWindows>();
   }
   ~MainWindowTest() override {
@@ -163,6 +168,20 @@ class MainWindowTest : public ::testing::Test {
     ASSERT_NE(editor, &grid);
     ASSERT_TRUE(grid.isAncestorOf(editor));
     QTest::keyClicks(editor, text.mid(1));
+  }
+
+  // The current record's site as plain values, to be worked out apart from the table.
+  solar::PlainSiteRecord plainSite(const Site& s) {
+    solar::PlainSiteRecord site;
+    site.set("Latitude", s.latitude);
+    site.set("N or S", std::string(s.ns));
+    site.set("Longitude", s.longitude);
+    site.set("E or W", std::string(s.ew));
+    site.set("Reference Long.", s.referenceLong);
+    site.set("Date", form().VarkelinDate.asDateTime());
+    site.set("Time", form().VarkelinTime.asDateTime());
+    site.set("Daylight saving?", s.daylightSaving);
+    return site;
   }
 
   std::vector<std::string> shownTexts() const {

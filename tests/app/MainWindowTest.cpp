@@ -70,7 +70,7 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndThePopUpItsDisabledHeading) {
   TForm1& f = form();
   QStringList bar;
   for (const QAction* a : f.menuBar()->actions()) bar << a->text();
-  EXPECT_EQ(bar, QStringList({"&File", "&Site", "&Help"}));
+  EXPECT_EQ(bar, QStringList({"&File", "&Site", "&Options", "&Help"}));
   EXPECT_EQ(captionsOf(*f.File1), QStringList({"&New", "&Open", "&Save", "&Print", "Print Pre&view", "E&xit"}));
   EXPECT_EQ(captionsOf(*f.Help1), QStringList({"&Overview", "Tutorial &1", "Tutorial &2", "About"}));
   const QStringList popup = captionsOf(*f.PopupMenu1);
@@ -198,15 +198,7 @@ TEST_F(MainWindowTest, CalculateShowsBothAnglesInTheGridAtOnceInTheirDisplayForm
   ASSERT_TRUE(messages.shown.empty()) << messages.shown.at(0).text;
 
   // The same site worked out apart from the table.
-  solar::PlainSiteRecord site;
-  site.set("Latitude", kGreenwich.latitude);
-  site.set("N or S", std::string(kGreenwich.ns));
-  site.set("Longitude", kGreenwich.longitude);
-  site.set("E or W", std::string(kGreenwich.ew));
-  site.set("Reference Long.", kGreenwich.referenceLong);
-  site.set("Date", form().VarkelinDate.asDateTime());
-  site.set("Time", form().VarkelinTime.asDateTime());
-  site.set("Daylight saving?", true);
+  solar::PlainSiteRecord site = plainSite(kGreenwich);
   solar::SolarState state;
   solar::calculateSunPosition(site, state, [](std::string_view) {});
   const std::string elevation = platform::formatWithPattern(static_cast<float>(site.asFloat("Elevation angle")), "##.##");

@@ -1,0 +1,95 @@
+// The precise sun for a site record: what the record's columns mean to the precise model, and
+// the calculation that writes its angles into the record like the classic one.
+//
+// From the record: latitude with "N or S" (only "S" means south, as for the classic model),
+// longitude with "E or W" ("E"/"e" east, "W"/"w" west; anything else is refused), the clock's
+// zone from the reference longitude (hours = reference longitude / 15, east positive for
+// "E"/"e"), "Date" and "Time", less one hour when "Daylight saving?" is true. The rest (height,
+// pressure, temperature, Delta T) comes from PreciseOptions.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+#include "solar/PreciseSun.h"
+#include "solar/SiteRecord.h"
+#include "solar/SolarState.h"
+#include "solar/SunDay.h"
+#include "solar/SunRiseSet.h"
+
+namespace kavintor::solar {
+
+inline constexpr std::string_view kPreciseNeedsEastOrWest =
+    "The precise sun needs 'E or W' to place the longitude.";
+
+// A record the precise model cannot place; what() is the message for the user.
+class PreciseSiteError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct PreciseOptions {
+  long double height = 0;             // metres above sea level
+  long double pressure = 1013.25L;    // mbar; 0 leaves out refraction
+  long double temperature = 12;       // degrees Celsius
+  std::optional<long double> deltaT;  // seconds; Espenak and Meeus for the date when absent
+};
+
+// The record read for the precise model.
+struct PreciseSite {
+  precise::Observer observer;
+  int year = 0, month = 0, day = 0;
+  long double clockHours = 0;   // the record's time of day, standard time (daylight saving undone)
+  bool daylightSaving = false;  // the record's clock is an hour ahead of standard time
+  long double zoneHours = 0;    // how far the clock runs ahead of universal time
+  long double deltaT = 0;
+  long double julianDay = 0;          // of the moment, universal time
+  long double midnightJulianDay = 0;  // of the local standard-time midnight that starts the day
+};
+
+// Throws PreciseSiteError for an "E or W" that is neither, precise::RangeError for a year
+// outside the algorithm's range; errors of the record propagate. A null "Time" reads as
+// midnight (the caller gives the notice).
+PreciseSite readPreciseSite(const SiteRecord& record, const PreciseOptions& options);
+
+struct PreciseResult {
+  PreciseSite site;
+  precise::Position position;
+  long double recordAzimuth = 0;  // degrees in the record's convention, (-90, 270]
+};
+
+// Sunrise, transit and sunset of the site's date, in its standard-time clock hours.
+precise::RiseTransitSet riseTransitSet(const PreciseSite& site);
+
+// An azimuth from north toward east in [0, 360) as the record keeps it, in (-90, 270].
+long double recordAzimuth(long double azimuth);
+
+// The sun's direction into the state's vector fields (SinElevation, EastComponent,
+// NorthComponent, ElevationRad, AzimuthDeg, AzimuthRad), from the apparent elevation and the
+// azimuth, so that what reads the classic state reads the precise sun the same way.
+void setSunDirection(SolarState& state, long double elevationDeg, long double azimuthDeg);
+
+// The precise sun over the site's day, interpolated (SunDay), for the sun path chart.
+class PreciseSiteDay {
+ public:
+  explicit PreciseSiteDay(const PreciseSite& site);
+  // The sun at `hours` of standard time after the site's midnight: its direction into the
+  // state (setSunDirection).
+  void place(long double hours, SolarState& state) const;
+
+ private:
+  long double midnight_;
+  precise::SunDay day_;
+  precise::ObserverFrame observer_;
+};
+
+// The precise counterpart of calculateSunPosition: a null "Time" calls notify(kNullTimeNotice)
+// and goes on at midnight; writes "Elevation angle" (apparent, with refraction) and "Azimuth
+// angle" into the record and the direction into the state.
+PreciseResult calculatePreciseSunPosition(SiteRecord& record, SolarState& state,
+                                          const PreciseOptions& options,
+                                          const std::function<void(std::string_view)>& notify);
+
+}  // namespace kavintor::solar

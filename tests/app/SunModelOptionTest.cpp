@@ -1,0 +1,96 @@
+// Options, Precise sun position: the choice of the sun's model in the main window. Choosing
+// redraws nothing, the next calculation follows it, and it survives a restart.
+#include <QMenuBar>
+#include <QTest>
+
+#include "MainWindowFixture.h"
+#include "app/SunModelSetting.h"
+#include "platform/ui/HelpContext.h"
+#include "diagrams/TForm2.h"
+#include "solar/PlainSiteRecord.h"
+#include "solar/PreciseSiteCalculation.h"
+#include "solar/SunPosition.h"
+
+namespace kavintor::app::testing {
+namespace {
+
+class SunModelOptionTest : public MainWindowTest {
+ protected:
+  QAction& preciseItem() {
+    auto* item = form().findChild<QAction*>(QStringLiteral("Precisesunposition1"));
+    EXPECT_NE(item, nullptr);
+    return *item;
+  }
+
+  // The program closed and started again.
+  void restart() {
+    windows.reset();
+    windows = std::make_unique<ProgramWindows>();
+  }
+
+  // Greenwich worked out apart from the program by the given model: elevation, azimuth.
+  std::pair<double, double> expected(solar::SunModel model) {
+    solar::PlainSiteRecord site = plainSite(kGreenwich);
+    solar::SolarState state;
+    if (model == solar::SunModel::Precise)
+      solar::calculatePreciseSunPosition(site, state, {}, [](std::string_view) {});
+    else
+      solar::calculateSunPosition(site, state, [](std::string_view) {});
+    return {site.asFloat("Elevation angle"), site.asFloat("Azimuth angle")};
+  }
+
+  std::pair<double, double> calculated() {
+    form().Button1->click();
+    return {form().VarkelinElevationangle.asFloat(), form().VarkelinAzimuthangle.asFloat()};
+  }
+};
+
+TEST_F(SunModelOptionTest, TheOptionsMenuComesBeforeHelpWithAnUncheckedItem) {
+  QStringList bar;
+  for (const QAction* a : form().menuBar()->actions()) bar << a->text();
+  EXPECT_EQ(bar, QStringList({"&File", "&Options", "&Help"}));
+  EXPECT_EQ(preciseItem().text(), "&Precise sun position");
+  EXPECT_TRUE(preciseItem().isCheckable());
+  EXPECT_FALSE(preciseItem().isChecked());
+  EXPECT_EQ(savedSunModel(), solar::SunModel::Classic);
+  // F1 on it opens the topic on the two models.
+  EXPECT_EQ(platform::resolveHelpContext(&preciseItem()), 118);
+}
+
+TEST_F(SunModelOptionTest,
+       TheNextCalculationFollowsTheChoiceWhichRedrawsNothingAndOutlivesARestart) {
+  const std::string file = siteTable("sites.db", {kGreenwich});
+  chooseOpen(file);
+  ASSERT_EQ(form().Varkelin.recordCount(), 1);
+  const auto classic = calculated();
+  EXPECT_EQ(classic, expected(solar::SunModel::Classic));
+  form().Varkelin.cancel();
+
+  // Choosing the item changes nothing shown: the record and the hidden chart stay as they are.
+  preciseItem().trigger();
+  EXPECT_TRUE(preciseItem().isChecked());
+  EXPECT_EQ(form().Varkelin.state(), platform::DataSetState::Browse);
+  EXPECT_TRUE(form().VarkelinElevationangle.isNull());
+  EXPECT_FALSE(windows->form2().isVisible());
+
+  const auto precise = calculated();
+  EXPECT_EQ(precise, expected(solar::SunModel::Precise));
+  EXPECT_NE(precise, classic);
+  form().Varkelin.cancel();
+
+  restart();
+  EXPECT_TRUE(preciseItem().isChecked());
+  EXPECT_EQ(savedSunModel(), solar::SunModel::Precise);
+  chooseOpen(file);
+  EXPECT_EQ(calculated(), precise);
+  form().Varkelin.cancel();
+
+  preciseItem().trigger();
+  restart();
+  EXPECT_FALSE(preciseItem().isChecked());
+  chooseOpen(file);
+  EXPECT_EQ(calculated(), classic);
+}
+
+}  // namespace
+}  // namespace kavintor::app::testing

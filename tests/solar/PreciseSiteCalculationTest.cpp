@@ -1,0 +1,109 @@
+// What a site record's columns mean to the precise sun, and the angles it writes back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "solar/Calendar.h"
+#include "solar/PlainSiteRecord.h"
+#include "solar/PreciseSiteCalculation.h"
+#include "solar/SunPosition.h"
+
+namespace kavintor::solar {
+namespace {
+
+PlainSiteRecord site(const char* nOrS, const char* eOrW, double referenceLong) {
+  PlainSiteRecord record;
+  record.set("Latitude", 35.0);
+  record.set("N or S", std::string(nOrS));
+  record.set("Longitude", 149.0);
+  record.set("E or W", std::string(eOrW));
+  record.set("Reference Long.", referenceLong);
+  record.set("Date", encodeDate(2023, 12, 22));
+  record.set("Time", 0.375);  // 09:00
+  return record;
+}
+
+TEST(PreciseSiteCalculation, ReadsSidesZoneAndDaylightSaving) {
+  struct Case {
+    const char* nOrS;
+    const char* eOrW;
+    double referenceLong;
+    bool daylightSaving;
+    long double latitude, longitude, zone, clock;
+  };
+  const Case cases[] = {
+      {"S", "E", 150, false, -35, 149, 10, 9},
+      {"N", "e", 150, false, 35, 149, 10, 9},
+      {"s", "W", 150, false, 35, -149, -10, 9},  // only "S" is south, as for the classic model
+      {"S", "w", 165, true, -35, -149, -11, 8},
+      {"N", "E", -210, false, 35, 149, -14, 9},  // a zone across Greenwich from the longitude
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.nOrS) + c.eOrW);
+    PlainSiteRecord record = site(c.nOrS, c.eOrW, c.referenceLong);
+    record.set("Daylight saving?", c.daylightSaving);
+    const PreciseSite s = readPreciseSite(record, PreciseOptions{});
+    EXPECT_EQ(s.observer.latitude, c.latitude);
+    EXPECT_EQ(s.observer.longitude, c.longitude);
+    EXPECT_EQ(s.zoneHours, c.zone);
+    EXPECT_NEAR(static_cast<double>(s.clockHours), static_cast<double>(c.clock), 1e-12);
+    EXPECT_EQ(s.daylightSaving, c.daylightSaving);
+    const long double midnightUt = precise::julianDay(2023, 12, 22) - c.zone / 24;
+    EXPECT_NEAR(static_cast<double>(s.julianDay - midnightUt), static_cast<double>(c.clock / 24),
+                1e-9);
+  }
+}
+
+TEST(PreciseSiteCalculation, RefusesAnEOrWThatIsNeither) {
+  for (const char* side : {"", "x", "East", " E"}) {
+    PlainSiteRecord record = site("N", side, 150);
+    SolarState state;
+    try {
+      calculatePreciseSunPosition(record, state, PreciseOptions{}, [](std::string_view) {});
+      ADD_FAILURE() << "accepted '" << side << "'";
+    } catch (const PreciseSiteError& e) {
+      EXPECT_STREQ(e.what(), "The precise sun needs 'E or W' to place the longitude.");
+    }
+    EXPECT_TRUE(record.isNull("Elevation angle"));
+  }
+}
+
+TEST(PreciseSiteCalculation, WritesTheApparentElevationAndTheRecordsAzimuth) {
+  // Sydney on a summer evening: the sun in the west-north-west, azimuth past 270 from north.
+  PlainSiteRecord record = site("S", "E", 150);
+  record.set("Latitude", 33.8688);
+  record.set("Longitude", 151.2093);
+  record.set("Time", 18.5 / 24);
+  record.clear("Date");
+  record.set("Date", encodeDate(2023, 12, 22));
+  SolarState state;
+  std::vector<std::string> notices;
+  const PreciseResult r = calculatePreciseSunPosition(
+      record, state, PreciseOptions{}, [&](std::string_view n) { notices.emplace_back(n); });
+  EXPECT_TRUE(notices.empty());
+  EXPECT_GT(r.position.topocentric.azimuth, 240);
+  EXPECT_EQ(record.asFloat("Elevation angle"), static_cast<double>(r.position.topocentric.e));
+  EXPECT_EQ(record.asFloat("Azimuth angle"), static_cast<double>(r.recordAzimuth));
+  EXPECT_EQ(r.recordAzimuth, recordAzimuth(r.position.topocentric.azimuth));
+  EXPECT_GT(r.position.topocentric.e, r.position.topocentric.e0);  // refraction lifts it
+
+  EXPECT_EQ(recordAzimuth(270), 270);
+  EXPECT_EQ(recordAzimuth(270.5L), -89.5L);
+  EXPECT_EQ(recordAzimuth(0), 0);
+}
+
+TEST(PreciseSiteCalculation, ANullTimeIsMidnightWithTheNotice) {
+  PlainSiteRecord record = site("N", "E", 150);
+  record.clear("Time");
+  SolarState state;
+  std::vector<std::string> notices;
+  const PreciseResult r = calculatePreciseSunPosition(
+      record, state, PreciseOptions{}, [&](std::string_view n) { notices.emplace_back(n); });
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0], kNullTimeNotice);
+  EXPECT_EQ(r.site.clockHours, 0);
+}
+
+}  // namespace
+}  // namespace kavintor::solar
