@@ -8,6 +8,7 @@
 #include "app/WindowRefs.h"
 #include "diagrams/ChartState.h"
 #include "platform/ui/ErrorBox.h"
+#include "platform/ui/LockWaitDialog.h"
 #include "platform/ui/QtDialogs.h"
 
 namespace kavintor::app {
@@ -21,8 +22,10 @@ void initialiseApplication(bool installPlatformServices) {
   if (installPlatformServices) {
     static platform::QtMessages qtMessages;
     static platform::QtDialogs qtDialogs;
+    static platform::LockWaitDialog lockWait;
     platform::installMessages(&qtMessages);
     platform::installDialogs(&qtDialogs);
+    paradox::installLockWaiter(&lockWait);
   }
 }
 

@@ -133,9 +133,7 @@ int DataSet::recNo() const {
   return cursor_ + 1;
 }
 
-RecordValues DataSet::storedRecord(int position, bool fresh) const {
-  const RecordValues stored = storage_->read(position);
-  if (!fresh) return stored;
+RecordValues DataSet::fieldValuesOf(const RecordValues& stored) const {
   RecordValues values;
   values.reserve(fields_.size());
   for (int column : columnOf_) values.push_back(stored[static_cast<size_t>(column)]);
@@ -144,12 +142,20 @@ RecordValues DataSet::storedRecord(int position, bool fresh) const {
 
 RecordValues DataSet::recordAt(int position) const {
   checkActive();
-  return storedRecord(position, true);
+  return fieldValuesOf(storage_->read(position));
 }
 
 void DataSet::loadCurrent() {
-  if (cursor_ < 0) buffer_.assign(fields_.size(), Value{});
-  else buffer_ = storedRecord(cursor_, true);
+  if (cursor_ < 0) {
+    stored_ = {};
+    buffer_.assign(fields_.size(), Value{});
+    return;
+  }
+  // Another program may have removed records since the cursor was set.
+  cursor_ = std::min(cursor_, storage_->recordCount() - 1);
+  if (cursor_ < 0) return loadCurrent();
+  stored_ = storage_->readStored(cursor_);
+  buffer_ = fieldValuesOf(stored_.values);
 }
 
 // The flags are set before observers hear of the move: a navigator enables its buttons by them.
@@ -216,17 +222,18 @@ void DataSet::edit() {
 
 void DataSet::insert() {
   checkBrowseMode();
-  startInsert(cursor_ < 0 ? 0 : cursor_);
+  startInsert(cursor_ < 0 ? 0 : cursor_, false);
 }
 
 void DataSet::append() {
   checkBrowseMode();
-  startInsert(recordCount());
+  startInsert(recordCount(), true);
 }
 
-void DataSet::startInsert(int position) {
+void DataSet::startInsert(int position, bool appending) {
   cursorBeforeInsert_ = cursor_;
   insertAt_ = position;
+  appending_ = appending;
   buffer_.assign(fields_.size(), Value{});
   modified_ = false;
   setState(DataSetState::Insert);
@@ -249,16 +256,20 @@ void DataSet::post() {
   checkRequired();
   const bool inserting = state_ == DataSetState::Insert;
   // Columns that no field names keep what the file holds.
-  RecordValues stored = inserting ? RecordValues(storage_->columns().size()) : storedRecord(cursor_, false);
+  RecordValues stored = inserting ? RecordValues(storage_->columns().size()) : stored_.values;
   for (size_t i = 0; i < fields_.size(); ++i) stored[static_cast<size_t>(columnOf_[i])] = buffer_[i];
-  if (inserting) {
+  if (inserting && appending_) {
+    storage_->append(stored);
+    cursor_ = storage_->recordCount() - 1;
+  } else if (inserting) {
     storage_->insert(insertAt_, stored);
     cursor_ = insertAt_;
   } else {
-    storage_->write(cursor_, stored);
+    storage_->update(cursor_, stored, stored_.image);
   }
   insertAt_ = -1;
   modified_ = false;
+  loadCurrent();  // what is stored now, for the next edit's check
   bof_ = eof_ = false;
   setState(DataSetState::Browse);
   notify(DataEvent::DataSetChanged);

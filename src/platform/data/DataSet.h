@@ -4,7 +4,9 @@
 // States: Inactive (closed), Browse, Edit and Insert, numbered 0 to 3. While open, a cursor
 // stands on one record (or none, in an empty table). Edit and Insert keep the changed values in
 // a buffer until Post writes them; moving to another record posts a changed record and drops an
-// unchanged edit. Close runs the beforeClose event first; when it throws (a pending record that
+// unchanged edit. Posting an edit writes only if the stored record is still the one that was
+// read (otherwise the storage refuses and the edit stays); a new record from append() goes
+// after the last stored record at the time of posting, whoever added records meanwhile. Close runs the beforeClose event first; when it throws (a pending record that
 // cannot be posted), the data set stays open with the user's values and the caller gets the
 // error, so no edit is ever dropped without its owner knowing.
 //
@@ -119,11 +121,11 @@ class DataSet {
   void checkBrowseMode();
   void bind(const std::vector<ColumnInfo>& columns);
   void loadCurrent();
-  void startInsert(int position);
+  void startInsert(int position, bool appending);
   void moveCursor(int position, bool atBof, bool atEof);
   void setState(DataSetState state);
   void checkRequired();
-  RecordValues storedRecord(int position, bool fresh) const;
+  RecordValues fieldValuesOf(const RecordValues& stored) const;  // one value per field
   void notify(DataEvent event, const Field* field = nullptr);
 
   std::string name_;
@@ -140,7 +142,9 @@ class DataSet {
   bool bof_ = true;
   bool eof_ = true;
   bool modified_ = false;
+  bool appending_ = false;  // the insert goes after the last record, however many there are then
   RecordValues buffer_;  // the current record, one value per field
+  StoredRecord stored_;  // the current record as read, every column, for its update
   int disableCount_ = 0;
   int nextObserver_ = 1;
   std::map<int, Observer> observers_;

@@ -77,12 +77,20 @@ ParadoxStorage::~ParadoxStorage() = default;
 
 int ParadoxStorage::recordCount() const { return static_cast<int>(table_->recordCount()); }
 
-RecordValues ParadoxStorage::read(int position) const {
-  const paradox::Record record = table_->read(position);
+RecordValues ParadoxStorage::fromRecord(const paradox::Record& record) const {
   RecordValues values;
   values.reserve(record.size());
   for (const auto& value : record) values.push_back(fromParadox(value));
   return values;
+}
+
+RecordValues ParadoxStorage::read(int position) const { return fromRecord(table_->read(position)); }
+
+StoredRecord ParadoxStorage::readStored(int position) const {
+  StoredRecord stored;
+  stored.image = table_->readStored(position);
+  stored.values = fromRecord(table_->decode(stored.image));
+  return stored;
 }
 
 // Columns of kind Other keep what `record` already holds.
@@ -93,9 +101,21 @@ void ParadoxStorage::fill(paradox::Record& record, const RecordValues& values) c
 }
 
 void ParadoxStorage::write(int position, const RecordValues& values) {
-  paradox::Record record = table_->read(position);
+  update(position, values, table_->readStored(position));
+}
+
+// Columns of kind Other keep the values of the record as it was read, which the update
+// checks is still the stored one.
+void ParadoxStorage::update(int position, const RecordValues& values, const std::vector<std::uint8_t>& image) {
+  paradox::Record record = table_->decode(image);
   fill(record, values);
-  table_->update(position, record);
+  table_->update(position, record, image);
+}
+
+void ParadoxStorage::append(const RecordValues& values) {
+  paradox::Record record = table_->blankRecord();
+  fill(record, values);
+  table_->append(record);
 }
 
 void ParadoxStorage::insert(int position, const RecordValues& values) {

@@ -29,8 +29,12 @@ class ParadoxStorage : public TableStorage {
   void write(int position, const RecordValues& values) override;
   void insert(int position, const RecordValues& values) override;
   void remove(int position) override;
+  StoredRecord readStored(int position) const override;
+  void update(int position, const RecordValues& values, const std::vector<std::uint8_t>& image) override;
+  void append(const RecordValues& values) override;
 
  private:
+  RecordValues fromRecord(const paradox::Record& record) const;
   void fill(paradox::Record& record, const RecordValues& values) const;
   std::unique_ptr<paradox::Table> table_;
   std::vector<ColumnInfo> columns_;

@@ -4,13 +4,22 @@
 // user sees, and a failed change leaves the stored records as they were.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/data/FieldValue.h"
 
 namespace kavintor::platform {
+
+// A record with the storage's own image of it as stored (empty where the storage has no
+// writers but us), which update() checks is still there.
+struct StoredRecord {
+  RecordValues values;
+  std::vector<std::uint8_t> image;
+};
 
 class TableStorage {
  public:
@@ -23,6 +32,17 @@ class TableStorage {
   // Stores a new record so that it stands at `position` (recordCount() appends).
   virtual void insert(int position, const RecordValues& values) = 0;
   virtual void remove(int position) = 0;
+
+  // Storage that other programs may write at the same time overrides these three.
+  virtual StoredRecord readStored(int position) const { return {read(position), {}}; }
+  // Writes the record read as `image` by readStored, refusing (and changing nothing) when the
+  // stored record is no longer that one.
+  virtual void update(int position, const RecordValues& values, const std::vector<std::uint8_t>& image) {
+    (void)image;
+    write(position, values);
+  }
+  // Stores a new record after the last one there is at the time of writing.
+  virtual void append(const RecordValues& values) { insert(recordCount(), values); }
 };
 
 // Opens the stored table at a file path (the data set's resolved table name).

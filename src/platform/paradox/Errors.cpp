@@ -25,4 +25,22 @@ IoError::IoError(const std::string& path, const std::string& operation, int osEr
 IoError::IoError(const std::string& path, const std::string& operation, const std::string& reason)
     : ParadoxError("Cannot " + operation + " " + path + ": " + reason) {}
 
+JournalRefused::JournalRefused(const std::string& table, const std::string& journal)
+    : ParadoxError("The table " + table + " has a journal " + journal +
+                   " that is not a regular file; move it away and try again") {}
+
+JournalKeptAside::JournalKeptAside(const std::string& table, const std::string& journal,
+                                   const std::string& kept)
+    : ParadoxError("The table " + table + " was not opened: the journal " + journal +
+                   " left by an interrupted write does not match the table as it is now (the table "
+                   "was replaced or changed since), so it was not played back. It was kept as " +
+                   kept + ".") {}
+
+TableLocked::TableLocked(const std::string& table)
+    : ParadoxError("The table " + table + " is locked by another program.") {}
+
+RecordChanged::RecordChanged(const std::string& table, std::int64_t index)
+    : ParadoxError("The record " + std::to_string(index + 1) + " of " + table +
+                   " was changed by another program since it was read; it was not saved.") {}
+
 }  // namespace kavintor::paradox

@@ -49,6 +49,42 @@ class IoError : public ParadoxError {
   int osError_ = 0;
 };
 
+// A file that should be ours alone is a symbolic link, a hard link, not a regular file, or
+// another user's (see OpenFor::Private).
+class NotAPlainFile : public IoError {
+ public:
+  using IoError::IoError;
+};
+
+// The journal beside a table cannot be trusted to be ours; nothing was changed:
+// "The table T has a journal J that is not a regular file; move it away and try again".
+class JournalRefused : public ParadoxError {
+ public:
+  JournalRefused(const std::string& table, const std::string& journal);
+};
+
+// A journal left by an interrupted write does not fit the table as it is now (the table was
+// replaced or changed since). It was renamed to `kept`, never deleted, and the table not opened.
+class JournalKeptAside : public ParadoxError {
+ public:
+  JournalKeptAside(const std::string& table, const std::string& journal, const std::string& kept);
+};
+
+// Another program held the table locked for longer than we wait:
+// "The table T is locked by another program."
+class TableLocked : public ParadoxError {
+ public:
+  explicit TableLocked(const std::string& table);
+};
+
+// An update found the record it was to replace changed on disk since it was read:
+// "The record N of T was changed by another program since it was read; it was not saved."
+// (N counts from 1).
+class RecordChanged : public ParadoxError {
+ public:
+  RecordChanged(const std::string& table, std::int64_t index);
+};
+
 // A write was asked of a table we only read. what() is the exact reason, e.g.
 // "Table is read-only: it has a primary index".
 class ReadOnlyTable : public ParadoxError {

@@ -3,12 +3,16 @@
 // the tests), which is how we prove that an interrupted write never damages a table.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 
 namespace kavintor::paradox {
+
+// Readers share a table; a writer has it to itself.
+enum class LockKind { Shared, Exclusive };
 
 class File {
  public:
@@ -19,21 +23,26 @@ class File {
   virtual std::uint64_t size() = 0;
   virtual void truncate(std::uint64_t size) = 0;
   virtual void sync() = 0;
-  // An exclusive advisory lock shared with other processes; blocks until granted.
-  virtual void lockExclusive() = 0;
+  // An advisory lock shared with other processes: false when another open file still holds a
+  // lock that excludes it after `patience` (zero: at once). Waiting longer is the caller's
+  // business (TableLock.h).
+  virtual bool tryLock(LockKind kind, std::chrono::milliseconds patience = {}) = 0;
   virtual void unlock() = 0;
   // Something that changes whenever another process writes the file (size and change time).
   virtual std::string changeStamp() = 0;
 };
 
-// Reusing opens for reading and writing, creating the file when it is missing.
-enum class OpenFor { Reading, Writing, Creating, Reusing };
+// Creating makes a new file and fails when anything, a link included, has the name.
+// Private opens an existing file for reading only when it is a regular file of the user's own
+// with no other name (no symbolic or hard link), and throws NotAPlainFile otherwise: what the
+// engine reads back from its own side files must be what it wrote there.
+enum class OpenFor { Reading, Writing, Creating, Private };
 
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
-  // Creating makes a new file and fails when it exists.
   virtual std::unique_ptr<File> open(const std::string& path, OpenFor mode) = 0;
+  // True when anything has the name, a dangling symbolic link included.
   virtual bool exists(const std::string& path) = 0;
   virtual void remove(const std::string& path) = 0;
   // Makes a directory entry change (a create or a remove) survive power loss.

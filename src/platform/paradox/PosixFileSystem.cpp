@@ -1,7 +1,10 @@
-// The operating system's files: pread/pwrite, fdatasync, and flock for the write lock (a lock
+// The operating system's files: pread/pwrite, fdatasync, and flock for the table lock (a lock
 // on the open file, so two Tables in one process exclude each other like two processes do).
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
+#include <sys/syscall.h>
+#include <time.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,10 +55,13 @@ class PosixFile : public File {
     if (::fdatasync(fd_) != 0) throw IoError(path_, "flush", errno);
   }
 
-  void lockExclusive() override {
-    while (::flock(fd_, LOCK_EX) != 0) {
+  bool tryLock(LockKind kind, std::chrono::milliseconds patience) override {
+    const int operation = kind == LockKind::Shared ? LOCK_SH : LOCK_EX;
+    while (::flock(fd_, operation | LOCK_NB) != 0) {
+      if (errno == EWOULDBLOCK) return patience.count() > 0 && lockWithin(operation, patience);
       if (errno != EINTR) throw IoError(path_, "lock", errno);
     }
+    return true;
   }
 
   void unlock() override { ::flock(fd_, LOCK_UN); }
@@ -68,6 +74,41 @@ class PosixFile : public File {
   }
 
  private:
+  // A blocked flock is woken the moment the lock comes free, which a poll would miss while
+  // another writer takes it again at once; a timer signal aimed at this thread ends the wait.
+  bool lockWithin(int operation, std::chrono::milliseconds patience) {
+    installWakeUpHandler();
+    struct sigevent event {};
+    event.sigev_notify = SIGEV_THREAD_ID;
+    event.sigev_signo = wakeUpSignal();
+    event._sigev_un._tid = static_cast<pid_t>(::syscall(SYS_gettid));
+    timer_t timer{};
+    if (::timer_create(CLOCK_MONOTONIC, &event, &timer) != 0) throw IoError(path_, "lock", errno);
+    struct itimerspec when {};
+    when.it_value.tv_sec = static_cast<time_t>(patience.count() / 1000);
+    when.it_value.tv_nsec = static_cast<long>(patience.count() % 1000) * 1000000L;
+    ::timer_settime(timer, 0, &when, nullptr);
+    const int rc = ::flock(fd_, operation);
+    const int error = errno;
+    ::timer_delete(timer);
+    if (rc == 0) return true;
+    if (error == EINTR) return false;
+    throw IoError(path_, "lock", error);
+  }
+
+  static int wakeUpSignal() { return SIGRTMIN + 3; }
+
+  // Without SA_RESTART, so that the signal ends the blocked flock with EINTR.
+  static void installWakeUpHandler() {
+    static const bool installed = [] {
+      struct sigaction action {};
+      action.sa_handler = [](int) {};
+      sigemptyset(&action.sa_mask);
+      return ::sigaction(wakeUpSignal(), &action, nullptr) == 0;
+    }();
+    (void)installed;
+  }
+
   struct stat status() {
     struct stat st {};
     if (::fstat(fd_, &st) != 0) throw IoError(path_, "examine", errno);
@@ -81,10 +122,10 @@ class PosixFile : public File {
 class PosixFileSystem : public FileSystem {
  public:
   std::unique_ptr<File> open(const std::string& path, OpenFor mode) override {
+    if (mode == OpenFor::Private) return openPrivate(path);
     const int flags = mode == OpenFor::Reading   ? O_RDONLY
                       : mode == OpenFor::Writing ? O_RDWR
-                      : mode == OpenFor::Reusing ? O_RDWR | O_CREAT
-                                                 : O_RDWR | O_CREAT | O_EXCL;
+                                                 : O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW;
     const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
     if (fd < 0) throw IoError(path, mode == OpenFor::Creating ? "create" : "open", errno);
     struct stat st {};
@@ -97,7 +138,7 @@ class PosixFileSystem : public FileSystem {
 
   bool exists(const std::string& path) override {
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0;
+    return ::lstat(path.c_str(), &st) == 0;
   }
 
   void remove(const std::string& path) override {
@@ -118,6 +159,26 @@ class PosixFileSystem : public FileSystem {
   void publish(const std::string& from, const std::string& to) override {
     if (::link(from.c_str(), to.c_str()) != 0) throw IoError(to, "create", errno);
     ::unlink(from.c_str());
+  }
+
+ private:
+  // O_NOFOLLOW refuses a symbolic link; O_NONBLOCK keeps a FIFO from hanging the open; a hard
+  // link passes both and shows only in the link count.
+  static std::unique_ptr<File> openPrivate(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && errno == ELOOP) throw NotAPlainFile(path, "open", "it is a symbolic link");
+    if (fd < 0) throw IoError(path, "open", errno);
+    struct stat st {};
+    const char* why = ::fstat(fd, &st) != 0    ? "it cannot be examined"
+                      : !S_ISREG(st.st_mode)   ? "it is not a regular file"
+                      : st.st_nlink != 1       ? "it has another name (a hard link)"
+                      : st.st_uid != ::geteuid() ? "it belongs to another user"
+                                               : nullptr;
+    if (why) {
+      ::close(fd);
+      throw NotAPlainFile(path, "open", why);
+    }
+    return std::make_unique<PosixFile>(path, fd);
   }
 };
 

@@ -33,20 +33,6 @@ void Table::State::load() {
   stale = false;
 }
 
-Table::State::~State() {
-  if (!file || readOnly) return;
-  try {
-    file->lockExclusive();
-    detail::removeEmptyJournal(*files, path);
-  } catch (...) {
-    // A journal left behind is empty or finished; the next open clears it.
-  }
-  try {
-    file->unlock();
-  } catch (...) {
-  }
-}
-
 std::vector<std::uint8_t> Table::State::readBlock(std::uint16_t number) const {
   std::vector<std::uint8_t> image(static_cast<std::size_t>(header.blockSize));
   const std::uint64_t at = detail::blockOffset(header, number);
@@ -61,23 +47,26 @@ const std::vector<std::uint8_t>& Table::State::block(std::uint16_t number) const
   return *cache.find(number);
 }
 
-namespace {
-
-// Runs `before` and then reloads the table while holding the file's write lock.
-template <typename Before>
-void lockedLoad(Table::State& s, Before before) {
-  s.file->lockExclusive();
-  try {
-    before();
-    s.load();
-  } catch (...) {
-    s.file->unlock();
-    throw;
+// Under a shared lock a write in progress in another program is never seen half done. A journal
+// it left behind when it died needs the exclusive lock to be played back; one that appears
+// while we wait for the shared lock sends us round again.
+void Table::State::lockedLoad() {
+  const std::string journal = detail::journalPathFor(path);
+  for (;;) {
+    const bool repair = fileWritable && files->exists(journal);
+    TableLockGuard lock(*file, repair ? LockKind::Exclusive : LockKind::Shared, path);
+    if (repair) {
+      detail::recoverJournal(*files, *file, path);
+    } else if (files->exists(journal)) {
+      if (fileWritable) continue;
+      if (detail::hasHotJournal(*files, path))
+        throw IoError(path, "open", "an interrupted write left " + journal +
+                                        "; open the table with write access once to repair it");
+    }
+    load();
+    return;
   }
-  s.file->unlock();
 }
-
-}  // namespace
 
 Table::Table(std::unique_ptr<State> state) : state_(std::move(state)) {}
 Table::Table(Table&&) noexcept = default;
@@ -93,23 +82,10 @@ Table Table::open(const std::string& path, FileSystem& files) {
   } catch (const IoError& error) {
     if (error.osError() != EACCES && error.osError() != EROFS && error.osError() != EPERM) throw;
     state->file = files.open(path, OpenFor::Reading);
-    state->readOnly = kReadOnlyFile;
+    state->fileWritable = false;
   }
-  // Under the write lock, so that a write in progress in another program is never seen half
-  // done, and a journal it left behind is played back first.
-  const auto fileReadOnly = state->readOnly;
-  lockedLoad(*state, [&] {
-    if (!files.exists(detail::journalPathFor(path))) return;
-    if (state->readOnly) {
-      if (detail::hasHotJournal(files, path))
-        throw IoError(path, "open", "an interrupted write left " + detail::journalPathFor(path) +
-                                        "; open the table with write access once to repair it");
-    } else {
-      detail::recoverJournal(files, *state->file, path);
-      detail::removeEmptyJournal(files, path);
-    }
-  });
-  if (!state->readOnly) state->readOnly = fileReadOnly;
+  state->lockedLoad();
+  if (!state->readOnly && !state->fileWritable) state->readOnly = kReadOnlyFile;
   return Table(std::move(state));
 }
 
@@ -133,17 +109,35 @@ std::optional<int> Table::fieldIndex(const std::string& name) const {
   return std::nullopt;
 }
 
-Record Table::read(std::int64_t index) const {
-  State& s = *state_;
-  if (s.stale) lockedLoad(s, [] {});
+const std::uint8_t* Table::State::recordBytes(std::int64_t index) const {
+  const auto [position, slot] = chain.locate(index);
+  const auto& image = block(chain.blocks[position].number);
+  return image.data() + detail::kBlockHeaderBytes +
+         static_cast<std::size_t>(slot) * static_cast<std::size_t>(header.recordSize);
+}
+
+namespace {
+
+const std::uint8_t* readableRecord(Table::State& s, std::int64_t index) {
+  if (s.stale) s.lockedLoad();
   if (index < 0 || index >= s.chain.total)
     throw NoSuchRecord("Record " + std::to_string(index) + " does not exist: " + s.path + " has " +
                        std::to_string(s.chain.total) + " records");
   if (s.header.encrypted) throw UnsupportedTable(s.path, "it is encrypted");
-  const auto [position, slot] = s.chain.locate(index);
-  const auto& image = s.block(s.chain.blocks[position].number);
-  const std::uint8_t* bytes = image.data() + detail::kBlockHeaderBytes +
-                              static_cast<std::size_t>(slot) * static_cast<std::size_t>(s.header.recordSize);
+  return s.recordBytes(index);
+}
+
+}  // namespace
+
+Record Table::read(std::int64_t index) const { return decode(readableRecord(*state_, index)); }
+
+std::vector<std::uint8_t> Table::readStored(std::int64_t index) const {
+  const std::uint8_t* bytes = readableRecord(*state_, index);
+  return {bytes, bytes + state_->header.recordSize};
+}
+
+Record Table::decode(const std::uint8_t* bytes) const {
+  const State& s = *state_;
   Record record;
   record.reserve(s.layout.size());
   for (const auto& field : s.layout)
@@ -151,9 +145,17 @@ Record Table::read(std::int64_t index) const {
   return record;
 }
 
+Record Table::decode(const std::vector<std::uint8_t>& stored) const {
+  if (stored.size() != static_cast<std::size_t>(state_->header.recordSize))
+    throw ValueRefused("A record of " + state_->path + " has " +
+                       std::to_string(state_->header.recordSize) + " bytes, not " +
+                       std::to_string(stored.size()));
+  return decode(stored.data());
+}
+
 void Table::refresh() {
   State& s = *state_;
-  if (s.stale || s.file->changeStamp() != s.stamp) lockedLoad(s, [] {});
+  if (s.stale || s.file->changeStamp() != s.stamp) s.lockedLoad();
 }
 
 void Table::setFlushEachWrite(bool flush) { state_->flushEachWrite = flush; }

@@ -3,10 +3,14 @@
 // place, keeping the file a plain Paradox table that any other reader opens.
 //
 // Record positions run from 0 to recordCount()-1 in file order (the order of the block chain).
-// Every write (update, append, insert, remove) takes an exclusive lock on the file, re-reads
-// the header and the blocks it changes, and is made atomic by a rollback journal kept beside
-// the table ("<table>-journal") until the write is complete; a journal left by a crash is
-// rolled back by the next open. The table file itself never holds anything but Paradox data.
+// Reading the header and chain takes a shared lock on the file; every write (update, append,
+// insert, remove) takes the exclusive lock, re-reads the header and the blocks it changes, and
+// is made atomic by a rollback journal kept beside the table ("<table>-journal") until the
+// write is complete; a journal left by a crash is rolled back by the next open (Journal.h). A
+// lock held elsewhere is waited for at most kLockWaitLimit (TableLock.h); then TableLocked.
+// The table file itself never holds anything but Paradox data, and a write puts its bytes in
+// an order that keeps the file readable by other programs at every step where the format
+// allows it: new blocks first, then the blocks that link to them, the header last.
 //
 // Tables with a primary key are read-only: writing would leave their index files stale for
 // other programs. So are encrypted tables and files we may not write.
@@ -67,11 +71,17 @@ class Table {
 
   // Reads record `index`; NoSuchRecord when out of range.
   Record read(std::int64_t index) const;
+  // The record's bytes as stored, for update() to check against; decode() makes a Record of them.
+  std::vector<std::uint8_t> readStored(std::int64_t index) const;
+  Record decode(const std::vector<std::uint8_t>& stored) const;
 
   // Writes. A record must have one value per field, of the field's kind or Null (an int32_t
   // is accepted for number fields, a double with an integral value for integer fields).
   // ValueRefused leaves the table unchanged.
   void update(std::int64_t index, const Record& record);
+  // Replaces the record only if the file still holds `asRead` (from readStored) at `index`;
+  // RecordChanged when another program changed, moved or removed it meanwhile.
+  void update(std::int64_t index, const Record& record, const std::vector<std::uint8_t>& asRead);
   void append(const Record& record);
   // Appends many records in one write: all of them or, if anything fails, none.
   void appendAll(const std::vector<Record>& records);
@@ -97,6 +107,7 @@ class Table {
 
  private:
   explicit Table(std::unique_ptr<State> state);
+  Record decode(const std::uint8_t* bytes) const;
   std::unique_ptr<State> state_;
 };
 

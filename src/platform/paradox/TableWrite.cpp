@@ -17,17 +17,6 @@ constexpr int kMaxBcdDecimals = 32;
 constexpr int kMaxBlobLeader = 240;  // leader bytes kept in the record, plus 10 for the pointer
 constexpr int kBlobPointerBytes = 10;
 
-class LockGuard {
- public:
-  explicit LockGuard(File& file) : file_(file) { file_.lockExclusive(); }
-  ~LockGuard() { file_.unlock(); }
-  LockGuard(const LockGuard&) = delete;
-  LockGuard& operator=(const LockGuard&) = delete;
-
- private:
-  File& file_;
-};
-
 std::vector<std::uint8_t> encodeRecord(const std::vector<detail::FieldLayout>& layout, int recordSize,
                                        const Record& record, const detail::CodePage& codePage,
                                        const std::string& path) {
@@ -89,7 +78,7 @@ bool headerChanged(Table::State& s) {
 
 void writeTransaction(Table::State& s, const std::function<void(detail::ChainEditor&)>& change) {
   if (s.readOnly) throw ReadOnlyTable(*s.readOnly);
-  LockGuard lock(*s.file);
+  TableLockGuard lock(*s.file, LockKind::Exclusive, s.path);
   if (detail::recoverJournal(*s.files, *s.file, s.path) || s.stale ||
       s.file->changeStamp() != s.stamp || headerChanged(s))
     s.load();
@@ -125,6 +114,18 @@ void Table::update(std::int64_t index, const Record& record) {
   writeTransaction(s, [&](detail::ChainEditor& editor) {
     if (index < 0 || index >= editor.chain().total)
       throw NoSuchRecord("Record " + std::to_string(index) + " does not exist in " + s.path);
+    editor.update(index, bytes);
+  });
+}
+
+// The check runs under the write lock on the blocks as the file holds them, so no other
+// program's write can slip in between it and ours.
+void Table::update(std::int64_t index, const Record& record, const std::vector<std::uint8_t>& asRead) {
+  State& s = *state_;
+  const auto bytes = encodeRecord(s.layout, s.header.recordSize, record, *s.codePage, s.path);
+  writeTransaction(s, [&](detail::ChainEditor& editor) {
+    if (index < 0 || index >= editor.chain().total || !editor.holds(index, asRead))
+      throw RecordChanged(s.path, index);
     editor.update(index, bytes);
   });
 }

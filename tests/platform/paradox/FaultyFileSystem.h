@@ -1,9 +1,14 @@
 // A FileSystem that breaks at a chosen mutating call (write, truncate, flush, create, remove,
 // rename). Fail: that one call throws and later calls work, like a full disk that clears up.
 // Stop: that call writes only the first half of its bytes, and it and every later mutating call
-// throw, like the power going off mid-write.
+// throw, like the power going off mid-write. Halt: that call and every later one throw without
+// writing anything, which leaves the disk as it was between two calls.
+//
+// beforeWriteLock, when set, runs once just before a Table asks for the exclusive lock: another
+// writer's work there lands between this one's reading and its writing.
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 
 #include "platform/paradox/File.h"
@@ -14,23 +19,33 @@ struct InjectedFault : std::runtime_error {
   InjectedFault() : std::runtime_error("injected fault") {}
 };
 
-enum class FaultMode { Fail, Stop };
+enum class FaultMode { Fail, Stop, Halt };
 
 class FaultyFileSystem : public FileSystem {
  public:
   FaultyFileSystem(int faultAt, FaultMode mode) : faultAt_(faultAt), mode_(mode) {}
+  // No fault, only the pause hook.
+  FaultyFileSystem() : FaultyFileSystem(0, FaultMode::Fail) {}
+
+  std::function<void()> beforeWriteLock;
 
   // Counts a mutating call; true when this call is the one to break (or the power is off).
   bool breaks() {
     ++calls_;
     if (stopped_) return true;
     if (calls_ != faultAt_) return false;
-    if (mode_ == FaultMode::Stop) stopped_ = true;
+    if (mode_ != FaultMode::Fail) stopped_ = true;
     return true;
   }
   bool stopping() const { return mode_ == FaultMode::Stop; }
   int calls() const { return calls_; }
-  bool faulted() const { return calls_ >= faultAt_; }
+  bool faulted() const { return faultAt_ > 0 && calls_ >= faultAt_; }
+  void pauseBeforeWriteLock() {
+    if (!beforeWriteLock) return;
+    const auto pause = std::move(beforeWriteLock);
+    beforeWriteLock = nullptr;
+    pause();
+  }
 
   std::unique_ptr<File> open(const std::string& path, OpenFor mode) override;
   bool exists(const std::string& path) override { return real().exists(path); }
@@ -78,7 +93,10 @@ class FaultyFile : public File {
     if (owner_.breaks()) throw InjectedFault();
     real_->sync();
   }
-  void lockExclusive() override { real_->lockExclusive(); }
+  bool tryLock(LockKind kind, std::chrono::milliseconds patience) override {
+    if (kind == LockKind::Exclusive) owner_.pauseBeforeWriteLock();
+    return real_->tryLock(kind, patience);
+  }
   void unlock() override { real_->unlock(); }
   std::string changeStamp() override { return real_->changeStamp(); }
 

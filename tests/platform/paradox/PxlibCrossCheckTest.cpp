@@ -10,6 +10,7 @@ extern "C" {
 #include <filesystem>
 #include <random>
 
+#include "FaultyFileSystem.h"
 #include "TestTables.h"
 #include "platform/paradox/ValueText.h"
 
@@ -70,16 +71,26 @@ std::string pxlibField(pxdoc_t* doc, const pxfield_t& field, char* data) {
   }
 }
 
-std::vector<std::string> pxlibText(const std::string& path) {
+// What pxlib reads, or why it cannot.
+struct PxlibView {
+  std::vector<std::string> rows;
+  std::string failure;
+};
+
+PxlibView pxlibRead(const std::string& path) {
+  PxlibView view;
   pxdoc_t* doc = PX_new();
-  EXPECT_EQ(PX_open_file(doc, path.c_str()), 0) << path;
+  if (PX_open_file(doc, path.c_str()) != 0) {
+    PX_delete(doc);
+    view.failure = "pxlib cannot open " + path;
+    return view;
+  }
   PX_set_targetencoding(doc, "UTF-8");
   const pxhead_t* head = doc->px_head;
   std::vector<char> record(static_cast<std::size_t>(head->px_recordsize));
-  std::vector<std::string> rows;
   for (int r = 0; r < head->px_numrecords; ++r) {
     if (!PX_get_record(doc, r, record.data())) {
-      ADD_FAILURE() << "pxlib cannot read record " << r << " of " << path;
+      view.failure = "pxlib cannot read record " + std::to_string(r) + " of " + path;
       break;
     }
     std::string row;
@@ -89,11 +100,17 @@ std::vector<std::string> pxlibText(const std::string& path) {
       row += (f ? "|" : "") + pxlibField(doc, field, record.data() + offset);
       offset += field.px_flen;
     }
-    rows.push_back(row);
+    view.rows.push_back(row);
   }
   PX_close(doc);
   PX_delete(doc);
-  return rows;
+  return view;
+}
+
+std::vector<std::string> pxlibText(const std::string& path) {
+  PxlibView view = pxlibRead(path);
+  EXPECT_EQ(view.failure, "");
+  return view.rows;
 }
 
 TEST(PxlibCrossCheck, ReadsACreatedSiteTable) {
@@ -143,6 +160,78 @@ TEST(PxlibCrossCheck, ReadsModifiedFixtures) {
     EXPECT_EQ(pxlibText(path), tableText(table)) << fixture << " modified";
   }
 }
+
+// A write cut off between any two of its file operations, our journal not yet played back,
+// leaves a file that pxlib reads as the table before or after the write: new blocks are
+// written before the block that links them in, and the header, which counts the records, last.
+struct Change {
+  std::string name;
+  int records;  // in the table before it: 3 fit a block of 1 KB
+  std::function<void(Table&)> run;
+  std::function<void(Table&)> prepare = [](Table&) {};
+};
+
+const std::vector<Change> kChanges = {
+    {"UpdateInPlace", 19, [](Table& t) { t.update(7, siteRecord(100)); }},
+    {"AppendIntoTheLastBlock", 19, [](Table& t) { t.append(siteRecord(101)); }},
+    {"AppendStartingANewBlock", 18, [](Table& t) { t.append(siteRecord(102)); }},
+    {"AppendAllAcrossNewBlocks", 19,
+     [](Table& t) {
+       std::vector<Record> records;
+       for (int n = 0; n < 10; ++n) records.push_back(siteRecord(200 + n));
+       t.appendAll(records);
+     }},
+    {"AppendReusingAFreeBlock", 20, [](Table& t) { t.append(siteRecord(103)); },
+     [](Table& t) {
+       t.remove(19);
+       t.remove(18);  // empties the last block, which goes onto the free list
+     }},
+};
+
+void PrintTo(const Change& change, std::ostream* out) { *out << change.name; }
+
+class WriteBoundary : public ::testing::TestWithParam<Change> {};
+
+TEST_P(WriteBoundary, OtherReadersSeeTheOldOrTheNewTable) {
+  const Change& change = GetParam();
+  ScratchFolder folder;
+  const std::string base = folder.file("BASE.DB");
+  {
+    Table table = Table::create(base, testing::siteSchema(), {1252, 1024});
+    for (int n = 0; n < change.records; ++n) table.append(siteRecord(n));
+    change.prepare(table);
+  }
+  const std::string path = folder.file("SITES.DB");
+  std::filesystem::copy_file(base, path);
+  const auto before = tableText(Table::open(path));
+  const auto after = [&] {
+    Table table = Table::open(path);
+    change.run(table);
+    return tableText(table);
+  }();
+  int boundaries = 0;
+  for (int haltAt = 1;; ++haltAt) {
+    std::filesystem::copy_file(base, path, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove(path + "-journal");
+    testing::FaultyFileSystem files(haltAt, testing::FaultMode::Halt);
+    try {
+      Table table = Table::open(path, files);
+      change.run(table);
+    } catch (const testing::InjectedFault&) {
+    }
+    const PxlibView view = pxlibRead(path);
+    EXPECT_EQ(view.failure, "") << change.name << " halted at call " << haltAt;
+    EXPECT_TRUE(view.rows == before || view.rows == after)
+        << change.name << " halted at call " << haltAt << ": pxlib reads " << view.rows.size()
+        << " records of " << before.size() << " before and " << after.size() << " after";
+    if (!files.faulted()) break;
+    ++boundaries;
+  }
+  EXPECT_GE(boundaries, 5) << change.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, WriteBoundary, ::testing::ValuesIn(kChanges),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace kavintor::paradox

@@ -4,6 +4,7 @@
 // over the contents of its successor.
 #include "platform/paradox/detail/ChainEditor.h"
 
+#include <algorithm>
 #include <cstring>
 #include <tuple>
 
@@ -20,7 +21,9 @@ constexpr std::uint32_t kMaxBlocks = 0xFFFF;
 
 ChainEditor::ChainEditor(const std::string& path, File& file, Header header, BlockChain chain)
     : path_(path), file_(file), header_(std::move(header)), chain_(std::move(chain)),
-      capacity_(blockCapacity(header_)) {}
+      capacity_(blockCapacity(header_)) {
+  for (const auto& ref : chain_.blocks) before_.push_back(ref.number);
+}
 
 std::vector<std::uint8_t>& ChainEditor::image(std::uint16_t number) {
   auto it = images_.find(number);
@@ -152,6 +155,13 @@ void ChainEditor::update(std::int64_t index, const std::vector<std::uint8_t>& re
   std::memcpy(slot(chain_.blocks[position].number, at), record.data(), record.size());
 }
 
+bool ChainEditor::holds(std::int64_t index, const std::vector<std::uint8_t>& record) {
+  const auto [position, at] = chain_.locate(index);
+  expectCurrent(position);
+  return record.size() == static_cast<std::size_t>(header_.recordSize) &&
+         std::equal(record.begin(), record.end(), slot(chain_.blocks[position].number, at));
+}
+
 void ChainEditor::remove(std::int64_t index) {
   const auto [position, at] = chain_.locate(index);
   expectCurrent(position);
@@ -202,11 +212,21 @@ void ChainEditor::dropEmptyBlock(std::size_t position) {
 }
 
 std::vector<Patch> ChainEditor::patches() const {
+  const auto wasInChain = [&](std::uint16_t number) {
+    return std::find(before_.begin(), before_.end(), number) != before_.end();
+  };
+  // 0: joins the chain, 1: stays in it, 2: leaves it.
+  const auto stage = [&](std::uint16_t number) {
+    const bool now = chain_.contains(number);
+    return !wasInChain(number) ? 0 : now ? 1 : 2;
+  };
   std::vector<Patch> out;
+  for (int wanted = 0; wanted <= 2; ++wanted)
+    for (const auto& [number, bytes] : images_)
+      if (stage(number) == wanted) out.push_back({blockOffset(header_, number), bytes});
   Header header = header_;
   header.storeCounters();
   out.push_back({0, header.bytes});
-  for (const auto& [number, bytes] : images_) out.push_back({blockOffset(header_, number), bytes});
   return out;
 }
 

@@ -26,7 +26,14 @@ class ChainEditor {
   void insert(std::int64_t index, const std::vector<std::uint8_t>& record);
   void remove(std::int64_t index);
   void update(std::int64_t index, const std::vector<std::uint8_t>& record);
+  // True when record `index` holds exactly these bytes.
+  bool holds(std::int64_t index, const std::vector<std::uint8_t>& record);
 
+  // The changed header and blocks in the order that keeps the file readable by a program that
+  // knows nothing of our journal, as far as the change allows: blocks new to the chain first
+  // (nothing links to them yet), then the blocks of the chain (linking them in), then blocks
+  // leaving the chain (once nothing links to them), and the header, which counts the records,
+  // last.
   std::vector<Patch> patches() const;
   const Header& header() const { return header_; }
   Header& header() { return header_; }
@@ -48,6 +55,7 @@ class ChainEditor {
   File& file_;
   Header header_;
   BlockChain chain_;
+  std::vector<std::uint16_t> before_;  // the chain's blocks when the write began
   int capacity_;
   std::map<std::uint16_t, std::vector<std::uint8_t>> images_;
 };

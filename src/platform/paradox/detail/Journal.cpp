@@ -1,8 +1,11 @@
-// Journal layout: magic, old file size, digest of the new bytes, entry count, entries (offset,
-// new length, old length, old bytes), then an FNV-1a checksum of everything before it.
+// Journal layout: magic, old file size, entry count, entries (offset, new length, old length,
+// old bytes, an FNV-1a digest of each 512-byte sector of the new bytes), then an FNV-1a checksum
+// of everything before it. Sectors, because a write cut off by a power failure may leave some
+// sectors of a range new and others old; each holds one or the other.
 #include "platform/paradox/detail/Journal.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 
 #include "platform/paradox/Errors.h"
@@ -11,19 +14,21 @@
 namespace kavintor::paradox::detail {
 namespace {
 
-constexpr std::uint8_t kMagic[8] = {'K', 'V', 'P', 'X', 'J', 'R', 'N', '1'};
+constexpr std::uint8_t kMagic[8] = {'K', 'V', 'P', 'X', 'J', 'R', 'N', '2'};
 constexpr std::uint64_t kFnvOffset = 14695981039346656037ULL;
 constexpr std::uint64_t kFnvPrime = 1099511628211ULL;
 // A journal never holds more than the table's touched blocks; this bounds what we read back.
 constexpr std::uint64_t kMaxJournalBytes = 1ULL << 30;
+constexpr std::uint64_t kSector = 512;
+// A range is a header or a block, neither larger than 64 KB.
+constexpr std::uint64_t kMaxRangeBytes = 1ULL << 16;
+constexpr std::uint64_t kMaxTableBytes = 1ULL << 40;
+constexpr int kMaxKeptNames = 100;
 
-std::uint64_t mix(std::uint64_t hash, const std::uint8_t* bytes, std::size_t length) {
+std::uint64_t digest(const std::uint8_t* bytes, std::size_t length) {
+  std::uint64_t hash = kFnvOffset;
   for (std::size_t i = 0; i < length; ++i) hash = (hash ^ bytes[i]) * kFnvPrime;
   return hash;
-}
-
-std::uint64_t checksum(const std::vector<std::uint8_t>& bytes, std::size_t length) {
-  return mix(kFnvOffset, bytes.data(), length);
 }
 
 void put64(std::vector<std::uint8_t>& out, std::uint64_t v) {
@@ -32,75 +37,108 @@ void put64(std::vector<std::uint8_t>& out, std::uint64_t v) {
   writeU64(out.data() + at, v);
 }
 
-struct JournalContents {
-  std::uint64_t originalSize = 0;
-  std::uint64_t newDigest = 0;
-  std::vector<std::uint64_t> newLengths;  // per entry: bytes the write puts there
-  std::vector<Patch> originals;
+struct Entry {
+  std::uint64_t offset = 0;
+  std::uint64_t newLength = 0;
+  std::vector<std::uint8_t> old;         // the bytes within the old file size
+  std::vector<std::uint64_t> newSectors;  // digests of the new bytes, sector by sector
 };
 
-std::uint64_t digestOf(const std::vector<Patch>& patches) {
-  std::uint64_t hash = kFnvOffset;
-  for (const auto& patch : patches) hash = mix(hash, patch.bytes.data(), patch.bytes.size());
-  return hash;
+std::uint64_t sectorsIn(std::uint64_t length) { return (length + kSector - 1) / kSector; }
+
+std::vector<std::uint64_t> sectorDigests(const std::vector<std::uint8_t>& bytes) {
+  std::vector<std::uint64_t> digests;
+  for (std::size_t at = 0; at < bytes.size(); at += kSector)
+    digests.push_back(digest(bytes.data() + at, std::min<std::size_t>(kSector, bytes.size() - at)));
+  return digests;
 }
+
+struct JournalContents {
+  std::uint64_t originalSize = 0;
+  std::vector<Entry> entries;
+};
 
 std::vector<std::uint8_t> serialize(const JournalContents& journal) {
   std::vector<std::uint8_t> out(std::begin(kMagic), std::end(kMagic));
   put64(out, journal.originalSize);
-  put64(out, journal.newDigest);
-  put64(out, journal.originals.size());
-  for (std::size_t i = 0; i < journal.originals.size(); ++i) {
-    const Patch& patch = journal.originals[i];
-    put64(out, patch.offset);
-    put64(out, journal.newLengths[i]);
-    put64(out, patch.bytes.size());
-    out.insert(out.end(), patch.bytes.begin(), patch.bytes.end());
+  put64(out, journal.entries.size());
+  for (const Entry& entry : journal.entries) {
+    put64(out, entry.offset);
+    put64(out, entry.newLength);
+    put64(out, entry.old.size());
+    out.insert(out.end(), entry.old.begin(), entry.old.end());
+    for (std::uint64_t sector : entry.newSectors) put64(out, sector);
   }
-  put64(out, checksum(out, out.size()));
+  put64(out, digest(out.data(), out.size()));
   return out;
 }
 
-// Nothing when the bytes are not a complete journal.
+bool checksumHolds(const std::vector<std::uint8_t>& in) {
+  if (in.size() < 8) return false;
+  const std::size_t body = in.size() - 8;
+  return readU64(in.data() + body) == digest(in.data(), body);
+}
+
+// What a crash while writing the journal leaves: nothing, or the start of one of ours.
+bool cutShort(const std::vector<std::uint8_t>& in) {
+  const std::size_t shown = std::min(in.size(), sizeof kMagic);
+  return std::equal(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(shown), std::begin(kMagic)) &&
+         !checksumHolds(in);
+}
+
+// Nothing when the bytes are not a whole, well-formed journal.
 std::optional<JournalContents> parse(const std::vector<std::uint8_t>& in) {
-  if (in.size() < sizeof kMagic + 32 || !std::equal(std::begin(kMagic), std::end(kMagic), in.begin()))
+  if (in.size() < sizeof kMagic + 24 || !std::equal(std::begin(kMagic), std::end(kMagic), in.begin()) ||
+      !checksumHolds(in))
     return std::nullopt;
   const std::size_t body = in.size() - 8;
-  if (readU64(in.data() + body) != checksum(in, body)) return std::nullopt;
   JournalContents journal;
   std::size_t at = sizeof kMagic;
   journal.originalSize = readU64(in.data() + at);
-  journal.newDigest = readU64(in.data() + at + 8);
-  const std::uint64_t count = readU64(in.data() + at + 16);
-  at += 24;
+  if (journal.originalSize > kMaxTableBytes) return std::nullopt;
+  const std::uint64_t count = readU64(in.data() + at + 8);
+  at += 16;
   for (std::uint64_t i = 0; i < count; ++i) {
     if (body - at < 24) return std::nullopt;
-    Patch patch;
-    patch.offset = readU64(in.data() + at);
-    journal.newLengths.push_back(readU64(in.data() + at + 8));
+    Entry entry;
+    entry.offset = readU64(in.data() + at);
+    entry.newLength = readU64(in.data() + at + 8);
     const std::uint64_t length = readU64(in.data() + at + 16);
     at += 24;
-    if (length > body - at) return std::nullopt;
-    patch.bytes.assign(in.begin() + static_cast<std::ptrdiff_t>(at),
-                       in.begin() + static_cast<std::ptrdiff_t>(at + length));
+    // The old bytes are the part of the range inside the old file, as captureOriginals takes it.
+    if (length > body - at || length > entry.newLength || entry.newLength > kMaxRangeBytes ||
+        entry.offset > kMaxTableBytes ||
+        (length > 0 && entry.offset + length > journal.originalSize) ||
+        (length < entry.newLength && entry.offset + length != std::max(entry.offset, journal.originalSize)))
+      return std::nullopt;
+    entry.old.assign(in.begin() + static_cast<std::ptrdiff_t>(at),
+                     in.begin() + static_cast<std::ptrdiff_t>(at + length));
     at += length;
-    journal.originals.push_back(std::move(patch));
+    const std::uint64_t sectors = sectorsIn(entry.newLength);
+    if ((body - at) / 8 < sectors) return std::nullopt;
+    for (std::uint64_t i = 0; i < sectors; ++i, at += 8) entry.newSectors.push_back(readU64(in.data() + at));
+    journal.entries.push_back(std::move(entry));
   }
   if (at != body) return std::nullopt;
   return journal;
 }
 
-std::optional<JournalContents> readJournal(FileSystem& files, const std::string& path) {
-  auto file = files.open(path, OpenFor::Reading);
+std::vector<std::uint8_t> readJournal(FileSystem& files, const std::string& tablePath,
+                                      const std::string& path) {
+  std::unique_ptr<File> file;
+  try {
+    file = files.open(path, OpenFor::Private);
+  } catch (const NotAPlainFile&) {
+    throw JournalRefused(tablePath, path);
+  }
   const std::uint64_t size = file->size();
-  if (size > kMaxJournalBytes) return std::nullopt;
-  std::vector<std::uint8_t> bytes(size);
+  std::vector<std::uint8_t> bytes(std::min(size, kMaxJournalBytes + 1));
   bytes.resize(file->readAt(0, bytes));
-  return parse(bytes);
+  return bytes;
 }
 
 void restore(File& table, const JournalContents& journal) {
-  for (const auto& patch : journal.originals) table.writeAt(patch.offset, patch.bytes);
+  for (const auto& entry : journal.entries) table.writeAt(entry.offset, entry.old);
   table.truncate(journal.originalSize);
   table.sync();
 }
@@ -108,37 +146,80 @@ void restore(File& table, const JournalContents& journal) {
 JournalContents captureOriginals(File& table, const std::vector<Patch>& patches) {
   JournalContents journal;
   journal.originalSize = table.size();
-  journal.newDigest = digestOf(patches);
   for (const auto& patch : patches) {
-    journal.newLengths.push_back(patch.bytes.size());
+    Entry entry{patch.offset, patch.bytes.size(), {}, sectorDigests(patch.bytes)};
     const std::uint64_t length =
         patch.offset >= journal.originalSize
             ? 0
             : std::min<std::uint64_t>(patch.bytes.size(), journal.originalSize - patch.offset);
-    Patch original{patch.offset, std::vector<std::uint8_t>(length)};
-    original.bytes.resize(table.readAt(patch.offset, original.bytes));
-    journal.originals.push_back(std::move(original));
+    entry.old.resize(length);
+    entry.old.resize(table.readAt(patch.offset, entry.old));
+    journal.entries.push_back(std::move(entry));
   }
   return journal;
 }
 
-// True when the table already holds every byte the journaled write was to put there.
-bool writeFinished(File& table, const JournalContents& journal) {
-  std::vector<Patch> current;
-  for (std::size_t i = 0; i < journal.originals.size(); ++i) {
-    Patch patch{journal.originals[i].offset, std::vector<std::uint8_t>(journal.newLengths[i])};
-    if (table.readAt(patch.offset, patch.bytes) != patch.bytes.size()) return false;
-    current.push_back(std::move(patch));
-  }
-  return digestOf(current) == journal.newDigest;
+enum class TableState { Finished, Interrupted, Foreign };
+
+// Whether the sector starting at `at` of the entry's range holds its new bytes, its old ones,
+// or neither. Bytes past the old end of the file count as old whatever they are: playing back
+// cuts them off.
+struct SectorState {
+  bool isNew;
+  bool isOld;
+};
+
+SectorState sectorState(const Entry& entry, const std::vector<std::uint8_t>& now, std::uint64_t at) {
+  const std::uint64_t end = std::min(at + kSector, entry.newLength);
+  const bool isNew = now.size() >= end && digest(now.data() + at, end - at) == entry.newSectors[at / kSector];
+  const std::uint64_t oldEnd = std::min<std::uint64_t>(end, entry.old.size());
+  const bool isOld = at >= oldEnd || (now.size() >= oldEnd && std::equal(entry.old.begin() + static_cast<std::ptrdiff_t>(at),
+                                                                          entry.old.begin() + static_cast<std::ptrdiff_t>(oldEnd),
+                                                                          now.begin() + static_cast<std::ptrdiff_t>(at)));
+  return {isNew, isOld};
 }
 
-// Opens the journal, making a newly created one's directory entry durable before use.
-std::unique_ptr<File> openJournal(FileSystem& files, const std::string& path) {
-  const bool fresh = !files.exists(path);
-  auto file = files.open(path, OpenFor::Reusing);
-  if (fresh) files.syncDirectoryOf(path);
-  return file;
+// How the table stands to the journal. A write only ever writes the journal's ranges, extending
+// the file at most to their end, so anything else means another table now has the name.
+TableState stateOf(File& table, const JournalContents& journal) {
+  const std::uint64_t size = table.size();
+  std::uint64_t end = journal.originalSize;
+  for (const auto& entry : journal.entries) end = std::max(end, entry.offset + entry.newLength);
+  if (size < journal.originalSize || size > end) return TableState::Foreign;
+  bool allNew = true;
+  for (const auto& entry : journal.entries) {
+    std::vector<std::uint8_t> now(entry.newLength);
+    now.resize(table.readAt(entry.offset, now));
+    for (std::uint64_t at = 0; at < entry.newLength; at += kSector) {
+      const auto [isNew, isOld] = sectorState(entry, now, at);
+      if (!isNew && !isOld) return TableState::Foreign;
+      allNew = allNew && isNew;
+    }
+  }
+  return allNew ? TableState::Finished : TableState::Interrupted;
+}
+
+[[noreturn]] void keepAside(FileSystem& files, const std::string& tablePath, const std::string& path) {
+  for (int n = 1; n <= kMaxKeptNames; ++n) {
+    const std::string kept = path + "-kept" + (n == 1 ? "" : "-" + std::to_string(n));
+    try {
+      files.publish(path, kept);
+    } catch (const IoError& error) {
+      if (error.osError() == EEXIST) continue;
+      throw;
+    }
+    files.syncDirectoryOf(kept);
+    throw JournalKeptAside(tablePath, path, kept);
+  }
+  throw IoError(path, "keep", "too many journals were kept beside it already");
+}
+
+void removeQuietly(FileSystem& files, const std::string& path) {
+  try {
+    files.remove(path);
+  } catch (...) {
+    // What is left is cut short or finished; the next write or open removes it.
+  }
 }
 
 }  // namespace
@@ -148,47 +229,62 @@ std::string journalPathFor(const std::string& tablePath) { return tablePath + "-
 void commitAtomically(FileSystem& files, File& table, const std::string& tablePath,
                       const std::vector<Patch>& patches, bool flush) {
   const JournalContents journal = captureOriginals(table, patches);
-  const auto serialized = serialize(journal);
-  auto journalFile = openJournal(files, journalPathFor(tablePath));
-  journalFile->writeAt(0, serialized);
-  journalFile->truncate(serialized.size());
-  if (flush) journalFile->sync();
+  const std::string journalPath = journalPathFor(tablePath);
+  std::unique_ptr<File> journalFile;
+  try {
+    journalFile = files.open(journalPath, OpenFor::Creating);
+  } catch (const IoError& error) {
+    if (error.osError() == EEXIST) throw JournalRefused(tablePath, journalPath);
+    throw;
+  }
+  try {
+    journalFile->writeAt(0, serialize(journal));
+    if (flush) journalFile->sync();
+    journalFile.reset();
+    if (flush) files.syncDirectoryOf(journalPath);
+  } catch (...) {
+    journalFile.reset();
+    removeQuietly(files, journalPath);  // the table is untouched
+    throw;
+  }
   try {
     for (const auto& patch : patches) table.writeAt(patch.offset, patch.bytes);
     if (flush) table.sync();
   } catch (...) {
     try {
       restore(table, journal);
-      journalFile->truncate(0);
+      files.remove(journalPath);
     } catch (...) {
       // The journal stays; the next write or open rolls the table back.
     }
     throw;
   }
-  // Emptying the journal commits; it needs no flush, since a journal whose new bytes are all
-  // in the table is recognised as finished.
-  journalFile->truncate(0);
+  // Removing the journal commits. A journal that outlives this (the removal failed, or the
+  // power went first) holds only new bytes in the table and is recognised as finished.
+  removeQuietly(files, journalPath);
 }
 
 bool recoverJournal(FileSystem& files, File& table, const std::string& tablePath) {
   const std::string journalPath = journalPathFor(tablePath);
   if (!files.exists(journalPath)) return false;
-  const auto journal = readJournal(files, journalPath);
-  const bool rollBack = journal && !writeFinished(table, *journal);
-  if (rollBack) restore(table, *journal);
-  files.open(journalPath, OpenFor::Writing)->truncate(0);
-  return rollBack;
-}
-
-void removeEmptyJournal(FileSystem& files, const std::string& tablePath) {
-  const std::string journalPath = journalPathFor(tablePath);
-  if (files.exists(journalPath) && files.open(journalPath, OpenFor::Reading)->size() == 0)
-    files.remove(journalPath);
+  const auto bytes = readJournal(files, tablePath, journalPath);
+  const auto journal = parse(bytes);
+  if (!journal) {
+    if (!cutShort(bytes)) keepAside(files, tablePath, journalPath);
+  } else {
+    switch (stateOf(table, *journal)) {
+      case TableState::Finished: break;
+      case TableState::Interrupted: restore(table, *journal); break;
+      case TableState::Foreign: keepAside(files, tablePath, journalPath);
+    }
+  }
+  files.remove(journalPath);
+  return true;
 }
 
 bool hasHotJournal(FileSystem& files, const std::string& tablePath) {
   const std::string journalPath = journalPathFor(tablePath);
-  return files.exists(journalPath) && readJournal(files, journalPath).has_value();
+  return files.exists(journalPath) && parse(readJournal(files, tablePath, journalPath)).has_value();
 }
 
 }  // namespace kavintor::paradox::detail

@@ -9,6 +9,7 @@
 
 #include "platform/paradox/File.h"
 #include "platform/paradox/Table.h"
+#include "platform/paradox/TableLock.h"
 #include "platform/paradox/detail/BlockChain.h"
 #include "platform/paradox/detail/CodePage.h"
 #include "platform/paradox/detail/FieldCodec.h"
@@ -43,6 +44,20 @@ class BlockCache {
   std::vector<Slot> slots_;
 };
 
+// Holds the table file's lock for a scope.
+class TableLockGuard {
+ public:
+  TableLockGuard(File& file, LockKind kind, const std::string& path) : file_(file) {
+    lockTable(file_, kind, path);
+  }
+  ~TableLockGuard() { file_.unlock(); }
+  TableLockGuard(const TableLockGuard&) = delete;
+  TableLockGuard& operator=(const TableLockGuard&) = delete;
+
+ private:
+  File& file_;
+};
+
 struct Table::State {
   std::string path;
   FileSystem* files = nullptr;
@@ -53,14 +68,17 @@ struct Table::State {
   const detail::CodePage* codePage = nullptr;
   TableInfo info;
   std::optional<std::string> readOnly;
+  bool fileWritable = true;  // opened for writing: a journal left behind can be played back
   std::string stamp;  // the file's change stamp when we last read it
   bool stale = false;
   bool flushEachWrite = true;  // a failed write may have left memory and disk apart
   mutable BlockCache cache;
 
-  ~State();  // removes the emptied journal
-
-  void load();  // (re)reads header and chain, drops the cache
+  void load();  // (re)reads header and chain, drops the cache; the caller holds a lock
+  // load() under a shared lock, dealing first with a journal a crashed writer left behind.
+  void lockedLoad();
+  // The stored bytes of record `index` (which must exist) in the block cache.
+  const std::uint8_t* recordBytes(std::int64_t index) const;
   const std::vector<std::uint8_t>& block(std::uint16_t number) const;
   std::vector<std::uint8_t> readBlock(std::uint16_t number) const;
 };

@@ -31,7 +31,7 @@ class MemoryFileSystem : public FileSystem {
     std::uint64_t size() override { return bytes_.size(); }
     void truncate(std::uint64_t size) override { bytes_.resize(size); }
     void sync() override {}
-    void lockExclusive() override {}
+    bool tryLock(LockKind, std::chrono::milliseconds) override { return true; }
     void unlock() override {}
     std::string changeStamp() override { return std::to_string(bytes_.size()); }
 
@@ -42,7 +42,7 @@ class MemoryFileSystem : public FileSystem {
   std::unique_ptr<File> open(const std::string& path, OpenFor mode) override {
     auto it = files.find(path);
     if (it == files.end()) {
-      if (mode == OpenFor::Reading || mode == OpenFor::Writing) throw IoError(path, "open", 2);
+      if (mode != OpenFor::Creating) throw IoError(path, "open", 2);
       it = files.emplace(path, Bytes{}).first;
     } else if (mode == OpenFor::Creating) {
       throw IoError(path, "create", 17);
