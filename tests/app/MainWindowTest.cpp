@@ -153,6 +153,12 @@ TEST_F(MainWindowTest, TheGridShowsTheOpenedTableAndRefusedValuesShowTheirMessag
     EXPECT_EQ(shownTexts(), std::vector<std::string>{r.message});
     EXPECT_EQ(cell(1, r.column), r.kept);
   }
+  // 31,000 typed digits are refused like any bad number, quoting only their start.
+  messages.shown.clear();
+  typeIntoCell(1, "Latitude", QString(31000, QLatin1Char('1')));
+  EXPECT_EQ(shownTexts(), std::vector<std::string>{"'" + std::string(40, '1') +
+                                                   "...' is not a valid floating point value for field 'Latitude'"});
+  EXPECT_EQ(cell(1, "Latitude"), "51.4769");
   typeIntoCell(1, "Wall Bearing", "360");
   EXPECT_EQ(cell(1, "Wall Bearing"), "360");
   EXPECT_EQ(f.Varkelin.state(), DataSetState::Edit);
