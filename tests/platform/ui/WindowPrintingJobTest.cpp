@@ -1,9 +1,13 @@
 // Print jobs of several windows, printers that fail, windows that scroll, raster pages.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPixmap>
 #include <QPrinter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -87,9 +91,14 @@ TEST(WindowPrintingJobTest, PrintToFileOnAFullDiskLeavesNoFile) {
     testing_support::SmallDisk disk(64);
     SMALL_DISK_OR_SKIP(disk);
     disk.fill(room);
-    QWidget window;
-    window.resize(400, 300);
-    paintBackground(window, Qt::darkGreen);
+    // Noise does not compress: the page is far larger than the room left.
+    QImage noise(400, 300, QImage::Format_RGB32);
+    std::uint32_t seed = 12345;
+    for (int y = 0; y < noise.height(); ++y)
+      for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, (seed = seed * 1664525u + 1013904223u) >> 8);
+    QLabel window;
+    window.setPixmap(QPixmap::fromImage(noise));
+    window.resize(noise.size());
     QPrinter printer(QPrinter::HighResolution);
     pointAtPdf(printer, QString::fromStdString(disk.path("sheet.pdf")), 600);
     try {
