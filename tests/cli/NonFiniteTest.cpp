@@ -6,13 +6,12 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 
 #include "CliRunner.h"
+#include "StoredNumbers.h"
 #include "platform/paradox/Table.h"
 
 namespace kavintor {
@@ -50,23 +49,8 @@ class NonFiniteTest : public testing_support::CliFolderTest {
       record[static_cast<std::size_t>(*file.fieldIndex(column))] = kMarker;
       file.update(0, record);
     }
-    std::string bytes = slurp(table);
-    const auto at = bytes.find(stored(kMarker));
-    EXPECT_NE(at, std::string::npos);
-    bytes.replace(at, 8, stored(value));
-    std::ofstream(table, std::ios::binary) << bytes;
+    testing_support::replaceStoredNumber(table, kMarker, value);
     return table;
-  }
-
-  // A number as a table file stores it: big-endian, the sign bit set for a positive number,
-  // every bit inverted for a negative one.
-  static std::string stored(double value) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    bits = std::signbit(value) ? ~bits : bits | (std::uint64_t{1} << 63);
-    std::string bytes(8, '\0');
-    for (int i = 7; i >= 0; --i, bits >>= 8) bytes[static_cast<std::size_t>(i)] = static_cast<char>(bits & 0xFF);
-    return bytes;
   }
 };
 
