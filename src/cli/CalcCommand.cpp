@@ -16,17 +16,24 @@ namespace {
 int parseRecordNumber(const std::string& text) {
   const double number = parseNumber("--record", text);
   if (number < 1 || number != static_cast<int>(number))
-    throw UsageError("--record: '" + text + "' is not a record number (1, 2, ...)");
+    throw UsageError("--record: " + quotedValue(text) + " is not a record number (1, 2, ...)");
   return static_cast<int>(number);
 }
 
 void calculateRecord(records::SiteTable& table, int recNo, bool post, solar::SunModel model) {
   table.Varkelin.moveTo(recNo);
-  const auto precise = records::calculateCurrentRecord(table.Varkelin, model);
-  if (precise) printPreciseSunJson(solar::solarState(), *precise, table.currentRecord());
-  else printSunJson(solar::solarState(), table.currentRecord());
-  if (post) table.Varkelin.post();
-  else table.Varkelin.cancel();
+  try {
+    const auto precise = records::calculateCurrentRecord(table.Varkelin, model);
+    if (precise) printPreciseSunJson(solar::solarState(), *precise, table.currentRecord());
+    else printSunJson(solar::solarState(), table.currentRecord());
+    if (post) table.Varkelin.post();
+    else table.Varkelin.cancel();
+  } catch (...) {
+    // The failure is told once, by the caller; closing the table must not post the edit again
+    // (and fail again), nor write anything of a calculation that did not finish.
+    table.Varkelin.cancel();
+    throw;
+  }
 }
 
 int runCalc(const std::vector<std::string>& argv) {

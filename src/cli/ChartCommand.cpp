@@ -37,7 +37,7 @@ int parseRecordNumber(const std::string& text) {
   } catch (const std::exception&) {
     used = 0;
   }
-  if (used != text.size() || number < 1) throw UsageError("--record: '" + text + "' is not a record number");
+  if (used != text.size() || number < 1) throw UsageError("--record: " + quotedValue(text) + " is not a record number");
   return number;
 }
 
@@ -45,7 +45,7 @@ diagrams::ChartState chartWithZoom(const Arguments& args) {
   diagrams::ChartState chart;
   if (const auto zoom = args.value("--zoom")) {
     const double value = parseNumber("--zoom", *zoom);
-    if (!(value > 0)) throw UsageError("--zoom: " + *zoom + " is not a positive scale");
+    if (!(value > 0)) throw UsageError("--zoom: " + quotedValue(*zoom) + " is not a positive scale");
     chart.ChartZoom = static_cast<float>(value);
     chart.ChartZoomUsed = true;
   }

@@ -1,8 +1,7 @@
 #include "cli/Command.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
+#include "platform/data/DataSetError.h"
+#include "platform/data/NumberText.h"
 
 namespace kavintor::cli {
 
@@ -47,13 +46,12 @@ std::string Arguments::required(const std::string& name) const {
   return *found;
 }
 
+std::string quotedValue(std::string_view text) { return platform::message::quoted(text); }
+
 double parseNumber(const std::string& option, const std::string& text) {
-  errno = 0;
-  char* end = nullptr;
-  const double value = std::strtod(text.c_str(), &end);
-  if (text.empty() || end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(value))
-    throw UsageError(option + ": '" + text + "' is not a number");
-  return value;
+  const auto number = platform::parseDecimal(text);
+  if (!number) throw UsageError(option + ": " + quotedValue(text) + " is not a number");
+  return *number;
 }
 
 }  // namespace kavintor::cli

@@ -49,6 +49,9 @@ class Arguments {
   std::vector<std::string> positional_;
 };
 
+// A value as messages quote it: at most its first 40 characters, in single quotes.
+std::string quotedValue(std::string_view text);
+
 // A finite real number written in decimal; UsageError naming the option otherwise.
 double parseNumber(const std::string& option, const std::string& text);
 

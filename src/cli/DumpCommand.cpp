@@ -91,7 +91,7 @@ int runDump(const std::vector<std::string>& argv) {
   const Arguments args(argv, {"--format"}, {});
   if (args.positional().size() != 1) throw UsageError("dump needs exactly one table file");
   const std::string format = args.value("--format").value_or("csv");
-  if (format != "csv" && format != "json") throw UsageError("--format: '" + format + "' is not csv or json");
+  if (format != "csv" && format != "json") throw UsageError("--format: " + quotedValue(format) + " is not csv or json");
   const Table table = Table::open(args.positional()[0]);
   // Build the whole text first, so a table that fails halfway prints nothing but the error.
   std::ostringstream text;

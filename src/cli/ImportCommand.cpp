@@ -1,5 +1,7 @@
 // kavintor-cli import: appends the rows of a CSV file to a site table through the table's own
 // rules; a bad row stops the import with its line number and the table's message.
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -15,8 +17,12 @@ int runImport(const std::vector<std::string>& argv) {
   const Arguments args(argv, {}, {});
   if (args.positional().size() != 2) throw UsageError("expected TABLE and FILE.csv");
   const std::string& csvName = args.positional()[1];
+  std::error_code ignored;
+  // A folder opens like a file and reads as nothing at all.
+  if (std::filesystem::is_directory(csvName, ignored))
+    throw std::runtime_error(csvName + ": is a directory, not a CSV file");
   std::ifstream csv(csvName, std::ios::binary);
-  if (!csv) throw std::runtime_error(csvName + ": cannot be read");
+  if (!csv) throw std::runtime_error(csvName + ": cannot be read: " + std::strerror(errno));
   records::SiteTable table;
   table.openFile(std::filesystem::absolute(args.positional()[0]).string());
   try {

@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +20,7 @@
 #include "diagrams/PlanDrawing.h"
 #include "platform/data/NumberFormat.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/OutputFile.h"
 #include "records/SiteCalculation.h"
 #include "records/SiteTable.h"
 
@@ -47,17 +47,17 @@ OutputKind outputKind(const std::string& path) {
 QSize parseClientSize(const std::string& text) {
   std::smatch m;
   static const std::regex pattern(R"((\d{1,5})x(\d{1,5}))");
-  if (!std::regex_match(text, m, pattern)) throw UsageError("--size: '" + text + "' is not WxH");
+  if (!std::regex_match(text, m, pattern)) throw UsageError("--size: " + quotedValue(text) + " is not WxH");
   const int width = std::stoi(m[1]), height = std::stoi(m[2]);
   if (width < 1 || height < 1 || width > kMaxClientSidePx || height > kMaxClientSidePx)
-    throw UsageError("--size: " + text + " is not between 1x1 and 20000x20000");
+    throw UsageError("--size: " + quotedValue(text) + " is not between 1x1 and 20000x20000");
   return {width, height};
 }
 
 int parseRecordNumber(const std::string& text, int count) {
   const double number = parseNumber("--record", text);
   if (number < 1 || number != static_cast<int>(number))
-    throw UsageError("--record: '" + text + "' is not a record number (1, 2, ...)");
+    throw UsageError("--record: " + quotedValue(text) + " is not a record number (1, 2, ...)");
   if (number > count)
     throw std::runtime_error("Record " + text + " not found: the table has " +
                              std::to_string(count) + " records");
@@ -70,7 +70,7 @@ diagrams::PlanState planStateFor(const Arguments& args) {
     const double pixels = parseNumber("--offset", *offset);
     if (pixels != static_cast<int>(pixels) || pixels < -kMaxClientSidePx ||
         pixels > kMaxClientSidePx)
-      throw UsageError("--offset: '" + *offset + "' is not a whole number of pixels");
+      throw UsageError("--offset: " + quotedValue(*offset) + " is not a whole number of pixels");
     plan.PlanOffset = static_cast<int>(pixels);
     plan.PlanOffsetUsed = true;
   }
@@ -125,11 +125,10 @@ std::optional<QByteArray> renderPlan(OutputKind kind, const solar::SiteRecord& r
   return bytes.data();
 }
 
-// Written whole or not at all.
 void writeFile(const std::string& path, const QByteArray& bytes) {
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-    throw std::runtime_error("Cannot write " + path + ": " + file.errorString().toStdString());
+  platform::OutputFile file(path);
+  file.check(file.write(bytes) == bytes.size());
+  file.commit();
 }
 
 // Drops the angles the drawing's calculation wrote, so that closing the table does not post

@@ -8,7 +8,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
-#include <QSaveFile>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
@@ -18,9 +18,11 @@
 #include "app/TForm3.h"
 #include "cli/Command.h"
 #include "cli/SunModelOptions.h"
+#include "platform/ui/OutputFile.h"
 #include "platform/ui/WindowPrinting.h"
 #include "records/SiteCalculation.h"
 #include "records/SiteTable.h"
+#include "solar/SiteRecord.h"
 
 namespace kavintor::cli {
 namespace {
@@ -41,7 +43,7 @@ SheetKind sheetKind(const std::string& path) {
 int wholeNumber(const std::string& option, const std::string& text, int low, int high) {
   const double number = parseNumber(option, text);
   if (number != static_cast<int>(number) || number < low || number > high)
-    throw UsageError(option + ": '" + text + "' is not a whole number from " +
+    throw UsageError(option + ": " + quotedValue(text) + " is not a whole number from " +
                      std::to_string(low) + " to " + std::to_string(high));
   return static_cast<int>(number);
 }
@@ -60,22 +62,15 @@ QPageLayout a4Page() {
   return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
 }
 
-// The printer writes the file itself: into a neighbour first, renamed into place once complete.
+// The printer's PDF goes through a file of our own, put in place once complete.
 void printPdf(app::TForm3& sheet, const std::string& out, int dpi) {
-  const std::string partial = out + ".part";
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString(partial));
+  printer.setOutputFileName(QString::fromStdString(out));
   printer.setResolution(dpi);
   printer.setPageLayout(a4Page());
   printer.setDocName(QStringLiteral("Kavintor data"));
-  try {
-    platform::printWindow(sheet, printer);
-    std::filesystem::rename(partial, out);
-  } catch (...) {
-    std::filesystem::remove(partial);
-    throw;
-  }
+  platform::printWindow(sheet, printer);
 }
 
 // Only the printed part of the page: the sheet stretched to the printer's dots, as far as the
@@ -84,9 +79,21 @@ void printPng(app::TForm3& sheet, const std::string& out, int dpi) {
   const QSize printed = platform::printedSize(sheet.size(), sheet.logicalDpiX(), dpi);
   const QSize page = a4Page().paintRectPixels(dpi).size();
   const QImage image = platform::pageImage(sheet, dpi, printed.boundedTo(page));
-  QSaveFile file(QString::fromStdString(out));
-  if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
-    throw std::runtime_error("Cannot write " + out + ": " + file.errorString().toStdString());
+  platform::OutputFile file(out);
+  file.check(image.save(&file, "PNG"));
+  file.commit();
+}
+
+// A sheet showing "NAN" or "INF" would pass for a result: such a record is refused, naming the
+// column.
+void requireFiniteNumbers(const platform::DataSet& table) {
+  for (const auto& field : table.fields()) {
+    const bool number = field->kind() == platform::FieldKind::Float ||
+                        field->kind() == platform::FieldKind::Date ||
+                        field->kind() == platform::FieldKind::Time;
+    if (number && !field->isNull() && !std::isfinite(field->asDateTime()))
+      throw solar::NotFiniteError(solar::notFiniteMessage(field->fieldName()));
+  }
 }
 
 int runSheet(const std::vector<std::string>& argv) {
@@ -109,6 +116,7 @@ int runSheet(const std::vector<std::string>& argv) {
     throw std::runtime_error("Record " + recordText + " not found: the table has " +
                              std::to_string(count) + " records");
   table.Varkelin.moveTo(record);
+  requireFiniteNumbers(table.Varkelin);
   table.VarkelinElevationangle.setDisplayFormat(records::kElevationPattern);
   table.VarkelinAzimuthangle.setDisplayFormat(records::kAzimuthPattern);
   // The precise sun's angles for the sheet only: the edit is dropped again before closing.

@@ -2,11 +2,14 @@
 #include <cstdio>
 #include <iostream>
 #include <regex>
+#include <stdexcept>
 #include <string>
 
 #include "cli/Command.h"
 #include "cli/SunJson.h"
 #include "cli/SunModelOptions.h"
+#include "platform/data/DataSetError.h"
+#include "records/SiteColumns.h"
 #include "solar/Calendar.h"
 #include "solar/PlainSiteRecord.h"
 #include "solar/SunPosition.h"
@@ -19,9 +22,9 @@ using solar::PlainSiteRecord;
 double parseDate(const std::string& text) {
   std::smatch m;
   static const std::regex pattern(R"((\d{4})-(\d{2})-(\d{2}))");
-  if (!std::regex_match(text, m, pattern)) throw UsageError("--date: '" + text + "' is not YYYY-MM-DD");
+  if (!std::regex_match(text, m, pattern)) throw UsageError("--date: " + quotedValue(text) + " is not YYYY-MM-DD");
   const int year = std::stoi(m[1]), month = std::stoi(m[2]), day = std::stoi(m[3]);
-  if (!solar::isValidDate(year, month, day)) throw UsageError("--date: " + text + " is not a date");
+  if (!solar::isValidDate(year, month, day)) throw UsageError("--date: " + quotedValue(text) + " is not a date");
   return solar::encodeDate(year, month, day);
 }
 
@@ -30,24 +33,40 @@ double parseTime(const std::string& text) {
   std::smatch m;
   static const std::regex pattern(R"((\d{1,2}):(\d{2})(?::(\d{2})(?:\.(\d{1,3}))?)?)");
   if (!std::regex_match(text, m, pattern))
-    throw UsageError("--time: '" + text + "' is not HH:MM[:SS[.mmm]]");
+    throw UsageError("--time: " + quotedValue(text) + " is not HH:MM[:SS[.mmm]]");
   const int hours = std::stoi(m[1]), minutes = std::stoi(m[2]);
   const int seconds = m[3].matched ? std::stoi(m[3]) : 0;
   std::string fraction = m[4].matched ? m[4].str() : "0";
   fraction.resize(3, '0');
   const int millis = std::stoi(fraction);
-  if (hours > 23 || minutes > 59 || seconds > 59) throw UsageError("--time: " + text + " is not a time of day");
+  if (hours > 23 || minutes > 59 || seconds > 59) throw UsageError("--time: " + quotedValue(text) + " is not a time of day");
   const long ms = ((hours * 60L + minutes) * 60L + seconds) * 1000L + millis;
   return static_cast<double>(ms) / 86400000.0;
 }
 
+const platform::FieldDefinition& siteColumn(std::string_view name) {
+  for (const auto& column : records::siteColumns())
+    if (column.name == name) return column;
+  throw std::logic_error("no site column " + std::string(name));
+}
+
+// A number option held to the range of the site table's column, with the table's message.
+double columnNumber(const Arguments& args, const std::string& option, std::string_view name) {
+  const double value = parseNumber(option, args.required(option));
+  const platform::FieldDefinition& column = siteColumn(name);
+  if (value < column.minValue || value > column.maxValue)
+    throw UsageError(option + ": " +
+                     platform::message::outOfRange(value, column.name, column.minValue, column.maxValue));
+  return value;
+}
+
 PlainSiteRecord siteFromArguments(const Arguments& args) {
   PlainSiteRecord site;
-  site.set("Latitude", parseNumber("--lat", args.required("--lat")));
+  site.set("Latitude", columnNumber(args, "--lat", "Latitude"));
   site.set("N or S", args.required("--ns"));
-  site.set("Longitude", parseNumber("--lon", args.required("--lon")));
+  site.set("Longitude", columnNumber(args, "--lon", "Longitude"));
   site.set("E or W", args.required("--ew"));
-  site.set("Reference Long.", parseNumber("--ref", args.required("--ref")));
+  site.set("Reference Long.", columnNumber(args, "--ref", "Reference Long."));
   site.set("Date", parseDate(args.required("--date")));
   if (auto time = args.value("--time")) site.set("Time", parseTime(*time));
   site.set("Daylight saving?", args.flag("--dst"));

@@ -1,6 +1,9 @@
 // kavintor-cli: the headless face of Kavintor. Each command is a file of its own in this folder.
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -30,7 +33,12 @@ int main(int argc, char** argv) {
   for (const auto& command : registeredCommands()) {
     if (command.name != name) continue;
     try {
-      return command.run(std::vector<std::string>(argv + 2, argv + argc));
+      const int status = command.run(std::vector<std::string>(argv + 2, argv + argc));
+      // What a command prints is its result (dump is how data leaves the table): output that
+      // did not reach its file, on a full disk say, is a failure.
+      std::cout.flush();
+      if (!std::cout) throw std::runtime_error("Cannot write the output: " + std::string(std::strerror(errno)));
+      return status;
     } catch (const UsageError& e) {
       std::cerr << "kavintor-cli " << name << ": " << e.what() << '\n';
       return 2;

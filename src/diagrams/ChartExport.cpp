@@ -8,6 +8,7 @@
 #include "diagrams/ChartGeometry.h"
 #include "diagrams/SunPathChart.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/OutputFile.h"
 
 namespace kavintor::diagrams {
 namespace {
@@ -16,40 +17,54 @@ namespace {
 constexpr int kVectorDpi = 96;
 constexpr double kPointsPerPixel = 72.0 / kVectorDpi;
 
-[[noreturn]] void cannotWrite(const std::string& path) {
-  throw ChartFileError("Cannot write the chart to " + path);
+// The drawing ended and the file in place, or ChartFileError naming the file and the reason.
+template <typename Write>
+void writeThrough(const std::string& path, Write write) {
+  try {
+    platform::OutputFile file(path);
+    write(file);
+    file.commit();
+  } catch (const platform::OutputFileError& e) {
+    throw ChartFileError("Cannot write the chart to " + path + ": " + e.reason());
+  }
 }
 
 void writePng(const solar::SiteRecord& record, const ChartState& chart, solar::SolarState& solar,
               const std::string& path, solar::SunModel model) {
   const QImage image = drawSunPathChart(record, chart, solar, {}, model);
-  if (!image.save(QString::fromStdString(path), "PNG")) cannotWrite(path);
+  writeThrough(path, [&](platform::OutputFile& file) {
+    file.check(image.save(&file, "PNG"));
+  });
 }
 
 void writeSvg(const solar::SiteRecord& record, const ChartState& chart, solar::SolarState& solar,
               const std::string& path, solar::SunModel model) {
-  QSvgGenerator svg;
-  svg.setFileName(QString::fromStdString(path));
-  svg.setSize(QSize(kChartWidthPx, kChartHeightPx));
-  svg.setViewBox(QRect(0, 0, kChartWidthPx, kChartHeightPx));
-  svg.setResolution(kVectorDpi);
-  svg.setTitle(QStringLiteral("Sun's Path and Obstruction"));
-  platform::Canvas canvas(svg);
-  if (!canvas.isActive()) cannotWrite(path);
-  paintSunPathChart(canvas, record, chart, solar, {}, model);
+  writeThrough(path, [&](platform::OutputFile& file) {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&file);
+    svg.setSize(QSize(kChartWidthPx, kChartHeightPx));
+    svg.setViewBox(QRect(0, 0, kChartWidthPx, kChartHeightPx));
+    svg.setResolution(kVectorDpi);
+    svg.setTitle(QStringLiteral("Sun's Path and Obstruction"));
+    platform::Canvas canvas(svg);
+    paintSunPathChart(canvas, record, chart, solar, {}, model);
+    file.check(canvas.end());
+  });
 }
 
 void writePdf(const solar::SiteRecord& record, const ChartState& chart, solar::SolarState& solar,
               const std::string& path, solar::SunModel model) {
-  QPdfWriter pdf(QString::fromStdString(path));
-  pdf.setResolution(kVectorDpi);
-  pdf.setPageSize(QPageSize(QSizeF(kChartWidthPx * kPointsPerPixel, kChartHeightPx * kPointsPerPixel),
-                            QPageSize::Point, QString(), QPageSize::ExactMatch));
-  pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-  pdf.setTitle(QStringLiteral("Sun's Path and Obstruction"));
-  platform::Canvas canvas(pdf);
-  if (!canvas.isActive()) cannotWrite(path);
-  paintSunPathChart(canvas, record, chart, solar, {}, model);
+  writeThrough(path, [&](platform::OutputFile& file) {
+    QPdfWriter pdf(&file);
+    pdf.setResolution(kVectorDpi);
+    pdf.setPageSize(QPageSize(QSizeF(kChartWidthPx * kPointsPerPixel, kChartHeightPx * kPointsPerPixel),
+                              QPageSize::Point, QString(), QPageSize::ExactMatch));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setTitle(QStringLiteral("Sun's Path and Obstruction"));
+    platform::Canvas canvas(pdf);
+    paintSunPathChart(canvas, record, chart, solar, {}, model);
+    file.check(canvas.end());
+  });
 }
 
 }  // namespace

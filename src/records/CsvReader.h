@@ -4,10 +4,21 @@
 
 #include <istream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace kavintor::records {
+
+// Text that is not CSV; line() is where the fault begins, what() says what it is.
+class CsvError : public std::runtime_error {
+ public:
+  CsvError(int line, const std::string& message) : std::runtime_error(message), line_(line) {}
+  int line() const { return line_; }
+
+ private:
+  int line_;
+};
 
 struct CsvRow {
   int line = 0;  // the line the row starts on, 1-based
@@ -17,12 +28,16 @@ struct CsvRow {
 class CsvReader {
  public:
   explicit CsvReader(std::istream& in) : in_(in) {}
-  // The next row, or nothing at the end. Throws std::runtime_error for an unclosed quote.
+  // The next row, or nothing at the end. Throws CsvError for an unclosed quote. A UTF-8
+  // byte-order mark before the first row is not part of it.
   std::optional<CsvRow> next();
 
  private:
+  void skipByteOrderMark();
+
   std::istream& in_;
   int line_ = 1;
+  bool started_ = false;
 };
 
 }  // namespace kavintor::records

@@ -43,6 +43,9 @@ int importSites(platform::DataSet& table, std::istream& csv, const std::string& 
     }
   } catch (const ImportError&) {
     throw;
+  } catch (const CsvError& e) {
+    table.cancel();
+    throw ImportError(source, e.line(), e.what(), imported);
   } catch (const std::exception& e) {
     table.cancel();  // the bad row is not written
     throw ImportError(source, line, e.what(), imported);

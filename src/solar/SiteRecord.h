@@ -7,10 +7,27 @@
 // message) for a missing column or a refused value; the calculation lets that abandon it.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace kavintor::solar {
+
+// A site value a calculation or drawing cannot use: not a finite number, or so large that a
+// step of the calculation leaves the finite numbers. what() names the column. Thrown before
+// anything is written into the record.
+class NotFiniteError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+inline std::string notFiniteMessage(std::string_view column) {
+  return "Field '" + std::string(column) + "' does not hold a finite number";
+}
+
+inline std::string tooLargeMessage(std::string_view column) {
+  return "Field '" + std::string(column) + "' holds a value too large for the calculation";
+}
 
 class SiteRecord {
  public:

@@ -12,6 +12,19 @@
 namespace kavintor::solar {
 namespace {
 
+double finiteValue(std::string_view column, double value) {
+  if (!std::isfinite(value)) throw NotFiniteError(notFiniteMessage(column));
+  return value;
+}
+
+double finiteFloat(const SiteRecord& record, std::string_view column) {
+  return finiteValue(column, record.asFloat(column));
+}
+
+double finiteDateTime(const SiteRecord& record, std::string_view column) {
+  return finiteValue(column, record.asDateTime(column));
+}
+
 // Whole days since the latest 22 December: 0..9 in the last days of December, else counted
 // from 22 December of the year before (10 for 1 January, up to 365 in a leap year).
 void countDays(const SiteRecord& record, SolarState& state) {
@@ -20,7 +33,7 @@ void countDays(const SiteRecord& record, SolarState& state) {
     return;
   }
   state.ReferenceDate = encodeDate(state.DateYear - 1, 12, 22);
-  const double date = record.asDateTime(column::kDate);
+  const double date = finiteDateTime(record, column::kDate);
   state.DayCount = static_cast<std::uint16_t>(static_cast<std::int64_t>(date - state.ReferenceDate));
 }
 
@@ -69,14 +82,14 @@ void computeSunVector(SolarState& state) {
 }
 
 void beginDay(const SiteRecord& record, SolarState& state) {
-  const CalendarDate date = decodeDate(record.asDateTime(column::kDate));
+  const CalendarDate date = decodeDate(finiteDateTime(record, column::kDate));
   state.DateYear = date.year;
   state.DateMonth = date.month;
   state.DateDay = date.day;
   countDays(record, state);
   state.YearLength = kYearLength;
   state.DayAngle = static_cast<long double>(2 * state.DayCount) * kPi / state.YearLength;
-  state.LatitudeRad = record.asFloat(column::kLatitude) * kPi * kOneOver180;
+  state.LatitudeRad = finiteFloat(record, column::kLatitude) * kPi * kOneOver180;
   // Only an upper-case "S" means south; the column's own rule admits nothing else.
   if (record.asText(column::kNorS) == "S") state.LatitudeRad = -state.LatitudeRad;
   long double sinDay, cosDay;
@@ -89,12 +102,18 @@ void correctForLongitude(const SiteRecord& record, SolarState& state) {
   state.TimeCorrection = 0;
   const std::string side = record.asText(column::kEorW);
   if (!isEastOrWest(side)) return;
-  const double reference = record.asFloat(column::kReferenceLong);
-  const long double longitude = record.asFloat(column::kLongitude);
+  const double reference = finiteFloat(record, column::kReferenceLong);
+  const long double longitude = finiteFloat(record, column::kLongitude);
   const long double difference = reference - longitude;
   const bool east = side == "E" || side == "e";
-  state.TimeCorrection = static_cast<float>(east ? difference * kDaysPerDegree
-                                                 : -difference * kDaysPerDegree);
+  const float correction = static_cast<float>(east ? difference * kDaysPerDegree
+                                                   : -difference * kDaysPerDegree);
+  // The correction is kept in single precision: a longitude beyond its range overflows there.
+  if (!std::isfinite(correction))
+    throw NotFiniteError(tooLargeMessage(fabsl(longitude) >= std::fabs(reference)
+                                             ? column::kLongitude
+                                             : column::kReferenceLong));
+  state.TimeCorrection = correction;
 }
 
 void calculateSunPosition(SiteRecord& record, SolarState& state,
@@ -105,13 +124,17 @@ void calculateSunPosition(SiteRecord& record, SolarState& state,
   correctForLongitude(record, state);
 
   // Local mean time from noon, then apparent solar time through the equation of time.
-  const long double meanTimeFromNoon = static_cast<long double>(record.asDateTime(column::kTime)) -
+  const long double meanTimeFromNoon = static_cast<long double>(finiteDateTime(record, column::kTime)) -
                                        state.DaylightOffset - state.TimeCorrection - kHalfDay;
   const long double equationSeconds = EquationOfTime(static_cast<float>(state.DayCount));
   state.HourAngle =
       state.HourAngle - (meanTimeFromNoon - equationSeconds * kDaysPerSecond) * kTwoPi;
 
   computeSunVector(state);
+  // The inputs were finite; the last guard before anything is written into the record.
+  if (!std::isfinite(state.SinElevation) || !std::isfinite(state.NorthComponent) ||
+      !std::isfinite(state.EastComponent))
+    throw NotFiniteError("The calculation gives no finite result for field 'Elevation angle'");
 
   record.setFloat(column::kElevationAngleWrite,
                   static_cast<double>(arcsineForm(state.SinElevation) * k180 * kOneOverPi));

@@ -34,17 +34,20 @@ void computeSunVector(SolarState& state);
 // First steps of a day, shared with the chart: splits the record's "Date" into DateYear/Month/Day,
 // sets DayCount (and ReferenceDate outside 22..31 December), YearLength, DayAngle, LatitudeRad
 // and the starting HourAngle (the sun's right ascension from the solstice point).
-// Throws CalendarError(kDateEncodeMessage) for a date in year 1 before 22 December.
+// Throws CalendarError(kDateEncodeMessage) for a date in year 1 before 22 December, and
+// NotFiniteError for a date or latitude that is not a finite number.
 void beginDay(const SiteRecord& record, SolarState& state);
 
 // The longitude correction: TimeCorrection from "E or W", "Reference Long." and "Longitude".
 // Only "E", "e", "W" and "w" apply one; any other text leaves 0 and reads no longitude.
+// NotFiniteError when either longitude is not finite or the correction overflows.
 void correctForLongitude(const SiteRecord& record, SolarState& state);
 
 // The calculation of one record: a null "Time" calls notify(kNullTimeNotice) and goes on at
 // midnight; then the day, the corrections, the hour angle, the elevation and azimuth; writes
 // "Elevation angle" and "Azimuth angle" (degrees) into the record and leaves every quantity in
-// the state. Errors of the record or the calendar propagate, abandoning the calculation there.
+// the state. Errors of the record or the calendar propagate, abandoning the calculation there;
+// so does NotFiniteError, before the record is written, when a value or a result is not finite.
 void calculateSunPosition(SiteRecord& record, SolarState& state,
                           const std::function<void(std::string_view)>& notify);
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QSettings>
 #include <QTest>
 #include <deque>
@@ -140,7 +141,8 @@ class MainWindowTest : public ::testing::Test {
     return model.data(model.index(row, form().Varkelin.fieldByName(column).index())).toString();
   }
 
-  // Types `text` into a cell of the grid as a person would: click the cell, type, press Enter.
+  // Types `text` into a cell of the grid as a person would: click the cell, type (or paste a
+  // long text), press Enter.
   void typeIntoCell(int row, std::string_view column, const QString& text) {
     platform::DBGrid& grid = *form().DBGrid1;
     const QModelIndex index = grid.gridModel().index(row, form().Varkelin.fieldByName(column).index());
@@ -150,7 +152,10 @@ class MainWindowTest : public ::testing::Test {
     QWidget* editor = QApplication::focusWidget();
     ASSERT_NE(editor, nullptr);
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    auto* line = qobject_cast<QLineEdit*>(editor);
     if (text.isEmpty()) QTest::keyClick(editor, Qt::Key_Delete);
+    // A long text is pasted, as a person would; typed key by key it would take minutes.
+    else if (line && text.size() > 100) line->insert(text);
     else QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents();  // the editor hands its text over queued

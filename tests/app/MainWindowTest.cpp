@@ -4,8 +4,10 @@
 #include <QContextMenuEvent>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <limits>
 
 #include "MainWindowFixture.h"
+#include "StoredNumbers.h"
 #include "app/WindowRefs.h"
 #include "platform/data/DisplayFormat.h"
 #include "platform/ui/FormScaling.h"
@@ -153,6 +155,12 @@ TEST_F(MainWindowTest, TheGridShowsTheOpenedTableAndRefusedValuesShowTheirMessag
     EXPECT_EQ(shownTexts(), std::vector<std::string>{r.message});
     EXPECT_EQ(cell(1, r.column), r.kept);
   }
+  // 31,000 typed digits are refused like any bad number, quoting only their start.
+  messages.shown.clear();
+  typeIntoCell(1, "Latitude", QString(31000, QLatin1Char('1')));
+  EXPECT_EQ(shownTexts(), std::vector<std::string>{"'" + std::string(40, '1') +
+                                                   "...' is not a valid floating point value for field 'Latitude'"});
+  EXPECT_EQ(cell(1, "Latitude"), "51.4769");
   typeIntoCell(1, "Wall Bearing", "360");
   EXPECT_EQ(cell(1, "Wall Bearing"), "360");
   EXPECT_EQ(f.Varkelin.state(), DataSetState::Edit);
@@ -186,6 +194,22 @@ TEST_F(MainWindowTest, EscapeInTheGridCancelsTheEditAndShowsTheStoredValuesAgain
   EXPECT_EQ(cell(0, "Address"), kSydney.address.c_str());
   form().close();
   EXPECT_EQ(storedAddresses(file), std::vector<std::string>{kSydney.address});
+}
+
+// A latitude that is not a number (another program stored it): the calculation's error box
+// names the column and the record gets no angles.
+TEST_F(MainWindowTest, CalculateOnALatitudeThatIsNotANumberShowsTheErrorBox) {
+  Site marked = kSydney;
+  marked.latitude = 12.3456789;
+  const std::string file = siteTable("sites.db", {marked});
+  testing_support::replaceStoredNumber(file, marked.latitude, std::numeric_limits<double>::quiet_NaN());
+  chooseOpen(file);
+  form().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+  QTest::mouseClick(form().Button1, Qt::LeftButton);
+  EXPECT_EQ(shownTexts(), std::vector<std::string>{"Field 'Latitude' does not hold a finite number."});
+  EXPECT_EQ(cell(0, "Elevation angle"), "");
+  EXPECT_EQ(cell(0, "Azimuth angle"), "");
 }
 
 TEST_F(MainWindowTest, CalculateShowsBothAnglesInTheGridAtOnceInTheirDisplayFormats) {

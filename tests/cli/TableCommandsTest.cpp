@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "CliRunner.h"
+#include "platform/paradox/Table.h"
 
 namespace kavintor {
 namespace {
@@ -76,6 +77,70 @@ TEST_F(TableCommandsTest, FailuresCarryTheTablesMessages) {
     }
   }
   EXPECT_EQ(runCli({"calc", table}).out.find("{"), 0u);  // the good row before the bad one stayed
+}
+
+// Values of any length are read without recursion: the import refuses the row with the table's
+// message, quoting the value's start only, instead of overflowing the stack.
+TEST_F(TableCommandsTest, ImportRefusesLongValuesWithAShortMessage) {
+  const std::string table = file("sites.db");
+  runCli({"new", table});
+  const std::string header = "Latitude,N or S,Date,Time\n";
+  const struct {
+    const char* name;
+    std::string row;
+    std::string err;
+  } cases[] = {
+      {"30,000 digits", std::string(30000, '1') + ",N,2023-01-01,09:00\n",
+       "'" + std::string(40, '1') + "...' is not a valid floating point value for field 'Latitude'"},
+      {"30,000 spaces before a date", "10,N," + std::string(30000, ' ') + "2023-01-01,09:00\n",
+       "'" + std::string(40, ' ') + "...' is not a valid date"},
+      {"30,000 spaces before a time", "10,N,2023-01-01," + std::string(30000, ' ') + "09:00\n",
+       "'" + std::string(40, ' ') + "...' is not a valid time"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto r = runCli({"import", table, file("long.csv", header + c.row)});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, file("long.csv") + ":2: " + c.err + "\n");
+    EXPECT_EQ(r.out, "0 rows imported\n");
+  }
+}
+
+TEST_F(TableCommandsTest, ImportReadsWhatSpreadsheetsWriteAndNamesWhatItCannot) {
+  const std::string table = file("sites.db");
+  runCli({"new", table});
+  const auto bom = runCli({"import", table, file("bom.csv", "\xEF\xBB\xBF" + std::string(kSites))});
+  EXPECT_EQ(bom.status, 0) << bom.err;
+  EXPECT_EQ(bom.out, "2 rows imported\n");
+
+  const auto unclosed = runCli(
+      {"import", table, file("quote.csv", "Address,Latitude,N or S,Date\n\"A,1,N,2023-01-01\nB,2,N,2023-01-01\n")});
+  EXPECT_EQ(unclosed.status, 1);
+  EXPECT_EQ(unclosed.err, file("quote.csv") + ":2: a quoted value is not closed\n");
+
+  std::filesystem::create_directory(path("folder.csv"));
+  const auto folder = runCli({"import", table, path("folder.csv")});
+  EXPECT_EQ(folder.status, 1);
+  EXPECT_EQ(folder.err, path("folder.csv") + ": is a directory, not a CSV file\n");
+}
+
+// A failed post is told once; the edit is dropped, not posted again when the table closes.
+TEST_F(TableCommandsTest, AFailedCalcPostIsToldOnce) {
+  const std::string table = file("sites.db");
+  runCli({"new", table});
+  runCli({"import", table, file("sites.csv", kSites)});
+  {
+    // A record another program stored without its required latitude: the post refuses it.
+    auto stored = paradox::Table::open(table);
+    auto record = stored.read(0);
+    record[static_cast<std::size_t>(*stored.fieldIndex("Latitude"))] = paradox::Null{};
+    stored.update(0, record);
+  }
+  const std::string before = testing_support::slurp(table);
+  const auto r = runCli({"calc", table, "--record", "1", "--post"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Field 'Latitude' must have a value\n");
+  EXPECT_EQ(testing_support::slurp(table), before);
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <cerrno>
 #include <filesystem>
 
 #include "ChartRecords.h"
 #include "diagrams/SunPathChart.h"
+#include "platform/ui/OutputFile.h"
 #include "records/SiteTable.h"
 
 namespace kavintor::diagrams {
@@ -73,6 +75,40 @@ TEST_F(ChartExportTest, RefusesUnknownKindsAndUnwritableFiles) {
   EXPECT_EQ(chartFileKind("CHART.PNG"), ChartFileKind::Png);
   for (const char* name : {"missing/chart.png", "missing/chart.svg", "missing/chart.pdf"})
     EXPECT_THROW(writeChartFile(record, ChartState{}, state, path(name)), ChartFileError) << name;
+}
+
+// A disk that fills up after the first piece of each file: the painter or image writer may not
+// notice, the chart file's writer does, and no cut file is left.
+class DiskFullAfterOnePiece : public platform::OutputFileSystem {
+ public:
+  ssize_t write(int fd, const char* data, std::size_t size) override {
+    if (written_ > 0) {
+      errno = ENOSPC;
+      return -1;
+    }
+    const std::size_t piece = std::min<std::size_t>(size, 1024);
+    written_ += piece;
+    return OutputFileSystem::write(fd, data, piece);
+  }
+
+ private:
+  std::size_t written_ = 0;
+};
+
+TEST_F(ChartExportTest, AFullDiskIsAnErrorWithTheReasonAndLeavesNoFile) {
+  const auto record = siteRecord(Site{});
+  for (const char* name : {"chart.png", "chart.svg", "chart.pdf"}) {
+    SCOPED_TRACE(name);
+    DiskFullAfterOnePiece full;
+    const platform::ScopedOutputFileSystem scope(full);
+    try {
+      writeChartFile(record, ChartState{}, state, path(name));
+      ADD_FAILURE() << "reported success";
+    } catch (const ChartFileError& e) {
+      EXPECT_EQ(std::string(e.what()), "Cannot write the chart to " + path(name) + ": No space left on device");
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+  }
 }
 
 // The chart of a record read through the site table's fields is the chart of the same values.

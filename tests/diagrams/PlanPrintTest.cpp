@@ -84,7 +84,9 @@ TEST_F(PlanPrintTest, APrinterThatFailsGoesToTheErrorBox) {
   dialogs.answers.push_back(true);
   window.Button2->click();
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].text, "Printer selected is not valid.");
+  // The error box names the file and the system's reason.
+  EXPECT_EQ(messages.shown[0].text,
+            "Cannot write " + dialogs.pdfFile.toStdString() + ": No such file or directory.");
 }
 
 }  // namespace

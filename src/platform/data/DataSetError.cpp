@@ -5,8 +5,18 @@
 namespace kavintor::platform::message {
 
 namespace {
-std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+constexpr std::size_t kQuotedCharacters = 40;
+
+bool startsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
 }  // namespace
+
+std::string quoted(std::string_view text) {
+  std::size_t characters = 0, end = 0;
+  for (; end < text.size(); ++end)
+    if (startsCharacter(text[end]) && characters++ == kQuotedCharacters) break;
+  // A value of any size gives a message of a readable size.
+  return "'" + std::string(text.substr(0, end)) + (end < text.size() ? "...'" : "'");
+}
 
 std::string fieldNotFound(std::string_view dataSet, std::string_view field) {
   return std::string(dataSet) + ": Field " + quoted(field) + " not found";

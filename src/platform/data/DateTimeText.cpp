@@ -1,5 +1,7 @@
 #include "platform/data/DateTimeText.h"
 
+#include "platform/data/NumberText.h"
+
 #include <langinfo.h>
 
 #include <algorithm>
@@ -20,6 +22,55 @@ constexpr std::array<const char*, 12> kMonthAbbreviations = {
 
 // Day 0 of date-time numbers as a calendar day.
 constexpr sys_days kDayZero = sys_days{year{1899} / December / 30};
+
+// Reads typed dates and times left to right in one pass; each step returns nothing (or false)
+// and leaves the position where it was when the text does not go on as asked.
+class TextScanner {
+ public:
+  explicit TextScanner(std::string_view text) : text_(text) {}
+
+  std::size_t position() const { return at_; }
+
+  // Skips white space; true when there was some.
+  bool skipSpaces() {
+    const std::size_t start = at_;
+    while (at_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[at_]))) ++at_;
+    return at_ > start;
+  }
+
+  bool skip(char c) {
+    if (at_ >= text_.size() || text_[at_] != c) return false;
+    ++at_;
+    return true;
+  }
+
+  // `least` to `most` decimal digits, no more.
+  std::optional<int> number(std::size_t least, std::size_t most) {
+    std::size_t end = at_;
+    int value = 0;
+    while (end < text_.size() && end - at_ < most + 1 && text_[end] >= '0' && text_[end] <= '9')
+      value = value * 10 + (text_[end++] - '0');
+    if (end - at_ < least || end - at_ > most) return std::nullopt;
+    at_ = end;
+    return value;
+  }
+
+  // Up to `most` letters A-Z, a-z.
+  std::string_view letters(std::size_t most) {
+    const std::size_t start = at_;
+    while (at_ < text_.size() && at_ - start < most + 1 && std::isalpha(static_cast<unsigned char>(text_[at_]))) ++at_;
+    return text_.substr(start, at_ - start);
+  }
+
+  bool atEndAfterSpaces() {
+    skipSpaces();
+    return at_ == text_.size();
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
 
 int monthFromAbbreviation(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -151,32 +202,57 @@ std::string localeShortDatePattern() {
 
 std::optional<double> parseDate(std::string_view text) { return parseDate(text, localeShortDatePattern()); }
 
+// Read in one pass (no recursion, whatever the length): ISO with a four-digit year, then the
+// display form "d MMM yyyy", then the locale's numeric short form.
 std::optional<double> parseDate(std::string_view text, std::string_view shortDatePattern) {
-  static const std::regex kShort(R"(\s*(\d{1,2})\s+([A-Za-z]{3})\s+(\d{1,4})\s*)");
-  static const std::regex kIso(R"(\s*(\d{4})-(\d{1,2})-(\d{1,2})\s*)");
-  const std::string s(text);
-  std::smatch m;
-  if (std::regex_match(s, m, kShort)) {
-    const int month = monthFromAbbreviation(m[2]);
-    if (month == 0) return std::nullopt;
-    return dayNumber(std::stoi(m[3]), month, std::stoi(m[1]));
+  if (text.size() > kMaxValueTextLength) return std::nullopt;
+  TextScanner iso(text);
+  iso.skipSpaces();
+  const auto year = iso.number(4, 4);
+  if (year && iso.skip('-')) {
+    const auto month = iso.number(1, 2);
+    const auto day = iso.skip('-') ? iso.number(1, 2) : std::nullopt;
+    if (month && day && iso.atEndAfterSpaces())
+      if (auto date = dayNumber(*year, *month, *day)) return date;
   }
-  if (std::regex_match(s, m, kIso))
-    if (auto date = dayNumber(std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]))) return date;
-  return parseNumericDate(s, shortDatePattern);
+  TextScanner scanner(text);
+  scanner.skipSpaces();
+  const auto day = scanner.number(1, 2);
+  if (day && scanner.skipSpaces()) {
+    const std::string_view monthName = scanner.letters(3);
+    if (monthName.size() == 3 && scanner.skipSpaces()) {
+      const auto displayYear = scanner.number(1, 4);
+      if (!displayYear || !scanner.atEndAfterSpaces()) return std::nullopt;
+      const int month = monthFromAbbreviation(std::string(monthName));
+      if (month == 0) return std::nullopt;
+      return dayNumber(*displayYear, month, *day);
+    }
+  }
+  return parseNumericDate(std::string(text), shortDatePattern);
 }
 
 std::optional<double> parseTime(std::string_view text) {
-  static const std::regex kTime(R"(\s*(\d{1,2}):(\d{2})(?::(\d{2})(?:\.(\d{1,3}))?)?\s*)");
-  const std::string s(text);
-  std::smatch m;
-  if (!std::regex_match(s, m, kTime)) return std::nullopt;
-  const int hours = std::stoi(m[1]), minutes = std::stoi(m[2]);
-  const int seconds = m[3].matched ? std::stoi(m[3]) : 0;
-  std::string millis = m[4].matched ? m[4].str() : "0";
-  millis.resize(3, '0');
-  if (hours > 23 || minutes > 59 || seconds > 59) return std::nullopt;
-  const long ms = ((hours * 60L + minutes) * 60L + seconds) * 1000L + std::stol(millis);
+  if (text.size() > kMaxValueTextLength) return std::nullopt;
+  TextScanner scanner(text);
+  scanner.skipSpaces();
+  const auto hours = scanner.number(1, 2);
+  const auto minutes = hours && scanner.skip(':') ? scanner.number(2, 2) : std::nullopt;
+  if (!minutes) return std::nullopt;
+  int seconds = 0, millis = 0;
+  if (scanner.skip(':')) {
+    const auto s = scanner.number(2, 2);
+    if (!s) return std::nullopt;
+    seconds = *s;
+    if (scanner.skip('.')) {
+      const std::size_t before = scanner.position();
+      const auto fraction = scanner.number(1, 3);
+      if (!fraction) return std::nullopt;
+      millis = *fraction;
+      for (std::size_t digits = scanner.position() - before; digits < 3; ++digits) millis *= 10;
+    }
+  }
+  if (!scanner.atEndAfterSpaces() || *hours > 23 || *minutes > 59 || seconds > 59) return std::nullopt;
+  const long ms = ((*hours * 60L + *minutes) * 60L + seconds) * 1000L + millis;
   return static_cast<double>(ms) / kMillisecondsPerDay;
 }
 

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <regex>
 #include <stdexcept>
 
 #include "platform/data/DataSet.h"
@@ -12,6 +11,7 @@
 #include "platform/data/DateTimeText.h"
 #include "platform/data/DisplayFormat.h"
 #include "platform/data/NumberFormat.h"
+#include "platform/data/NumberText.h"
 
 namespace kavintor::platform {
 namespace {
@@ -26,15 +26,11 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
-// A decimal number, optionally signed, with an optional exponent; no hexadecimal, infinity or
-// not-a-number, which strtod would take.
+// A decimal number with spaces around it; text beyond the longest number text is refused before
+// it is trimmed.
 std::optional<double> parseFloat(std::string_view text) {
-  static const std::regex kNumber(R"([+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)");
-  const std::string s(trimmed(text));
-  if (!std::regex_match(s, kNumber)) return std::nullopt;
-  const double value = std::strtod(s.c_str(), nullptr);
-  if (!std::isfinite(value)) return std::nullopt;
-  return value;
+  if (text.size() > kMaxValueTextLength) return std::nullopt;
+  return parseDecimal(trimmed(text));
 }
 
 // True when `text` is a non-empty start of `word`, ignoring letter case ("t", "TRU", "true").

@@ -60,7 +60,9 @@ paradox::Value toParadox(const Value& value, FieldKind kind) {
     case FieldKind::Date:
       return paradox::Date{static_cast<std::int32_t>(std::trunc(number)) + paradox::kDelphiDayZero};
     case FieldKind::Time:
-      return paradox::Time{static_cast<std::int32_t>(std::llround((number - std::trunc(number)) * kMillisecondsPerDay))};
+      // A time set through its field is already a day's fraction; a time read from the file,
+      // even one another program stored outside a day, goes back as it was read.
+      return paradox::Time{static_cast<std::int32_t>(std::llround(number * kMillisecondsPerDay))};
     default:
       return number;
   }

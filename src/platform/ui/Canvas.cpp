@@ -61,7 +61,11 @@ Canvas::Canvas(QPaintDevice& device)
   applyPen();
 }
 
-Canvas::~Canvas() { painter_.end(); }
+Canvas::~Canvas() {
+  if (painter_.isActive()) painter_.end();
+}
+
+bool Canvas::end() { return painter_.isActive() && painter_.end(); }
 
 void Canvas::setPenWidth(int width) {
   penWidth_ = width;

@@ -42,6 +42,9 @@ class Canvas {
   // Whether painting on the device began; a file-backed device (SVG, PDF) that cannot be opened
   // leaves it false and every drawing call does nothing.
   bool isActive() const { return painter_.isActive(); }
+  // Ends painting, which is when a vector device writes its file; false when painting had not
+  // begun or the device failed. Drawing calls after it do nothing.
+  bool end();
 
   // A new bitmap of the given size, white all over (32-bit RGB, 96 dpi recorded).
   static QImage createBitmap(int width, int height);

@@ -1,9 +1,12 @@
 #include "platform/ui/WindowPrinting.h"
 
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QScrollArea>
 #include <QWidget>
 #include <algorithm>
+
+#include "platform/ui/OutputFile.h"
 
 namespace kavintor::platform {
 namespace {
@@ -16,6 +19,21 @@ int mulDiv(int a, int b, int c) {
 
 QRect printedRect(const QImage& image, const QWidget& window, int printerDpi) {
   return QRect(QPoint(0, 0), printedSize(image.size(), window.logicalDpiX(), printerDpi));
+}
+
+bool printsToPdfFile(const QPrinter& printer) {
+  return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+}
+
+// The PDF the printer would write, on `file`: the same engine, page, resolution and names.
+std::unique_ptr<QPdfWriter> pdfLike(const QPrinter& printer, OutputFile& file) {
+  auto pdf = std::make_unique<QPdfWriter>(&file);
+  pdf->setResolution(printer.resolution());
+  pdf->setPageLayout(printer.pageLayout());
+  pdf->setTitle(printer.docName());
+  pdf->setCreator(printer.creator());
+  pdf->setPdfVersion(printer.pdfVersion());
+  return pdf;
 }
 
 }  // namespace
@@ -43,9 +61,14 @@ QSize printedSize(QSize windowPixels, int windowDpi, int printerDpi) {
                mulDiv(windowPixels.height(), printerDpi, windowDpi));
 }
 
-PrintJob::PrintJob(QPrinter& printer) : printer_(printer) {
-  if (!printer_.isValid() || !painter_.begin(&printer_))
-    throw PrintError("Printer selected is not valid");
+PrintJob::PrintJob(QPrinter& printer) : device_(&printer), resolution_(printer.resolution()) {
+  if (!printer.isValid()) throw PrintError("Printer selected is not valid");
+  if (printsToPdfFile(printer)) {
+    file_ = std::make_unique<OutputFile>(printer.outputFileName().toStdString());
+    pdf_ = pdfLike(printer, *file_);
+    device_ = pdf_.get();
+  }
+  if (!painter_.begin(device_)) throw PrintError("Printer selected is not valid");
   // A window's text and one-pixel lines would blur under lossy compression, which a PDF
   // printer otherwise picks when it makes the image smaller.
   painter_.setRenderHint(QPainter::LosslessImageRendering);
@@ -61,24 +84,31 @@ void PrintJob::printWindow(QWidget& window) {
   startPage();
   // At the page's origin (the printable area's corner); what lies beyond it is cut off. The
   // engine keeps the image at window resolution and stretches it dot for dot.
-  painter_.drawImage(printedRect(image, client, printer_.resolution()), image);
+  painter_.drawImage(printedRect(image, client, resolution_), image);
   ++pages_;
 }
 
 void PrintJob::printAcrossPage(const QImage& picture) {
   startPage();
-  const int width = printer_.width();
+  const int width = device_->width();
   const int height = mulDiv(picture.height(), width, std::max(picture.width(), 1));
   painter_.drawImage(QRect(0, 0, width, height), picture);
   ++pages_;
 }
 
 void PrintJob::startPage() {
-  if (pages_ > 0 && !printer_.newPage()) throw PrintError("Printing failed");
+  if (pages_ > 0 && !device_->newPage()) throw PrintError("Printing failed");
 }
 
 void PrintJob::finish() {
-  if (!painter_.end()) throw PrintError("Printing failed");
+  const bool ended = painter_.end();
+  if (file_) {
+    // The file's own failure names the cause (a full disk); the painter's only says it failed.
+    file_->check(ended);
+    file_->commit();
+  } else if (!ended) {
+    throw PrintError("Printing failed");
+  }
 }
 
 void printWindow(QWidget& window, QPrinter& printer) {

@@ -12,12 +12,17 @@
 #include <QImage>
 #include <QPainter>
 #include <QSize>
+#include <memory>
 #include <stdexcept>
 
+class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
 class QWidget;
 
 namespace kavintor::platform {
+
+class OutputFile;
 
 // A printer that cannot start or finish a job; the message is the error box's text.
 class PrintError : public std::runtime_error {
@@ -44,9 +49,14 @@ QSize printedSize(QSize windowPixels, int windowDpi, int printerDpi);
 // One print job: each window printed goes on a page of its own, in order. The job is ended in
 // every case, also when a page throws (the destructor ends a job that finish() did not).
 // Several windows in one job keep all their pages when the printer is a file.
+//
+// A printer that prints to a PDF file prints through an OutputFile, with the printer's page,
+// resolution and document name: the file appears complete when the job finishes, or not at all
+// (a full disk is reported, not printed as an empty or cut file).
 class PrintJob {
  public:
-  // Starts the job; throws PrintError when the printer cannot print.
+  // Starts the job; throws PrintError when the printer cannot print, OutputFileError when its
+  // file cannot be made.
   explicit PrintJob(QPrinter& printer);
   ~PrintJob();
   PrintJob(const PrintJob&) = delete;
@@ -57,7 +67,8 @@ class PrintJob {
   // Puts a picture on the next page as wide as the page's printable area, its height in
   // proportion: a drawing larger than its window prints whole.
   void printAcrossPage(const QImage& picture);
-  // Ends the job, which prints its pages; throws PrintError when the printer fails.
+  // Ends the job, which prints its pages; throws PrintError when the printer fails,
+  // OutputFileError when its file cannot be written.
   void finish();
 
   int pageCount() const { return pages_; }
@@ -65,7 +76,10 @@ class PrintJob {
  private:
   void startPage();
 
-  QPrinter& printer_;
+  std::unique_ptr<OutputFile> file_;
+  std::unique_ptr<QPdfWriter> pdf_;
+  QPagedPaintDevice* device_;
+  int resolution_;
   QPainter painter_;
   int pages_ = 0;
 };

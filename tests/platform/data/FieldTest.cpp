@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "MemoryTable.h"
 #include "platform/data/DataSetError.h"
 #include "platform/data/DateTimeText.h"
@@ -97,6 +99,70 @@ TEST_F(FieldTest, TypedTextIsConvertedOrRefusedWithTheSystemsMessage) {
     SCOPED_TRACE(std::string(c.field) + " <- " + c.text);
     EXPECT_EQ(refusal(c.field, c.text), c.message);
     EXPECT_EQ(field(c.field).displayText(), c.shown);
+  }
+}
+
+// Numbers, dates and times are read in one pass whatever their length (a text of 30,000
+// characters used to exhaust the stack); beyond 255 characters they are refused, and a message
+// quotes only the first 40 characters of any value.
+TEST_F(FieldTest, LongTextsAreRefusedWithAShortQuote) {
+  const std::string digits(31000, '1');
+  const std::string forty1(40, '1'), forty(40, ' ');
+  const std::string padded255 = std::string(253, '0') + "45";
+  const struct {
+    const char* field;
+    std::string text;
+    std::string message;  // "" when taken
+  } cases[] = {
+      {"Latitude", digits, "'" + forty1 + "...' is not a valid floating point value for field 'Latitude'"},
+      {"Latitude", " " + digits + " ", "' " + forty1.substr(1) + "...' is not a valid floating point value for field 'Latitude'"},
+      {"Latitude", padded255, ""},
+      {"Latitude", "0" + padded255, "'" + std::string(40, '0') + "...' is not a valid floating point value for field 'Latitude'"},
+      {"Date", std::string(30000, ' ') + "2023-12-22", "'" + forty + "...' is not a valid date"},
+      {"Date", std::string(30000, '2'), "'" + std::string(40, '2') + "...' is not a valid date"},
+      {"Time", std::string(30000, ' ') + "09:00", "'" + forty + "...' is not a valid time"},
+      {"Time", "9:" + std::string(30000, '0'), "'9:" + std::string(38, '0') + "...' is not a valid time"},
+      {"Daylight saving?", std::string(1000, 'x'), "'" + std::string(40, 'x') + "...' is not a valid boolean value for field 'Daylight saving?'"},
+      {"Address", std::string(100000, 'A'), "'" + std::string(40, 'A') + "...' is too long for field 'Address': it holds at most 5 characters"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " <- " + c.text.substr(0, 50));
+    EXPECT_EQ(refusal(c.field, c.text.c_str()), c.message);
+  }
+  EXPECT_EQ(field("Latitude").asFloat(), 45);
+}
+
+// Numbers are decimal only, over the whole range of a double.
+TEST_F(FieldTest, NumbersAreDecimalOverTheWholeDoubleRange) {
+  const struct {
+    const char* text;
+    bool taken;
+    double value;
+  } cases[] = {
+      {"0x10", false, 0},
+      {"0X1p3", false, 0},
+      {"inf", false, 0},
+      {"-Infinity", false, 0},
+      {"1e309", false, 0},
+      {"1e-400", false, 0},
+      {"1.", true, 1},
+      {".5", true, 0.5},
+      {"-.5e+1", true, -5},
+      {"4.9e-324", true, std::numeric_limits<double>::denorm_min()},
+      {"2.2250738585072011e-308", true, 2.2250738585072011e-308},
+      {"1.7976931348623157e308", true, std::numeric_limits<double>::max()},
+      {"0e-999", true, 0},
+      {"1e", false, 0},
+      {"+", false, 0},
+      {"1 2", false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    field("Mag. Variation").clear();
+    EXPECT_EQ(refusal("Mag. Variation", c.text).empty(), c.taken);
+    if (c.taken) {
+      EXPECT_EQ(field("Mag. Variation").asFloat(), c.value);
+    }
   }
 }
 

@@ -1,7 +1,13 @@
 // Print jobs of several windows, printers that fail, windows that scroll, raster pages.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPixmap>
 #include <QPrinter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -10,6 +16,8 @@
 #include <QWidget>
 
 #include "PdfPrinting.h"
+#include "SmallDisk.h"
+#include "platform/ui/OutputFile.h"
 #include "platform/ui/WindowPrinting.h"
 
 namespace kavintor::platform {
@@ -61,7 +69,9 @@ TEST(WindowPrintingJobTest, EachWindowOfAJobGoesOnAPageOfItsOwn) {
   EXPECT_TRUE(isNear(page2.pixel(90, 40), Qt::white));
 }
 
-TEST(WindowPrintingJobTest, APrinterThatCannotStartIsAnErrorForTheErrorBox) {
+// Printing to a file in a folder that does not exist names the file and the system's reason,
+// for the error box.
+TEST(WindowPrintingJobTest, APrintIntoAMissingFolderNamesItAndTheReason) {
   QWidget window;
   window.resize(10, 10);
   QPrinter printer(QPrinter::HighResolution);
@@ -69,9 +79,57 @@ TEST(WindowPrintingJobTest, APrinterThatCannotStartIsAnErrorForTheErrorBox) {
   try {
     printWindow(window, printer);
     FAIL() << "printed into a folder that does not exist";
-  } catch (const PrintError& error) {
-    EXPECT_STREQ(error.what(), "Printer selected is not valid");
+  } catch (const OutputFileError& error) {
+    EXPECT_STREQ(error.what(), "Cannot write /nonexistent-folder/for/sure/out.pdf: No such file or directory");
   }
+}
+
+// Print to file on a full disk: the failure with its reason, and no empty or cut file.
+TEST(WindowPrintingJobTest, PrintToFileOnAFullDiskLeavesNoFile) {
+  for (const std::size_t room : {std::size_t{0}, std::size_t{4096}}) {
+    SCOPED_TRACE(room);
+    testing_support::SmallDisk disk(64);
+    SMALL_DISK_OR_SKIP(disk);
+    disk.fill(room);
+    // Noise does not compress: the page is far larger than the room left.
+    QImage noise(400, 300, QImage::Format_RGB32);
+    std::uint32_t seed = 12345;
+    for (int y = 0; y < noise.height(); ++y)
+      for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, (seed = seed * 1664525u + 1013904223u) >> 8);
+    QLabel window;
+    window.setPixmap(QPixmap::fromImage(noise));
+    window.resize(noise.size());
+    QPrinter printer(QPrinter::HighResolution);
+    pointAtPdf(printer, QString::fromStdString(disk.path("sheet.pdf")), 600);
+    try {
+      printWindow(window, printer);
+      ADD_FAILURE() << "reported success";
+    } catch (const OutputFileError& error) {
+      EXPECT_EQ(std::string(error.what()), "Cannot write " + disk.path("sheet.pdf") + ": No space left on device");
+    }
+    EXPECT_TRUE(disk.names().empty());
+  }
+}
+
+// A link planted at the file's name is replaced by the printed file, not written through.
+TEST(WindowPrintingJobTest, PrintToFileReplacesALinkAtItsName) {
+  QTemporaryDir dir;
+  const QString victim = dir.filePath("victim.txt"), pdf = dir.filePath("linked.pdf");
+  QFile file(victim);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("precious");
+  file.close();
+  ASSERT_TRUE(QFile::link(victim, pdf));
+  QWidget window;
+  window.resize(96, 48);
+  paintBackground(window, Qt::red);
+  QPrinter printer(QPrinter::HighResolution);
+  pointAtPdf(printer, pdf, 600);
+  printWindow(window, printer);
+  EXPECT_FALSE(QFileInfo(pdf).isSymLink());
+  EXPECT_EQ(pdfPageCount(pdf), 1);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), "precious");
 }
 
 // A window whose content scrolls prints what is scrolled into view, without its scroll bars,

@@ -1,0 +1,134 @@
+// Every file kavintor-cli makes (chart, plan, sheet, new): planted symbolic and hard links never
+// lead a write elsewhere, and a full disk or a missing folder ends the command with the
+// system's reason and no file.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "CliRunner.h"
+#include "SmallDisk.h"
+
+namespace kavintor {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::runCli;
+using testing_support::slurp;
+
+struct Output {
+  const char* command;
+  const char* file;
+  const char* magic;  // how the file begins
+};
+
+const Output kOutputs[] = {
+    {"chart", "c.png", "\x89PNG"}, {"chart", "c.svg", "<?xml"},   {"chart", "c.pdf", "%PDF-"},
+    {"plan", "p.png", "\x89PNG"},  {"plan", "p.svg", "<?xml"},    {"plan", "p.pdf", "%PDF-"},
+    {"sheet", "s.pdf", "%PDF-"},   {"sheet", "s.png", "\x89PNG"},
+};
+
+class OutputFilesTest : public testing_support::CliFolderTest {
+ protected:
+  OutputFilesTest() {
+    table = path("sites.db");
+    std::ofstream(path("sites.csv"))
+        << "Address,Latitude,N or S,Longitude,E or W,Reference Long.,Date,Time,Daylight saving?,"
+           "Wall Bearing,X1,Y1,Z1,X2,Y2,Z2\n"
+           "Wall,35,S,149,E,150,2023-12-22,09:00,False,0,4,-2,3,4,2,3\n";
+    EXPECT_EQ(runCli({"new", table}).status, 0);
+    EXPECT_EQ(runCli({"import", table, path("sites.csv")}).status, 0);
+    std::ofstream(victim) << "precious";
+  }
+
+  testing_support::CliResult make(const Output& output, const std::string& out) {
+    std::vector<std::string> args{output.command, table, "--record", "1", "--out", out};
+    if (std::string(output.command) == "sheet") args.insert(args.end(), {"--dpi", "72"});
+    return runCli(args);
+  }
+
+  std::string table;
+  const std::string victim = path("victim.txt");
+};
+
+TEST_F(OutputFilesTest, PlantedLinksAreReplacedNeverWrittenThrough) {
+  for (const Output& output : kOutputs) {
+    SCOPED_TRACE(std::string(output.command) + " " + output.file);
+    for (const bool hard : {false, true}) {
+      const std::string out = path(output.file);
+      fs::remove(out);
+      fs::remove(out + ".part");
+      if (hard) {
+        fs::create_hard_link(victim, out);
+      } else {
+        fs::create_symlink(victim, out);
+        fs::create_symlink(victim, out + ".part");  // the name the sheet once wrote through
+      }
+      const auto result = make(output, out);
+      ASSERT_EQ(result.status, 0) << result.err;
+      EXPECT_FALSE(fs::is_symlink(out));
+      EXPECT_EQ(slurp(out).rfind(output.magic, 0), 0u);
+      EXPECT_EQ(slurp(victim), "precious");
+      EXPECT_EQ(fs::hard_link_count(victim), 1u);
+    }
+  }
+}
+
+TEST_F(OutputFilesTest, NewNeverOverwritesNorWritesThroughALink) {
+  fs::create_symlink(victim, path("linked.db"));
+  const auto overLink = runCli({"new", path("linked.db")});
+  EXPECT_EQ(overLink.status, 1);
+  fs::create_hard_link(victim, path("hard.db"));
+  EXPECT_EQ(runCli({"new", path("hard.db")}).status, 1);
+  fs::create_symlink(victim, path("fresh.db-creating"));
+  fs::create_hard_link(victim, path("other.db-creating"));
+  EXPECT_EQ(runCli({"new", path("fresh.db")}).status, 0);
+  EXPECT_EQ(runCli({"new", path("other.db")}).status, 0);
+  EXPECT_EQ(runCli({"dump", path("fresh.db")}).status, 0);
+  EXPECT_EQ(slurp(victim), "precious");
+}
+
+TEST_F(OutputFilesTest, AMissingFolderIsNamedWithTheSystemsReason) {
+  for (const Output& output : kOutputs) {
+    SCOPED_TRACE(std::string(output.command) + " " + output.file);
+    const std::string out = path("missing/") + output.file;
+    const auto result = make(output, out);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find(out + ": No such file or directory"), std::string::npos)
+        << result.err;
+  }
+}
+
+// A disk with no room at all, and one with room for the start of a file only.
+TEST_F(OutputFilesTest, AFullDiskEndsWithTheReasonAndNoFile) {
+  for (const std::size_t room : {std::size_t{0}, std::size_t{4096}}) {
+    for (const Output& output : kOutputs) {
+      SCOPED_TRACE(std::string(output.command) + " " + output.file + ", room " + std::to_string(room));
+      ASSERT_EQ(make(output, path(output.file)).status, 0);
+      if (fs::file_size(path(output.file)) <= room) continue;  // it fits
+      testing_support::SmallDisk disk(64);
+      SMALL_DISK_OR_SKIP(disk);
+      disk.fill(room);
+      const auto result = make(output, disk.path(output.file));
+      EXPECT_EQ(result.status, 1);
+      EXPECT_NE(result.err.find(disk.path(output.file) + ": No space left on device"), std::string::npos)
+          << result.err;
+      EXPECT_TRUE(disk.names().empty());
+    }
+  }
+}
+
+// What dump prints is the table's data leaving it: output that cannot be written is a failure.
+TEST_F(OutputFilesTest, DumpIntoAFullFileFails) {
+  const std::string command =
+      std::string(KAVINTOR_CLI) + " dump '" + table + "' > /dev/full 2> '" + path("err") + "'";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(slurp(path("err")), "Cannot write the output: No space left on device\n");
+}
+
+}  // namespace
+}  // namespace kavintor
