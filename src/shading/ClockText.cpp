@@ -39,6 +39,12 @@ std::string numberText(long double value) {
   return text;
 }
 
+std::string fixedText(long double value, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*Lf", decimals, value);
+  return text;
+}
+
 std::string hoursText(long double hours) {
   return numberText(hours) + " h";
 }

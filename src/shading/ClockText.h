@@ -18,6 +18,9 @@ std::string hoursAndMinutes(long double seconds);
 // A number with up to four significant digits and no trailing zeros: "1.5", "10".
 std::string numberText(long double value);
 
+// A number with a fixed count of decimals: "26.57".
+std::string fixedText(long double value, int decimals);
+
 // Hours as the rules write them: "2 h", "1.5 h".
 std::string hoursText(long double hours);
 

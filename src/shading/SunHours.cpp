@@ -19,6 +19,10 @@ SunHoursRequest withCheck(SunHoursRequest request) {
   return request;
 }
 
+SunConditions conditionsOf(const SunHoursRequest& request) {
+  return {std::sin(request.minElevationDeg * solar::kPi / 180)};
+}
+
 }  // namespace
 
 bool southernSite(const solar::SiteRecord& record) {
@@ -40,7 +44,7 @@ SunHoursAnswer sunHours(const solar::SiteRecord& record, const SunModel& model,
   answer.dayNumber = requestedDay(record, request);
   answer.fromSeconds = request.fromSeconds;
   answer.toSeconds = request.toSeconds;
-  const SunConditions conditions{std::sin(request.minElevationDeg * solar::kPi / 180)};
+  const SunConditions conditions = conditionsOf(request);
   answer.day =
       sunlitDay(*model.day(answer.dayNumber), readSiteGeometry(record, request.mode), conditions);
   const auto& sun = answer.day.sun;
@@ -53,6 +57,13 @@ SunHoursAnswer sunHours(const solar::SiteRecord& record, const SunModel& model,
       secondsWithin(possible, request.fromSeconds, request.toSeconds) / kHour;
   if (request.check) answer.check = evaluateCheck(*request.check, answer.day, answer.dayNumber);
   return answer;
+}
+
+YearHours sunHoursOfYear(const solar::SiteRecord& record, const SunModel& model,
+                         const SunHoursRequest& asked) {
+  const SunHoursRequest request = withCheck(asked);
+  const int year = solar::decodeDate(record.asDateTime(solar::column::kDate)).year;
+  return yearHours(model, year, readSiteGeometry(record, request.mode), conditionsOf(request));
 }
 
 }  // namespace kavintor::shading

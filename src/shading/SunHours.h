@@ -8,6 +8,7 @@
 #include "shading/SunChecks.h"
 #include "shading/SunModel.h"
 #include "shading/SunlitDay.h"
+#include "shading/YearHours.h"
 #include "solar/SiteRecord.h"
 
 namespace kavintor::shading {
@@ -38,5 +39,9 @@ int requestedDay(const solar::SiteRecord& record, const SunHoursRequest& request
 
 SunHoursAnswer sunHours(const solar::SiteRecord& record, const SunModel& model,
                         const SunHoursRequest& request);
+
+// The record's year (of its "Date") with the request's minimum elevation and outline mode.
+YearHours sunHoursOfYear(const solar::SiteRecord& record, const SunModel& model,
+                         const SunHoursRequest& request);
 
 }  // namespace kavintor::shading
