@@ -6,7 +6,10 @@
 
 #include "cli/Command.h"
 #include "cli/HoursOutput.h"
+#include "cli/OffscreenGui.h"
+#include "cli/ReplacingWrite.h"
 #include "cli/SiteRecords.h"
+#include "diagrams/YearPlot.h"
 #include "shading/ClockText.h"
 #include "shading/SunChecks.h"
 #include "shading/SunHours.h"
@@ -22,6 +25,7 @@ struct HoursOptions {
   shading::SunHoursRequest request;
   bool year = false;
   bool csv = false;
+  std::optional<std::string> plot;  // the year plot's file
 };
 
 void parseDate(const std::string& text, shading::SunHoursRequest& request) {
@@ -93,6 +97,26 @@ void parseCustomCheck(const Arguments& args, shading::SunHoursRequest& request) 
   request.check = check;
 }
 
+void checkPlotFile(const Arguments& args, const std::string& path) {
+  if (!args.flag("--year") || !args.value("--record"))
+    throw UsageError("--plot draws one record's year: give --record N and --year");
+  try {
+    diagrams::chartFileKind(path);
+  } catch (const diagrams::ChartFileError& e) {
+    throw UsageError(e.what());
+  }
+}
+
+void writePlot(const solar::SiteRecord& record, const RecordHours& hours, const std::string& path) {
+  const auto gui = offscreenGui();
+  diagrams::YearPlotMarks marks;
+  marks.recordDay = static_cast<int>(record.asDateTime(solar::column::kDate));
+  if (hours.answer.check) marks.checkDay = hours.answer.dayNumber;
+  const QByteArray bytes =
+      diagrams::yearPlotFile(diagrams::chartFileKind(path), *hours.year, marks);
+  writeFileReplacing(path, bytes.toStdString());
+}
+
 HoursOptions parseOptions(const Arguments& args) {
   HoursOptions options;
   auto& request = options.request;
@@ -105,6 +129,8 @@ HoursOptions parseOptions(const Arguments& args) {
     options.csv = *format == "csv";
   }
   options.year = args.flag("--year");
+  options.plot = args.value("--plot");
+  if (options.plot) checkPlotFile(args, *options.plot);
   if (args.flag("--closed-outline")) request.mode = shading::OutlineMode::ClosedOutline;
   if (const auto check = args.value("--check")) {
     request.check = builtInCheck(args, *check);
@@ -134,7 +160,7 @@ RecordHours recordHours(const solar::SiteRecord& record, int number, const Hours
 int runHours(const std::vector<std::string>& argv) {
   const Arguments args(argv,
                        {"--record", "--date", "--from", "--to", "--check", "--min-hours",
-                        "--min-elevation", "--model", "--format"},
+                        "--min-elevation", "--model", "--format", "--plot"},
                        {"--continuous", "--closed-outline", "--year"});
   if (args.positional().size() != 1) throw UsageError("expects one TABLE");
   const HoursOptions options = parseOptions(args);
@@ -143,8 +169,11 @@ int runHours(const std::vector<std::string>& argv) {
 
   SiteRecords table(args.positional()[0]);
   std::vector<RecordHours> results;
-  for (int n = only ? onlyNumber : 1; n <= (only ? onlyNumber : table.count()); ++n)
-    results.push_back(recordHours(table.record(n), n, options));
+  for (int n = only ? onlyNumber : 1; n <= (only ? onlyNumber : table.count()); ++n) {
+    const solar::SiteRecord& record = table.record(n);
+    results.push_back(recordHours(record, n, options));
+    if (options.plot) writePlot(record, results.back(), *options.plot);
+  }
   table.close();
 
   std::string text = options.csv ? hoursCsvHeader(options.year, options.request.check.has_value())
@@ -166,7 +195,7 @@ const RegisterCommand kHours(
     {"hours",
      "TABLE [--record N] [--date YYYY-MM-DD|NAMED] [--from HH:MM --to HH:MM] [--check NAME | "
      "--min-hours H [--continuous] [--min-elevation DEG]] [--closed-outline] [--year] "
-     "[--model classic] [--format json|csv]",
+     "[--model classic] [--format json|csv] [--year --plot FILE.png|svg|pdf]",
      runHours});
 
 }  // namespace

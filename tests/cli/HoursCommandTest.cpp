@@ -177,5 +177,21 @@ TEST_F(HoursCommandTest, AFailedHorizonWriteLeavesNoFile) {
   EXPECT_EQ(files, 2u);  // the table and its CSV only
 }
 
+TEST_F(HoursCommandTest, TheYearPlotOfOneRecordGoesToAFile) {
+  for (const char* name : {"year.png", "year.svg", "year.pdf"}) {
+    const auto result = runCli({"hours", table(), "--record", "2", "--year", "--check", "winter-2h",
+                                "--plot", path(name)});
+    EXPECT_EQ(result.status, 3)
+        << result.err;  // the check's verdict, the plot written all the same
+    EXPECT_GT(slurp(path(name)).size(), 1000u) << name;
+  }
+  EXPECT_EQ(slurp(path("year.png")).substr(1, 3), "PNG");
+  EXPECT_EQ(slurp(path("year.pdf")).substr(0, 5), "%PDF-");
+  EXPECT_EQ(runCli({"hours", table(), "--year", "--plot", path("all.png")}).status, 2);
+  EXPECT_EQ(runCli({"hours", table(), "--record", "2", "--plot", path("day.png")}).status, 2);
+  EXPECT_EQ(
+      runCli({"hours", table(), "--record", "2", "--year", "--plot", path("year.gif")}).status, 2);
+}
+
 }  // namespace
 }  // namespace kavintor
