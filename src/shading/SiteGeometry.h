@@ -34,8 +34,9 @@ struct SiteGeometry {
   std::vector<std::pair<int, int>> edges() const;
 };
 
-// The wall bearing corrected by the magnetic variation, radians, exactly as the chart and the
-// shadow plan compute it: "E or W Var." exactly "E" adds "Mag. Variation", exactly "W" subtracts.
+// The wall bearing corrected by the magnetic variation, radians, 32-bit: "E or W Var." exactly
+// "E" adds "Mag. Variation", exactly "W" subtracts it, any other text applies none. The chart and
+// the shadow plan turn the wall through this too, so all three agree on where it faces.
 float correctedWallBearingRad(const solar::SiteRecord& record);
 
 // Reads "Wall Bearing", the variation and X1..Z8. Column errors propagate.
