@@ -44,11 +44,6 @@ class RecordOnDate : public solar::SiteRecord {
 
 }  // namespace
 
-Vector3 DailyCircle::at(long double seconds) const {
-  const long double h = angleAt(seconds);
-  return std::cos(h) * cosTerm + std::sin(h) * sinTerm + constant;
-}
-
 ClassicSunDay::ClassicSunDay(const solar::SiteRecord& record, int dayNumber) {
   const RecordOnDate onDate(record, dayNumber);
   solar::SolarState state;

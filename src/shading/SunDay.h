@@ -26,6 +26,12 @@ struct DailyCircle {
   Vector3 at(long double seconds) const;
 };
 
+// The circle of a sun at a fixed declination seen from `latitude` (radians, north positive), its
+// local hour angle (from the meridian toward the west, radians) `hourAngleAtMidnight` at clock
+// time 0 and growing uniformly: the guide a model with a drifting declination can give.
+DailyCircle hourAngleCircle(long double latitude, long double declination,
+                            long double hourAngleAtMidnight, long double radiansPerSecond);
+
 class SunDay {
  public:
   virtual ~SunDay() = default;

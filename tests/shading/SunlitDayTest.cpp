@@ -196,6 +196,28 @@ TEST(SunlitDayTest, AgreesWithACountAtEverySecond) {
   }
 }
 
+TEST(SunlitDayTest, TheClassicDayIsACircleOfFixedDeclinationTurningOncePerClockDay) {
+  // What a model with its own declination and hour angle would give as its guide: built from the
+  // classic day's own values at noon, it must reproduce that day at every hour.
+  const auto record = siteRecord(40, "N", 74, "W", 75, 2023, 6, 21, 180);
+  const ClassicSunDay classic(record, static_cast<int>(record.asDateTime("Date")));
+  const long double latitude = 40 * M_PI / 180, noon = 12 * kHour;
+  const Vector3 pole{0, std::cos(latitude), std::sin(latitude)};
+  const Vector3 s = classic.direction(noon);
+  const long double declination = std::asin(dot(s, pole));
+  const long double hourAngle =
+      std::atan2(-s.x, s.z * std::cos(latitude) - s.y * std::sin(latitude));
+  const long double rate = 2 * M_PI / kSecondsPerDay;
+  const DailyCircle guide = hourAngleCircle(latitude, declination, hourAngle - rate * noon, rate);
+  // The model's obliquity is a pair of ten-digit decimals whose squares sum to 1 only to 1e-10.
+  for (long double t = 0; t <= kSecondsPerDay; t += kHour) {
+    const Vector3 a = classic.direction(t), b = guide.at(t);
+    EXPECT_NEAR(a.x, b.x, 1e-9L) << t;
+    EXPECT_NEAR(a.y, b.y, 1e-9L) << t;
+    EXPECT_NEAR(a.z, b.z, 1e-9L) << t;
+  }
+}
+
 // A model whose day only nearly follows a circle: the crossings found on the circle must be
 // refined on the real path.
 class GuidedSunDay : public SunDay {
