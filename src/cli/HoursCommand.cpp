@@ -9,6 +9,7 @@
 #include "cli/OffscreenGui.h"
 #include "cli/ReplacingWrite.h"
 #include "cli/SiteRecords.h"
+#include "diagrams/SunHoursReport.h"
 #include "diagrams/YearPlot.h"
 #include "shading/ClockText.h"
 #include "shading/SunChecks.h"
@@ -25,7 +26,8 @@ struct HoursOptions {
   shading::SunHoursRequest request;
   bool year = false;
   bool csv = false;
-  std::optional<std::string> plot;  // the year plot's file
+  std::optional<std::string> plot;    // the year plot's file
+  std::optional<std::string> report;  // the one-page report's PDF file
 };
 
 void parseDate(const std::string& text, shading::SunHoursRequest& request) {
@@ -117,6 +119,23 @@ void writePlot(const solar::SiteRecord& record, const RecordHours& hours, const 
   writeFileReplacing(path, bytes.toStdString());
 }
 
+void checkReportFile(const Arguments& args, const std::string& path) {
+  if (!args.value("--record")) throw UsageError("--report describes one record: give --record N");
+  if (!QString::fromStdString(path).endsWith(".pdf", Qt::CaseInsensitive))
+    throw UsageError("--report: '" + path + "' does not end in .pdf");
+}
+
+void writeReport(const solar::SiteRecord& record, const RecordHours& hours,
+                 const shading::SunHoursRequest& request, const std::string& path) {
+  const auto gui = offscreenGui();
+  const shading::ClassicSunModel model(record);
+  const shading::YearHours year = hours.year ? *hours.year
+                                             : shading::sunHoursOfYear(record, model, request);
+  const auto report = diagrams::sunHoursReport(record, hours.model, request.mode,
+                                               hours.checkDescription, hours.answer, year);
+  writeFileReplacing(path, diagrams::sunHoursReportPdf(report).toStdString());
+}
+
 HoursOptions parseOptions(const Arguments& args) {
   HoursOptions options;
   auto& request = options.request;
@@ -131,6 +150,8 @@ HoursOptions parseOptions(const Arguments& args) {
   options.year = args.flag("--year");
   options.plot = args.value("--plot");
   if (options.plot) checkPlotFile(args, *options.plot);
+  options.report = args.value("--report");
+  if (options.report) checkReportFile(args, *options.report);
   if (args.flag("--closed-outline")) request.mode = shading::OutlineMode::ClosedOutline;
   if (const auto check = args.value("--check")) {
     request.check = builtInCheck(args, *check);
@@ -160,7 +181,7 @@ RecordHours recordHours(const solar::SiteRecord& record, int number, const Hours
 int runHours(const std::vector<std::string>& argv) {
   const Arguments args(argv,
                        {"--record", "--date", "--from", "--to", "--check", "--min-hours",
-                        "--min-elevation", "--model", "--format", "--plot"},
+                        "--min-elevation", "--model", "--format", "--plot", "--report"},
                        {"--continuous", "--closed-outline", "--year"});
   if (args.positional().size() != 1) throw UsageError("expects one TABLE");
   const HoursOptions options = parseOptions(args);
@@ -173,6 +194,7 @@ int runHours(const std::vector<std::string>& argv) {
     const solar::SiteRecord& record = table.record(n);
     results.push_back(recordHours(record, n, options));
     if (options.plot) writePlot(record, results.back(), *options.plot);
+    if (options.report) writeReport(record, results.back(), options.request, *options.report);
   }
   table.close();
 
@@ -195,7 +217,7 @@ const RegisterCommand kHours(
     {"hours",
      "TABLE [--record N] [--date YYYY-MM-DD|NAMED] [--from HH:MM --to HH:MM] [--check NAME | "
      "--min-hours H [--continuous] [--min-elevation DEG]] [--closed-outline] [--year] "
-     "[--model classic] [--format json|csv] [--year --plot FILE.png|svg|pdf]",
+     "[--model classic] [--format json|csv] [--year --plot FILE.png|svg|pdf] [--report FILE.pdf]",
      runHours});
 
 }  // namespace

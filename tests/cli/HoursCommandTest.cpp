@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -191,6 +192,57 @@ TEST_F(HoursCommandTest, TheYearPlotOfOneRecordGoesToAFile) {
   EXPECT_EQ(runCli({"hours", table(), "--record", "2", "--plot", path("day.png")}).status, 2);
   EXPECT_EQ(
       runCli({"hours", table(), "--record", "2", "--year", "--plot", path("year.gif")}).status, 2);
+}
+
+// What a poppler tool prints for a file.
+std::string toolOutput(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    ::pclose(pipe);
+  }
+  return out;
+}
+
+TEST_F(HoursCommandTest, TheReportIsOnePageWithThePlaceTheCheckTheIntervalsAndThePlot) {
+  const auto json = runCli({"hours", table(), "--record", "2", "--check", "winter-2h"});
+  const auto result = runCli(
+      {"hours", table(), "--record", "2", "--check", "winter-2h", "--report", path("r.pdf")});
+  ASSERT_EQ(result.status, 3)
+      << result.err;  // the verdict stands; the report is written all the same
+  EXPECT_EQ(result.out, json.out);
+
+  EXPECT_TRUE(std::regex_search(toolOutput("pdfinfo '" + path("r.pdf") + "'"),
+                                std::regex(R"(\nPages: +1\n)")));
+  const std::string text = toolOutput("pdftotext -layout '" + path("r.pdf") + "' -");
+  std::smatch interval;
+  ASSERT_TRUE(std::regex_search(json.out, interval,
+                                std::regex(R"re(\[\["(\d\d:\d\d:\d\d)", "(\d\d:\d\d:\d\d)"\])re")));
+  std::smatch verdict;
+  ASSERT_TRUE(std::regex_search(json.out, verdict, std::regex(R"re("Result": "([^"]*)")re")));
+  for (const std::string& phrase :
+       {std::string("Sun Hours: London"), std::string("Latitude 51.5 N, Longitude 0.1 W"),
+        std::string("Wall Bearing 180"), std::string("Outline: below the outline"),
+        std::string("1: 10, -10, 0;"),
+        std::string("Check: 2 h between 09:00 and 15:00 at the winter solstice"), verdict[1].str(),
+        interval[1].str() + " to " + interval[2].str()})
+    EXPECT_NE(text.find(phrase), std::string::npos) << phrase << "\n" << text;
+  // The year plot is the page's one picture, across most of its width.
+  const std::string images = toolOutput("pdfimages -list '" + path("r.pdf") + "'");
+  EXPECT_EQ(count(images, "\n"), 3u) << images;
+  EXPECT_NE(images.find(" 800   400 "), std::string::npos) << images;
+}
+
+TEST_F(HoursCommandTest, AReportNeedsOneRecordAndAPdfNameAndLeavesNothingHalfWritten) {
+  EXPECT_EQ(runCli({"hours", table(), "--report", path("all.pdf")}).status, 2);
+  EXPECT_EQ(runCli({"hours", table(), "--record", "2", "--report", path("r.png")}).status, 2);
+  const auto absent = runCli({"hours", table(), "--record", "2", "--report", path("absent/r.pdf")});
+  EXPECT_EQ(absent.status, 1);
+  EXPECT_NE(absent.err.find("Cannot write"), std::string::npos) << absent.err;
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++files;
+  EXPECT_EQ(files, 2u);  // the table and its CSV only
 }
 
 }  // namespace
