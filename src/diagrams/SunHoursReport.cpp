@@ -120,10 +120,10 @@ SunHoursReport sunHoursReport(const solar::SiteRecord& record, const std::string
   report.obstruction = obstructionLines(record, mode);
   report.check = checkLines(checkDescription, answer);
   report.day = dayLines(answer, modelName);
-  YearPlotMarks marks;
-  marks.recordDay = static_cast<int>(record.asDateTime(solar::column::kDate));
-  if (answer.check) marks.checkDay = answer.dayNumber;
-  report.plot = drawYearPlot(year, marks);
+  report.year = year;
+  report.marks.recordDay = static_cast<int>(record.asDateTime(solar::column::kDate));
+  if (answer.check) report.marks.checkDay = answer.dayNumber;
+  report.plot = drawYearPlot(year, report.marks);
   return report;
 }
 

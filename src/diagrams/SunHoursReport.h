@@ -25,7 +25,9 @@ struct SunHoursReport {
   QStringList place, obstruction;  // lines
   QStringList check;               // the check and its result; or that none is asked
   QStringList day;                 // the intervals, then the totals
-  QImage plot;                     // the year plot
+  shading::YearHours year;         // what the plot shows
+  YearPlotMarks marks;
+  QImage plot;  // the year plot
 };
 
 // `checkDescription` is empty when no check is asked.
