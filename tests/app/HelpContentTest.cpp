@@ -16,7 +16,7 @@ namespace kavintor::app {
 namespace {
 
 QString shippedHelpFolder() {
-  return QFileInfo(QString(__FILE__)).absoluteDir().absoluteFilePath("../../help");
+  return QString(KAVINTOR_SOURCE_DIR "/help");
 }
 
 struct Topic {
