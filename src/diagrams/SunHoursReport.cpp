@@ -119,6 +119,7 @@ SunHoursReport sunHoursReport(const solar::SiteRecord& record, const std::string
   report.place = placeLines(record, record.asBoolean(solar::column::kDaylightSaving));
   report.obstruction = obstructionLines(record, mode);
   report.check = checkLines(checkDescription, answer);
+  if (answer.check) report.pass = answer.check->pass;
   report.day = dayLines(answer, modelName);
   report.year = year;
   report.marks.recordDay = static_cast<int>(record.asDateTime(solar::column::kDate));

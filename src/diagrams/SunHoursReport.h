@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <string>
 
 #include "diagrams/YearPlot.h"
@@ -24,6 +25,7 @@ struct SunHoursReport {
   QString title;                   // "Sun Hours: <address>"
   QStringList place, obstruction;  // lines
   QStringList check;               // the check and its result; or that none is asked
+  std::optional<bool> pass;        // whether the point meets the check, when one is asked
   QStringList day;                 // the intervals, then the totals
   shading::YearHours year;         // what the plot shows
   YearPlotMarks marks;

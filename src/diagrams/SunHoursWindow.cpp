@@ -45,6 +45,8 @@ SunHoursWindow::SunHoursWindow(records::SiteTable& table, QWidget* parent)
     : QWidget(parent, Qt::Window), table_(table) {
   setWindowTitle(QStringLiteral("Sun Hours"));
   auto* layout = new QVBoxLayout(this);
+  // The window grows with the record's intervals rather than squeezing the texts.
+  layout->setSizeConstraint(QLayout::SetMinimumSize);
   placeLabel = new QLabel;
   layout->addWidget(placeLabel);
 
@@ -64,7 +66,6 @@ SunHoursWindow::SunHoursWindow(records::SiteTable& table, QWidget* parent)
   layout->addLayout(choices);
 
   resultLabel = new QLabel;
-  resultLabel->setWordWrap(true);
   QFont bold = resultLabel->font();
   bold.setBold(true);
   resultLabel->setFont(bold);
@@ -142,19 +143,21 @@ void SunHoursWindow::refresh() {
     compute();
   } catch (const std::exception& e) {
     showProblem(QString::fromStdString(e.what()));
+    layout()->activate();
     return;
   }
   showReport();
+  layout()->activate();  // sized to the new texts now, not at the next turn of the event loop
 }
 
 void SunHoursWindow::showReport() {
   placeLabel->setText(report_->title);
-  const bool checked = report_->check.size() > 1;
-  resultLabel->setText(checked ? report_->check.mid(1).join('\n') : report_->check.join('\n'));
-  const bool pass = checked && report_->check[1].contains(QStringLiteral(": meets "));
-  resultLabel->setStyleSheet(!checked ? QString()
-                             : pass   ? QStringLiteral("color: #006400")
-                                      : QStringLiteral("color: #b00000"));
+  // The check's own line is the list above; the result and its caveat are what is new.
+  const bool checked = report_->pass.has_value();
+  resultLabel->setText((checked ? report_->check.mid(1) : report_->check).join('\n'));
+  resultLabel->setStyleSheet(!checked         ? QString()
+                             : *report_->pass ? QStringLiteral("color: #006400")
+                                              : QStringLiteral("color: #b00000"));
   dayLabel->setText(report_->day.join('\n'));
   plotLabel->setPixmap(QPixmap::fromImage(report_->plot));
   for (QPushButton* b : {copyButton, saveNumbersButton, savePlotButton, printButton})

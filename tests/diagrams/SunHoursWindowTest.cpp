@@ -77,6 +77,8 @@ TEST_F(SunHoursWindowTest, ShowsTheCurrentRecordsDayCheckAndYear) {
   EXPECT_TRUE(window.resultLabel->text().contains(
       "This point gets 3 h 49 min of sun between 09:00 and 15:00 on 21 June: meets 2 h"))
       << window.resultLabel->text().toStdString();
+  EXPECT_TRUE(window.resultLabel->styleSheet().contains("#006400"));  // met: green
+  EXPECT_TRUE(window.resultLabel->text().contains("confirm the current wording of the rule"));
   EXPECT_TRUE(window.dayLabel->text().contains("11:10:17 to 15:03:12"))
       << window.dayLabel->text().toStdString();
   EXPECT_TRUE(window.dayLabel->text().contains("Whole day: 3 h 52 min (without the obstruction"));
@@ -106,8 +108,15 @@ TEST_F(SunHoursWindowTest, FollowsTheRecordAndTheChosenCheckAndOutline) {
   EXPECT_TRUE(window.report()->obstruction.join('\n').contains("Outline: closed outline"));
   table.Varkelin.cancel();
 
+  window.checkList->setCurrentIndex(
+      window.checkList->findText("3 h between 09:00 and 15:00 at the winter solstice"));
+  EXPECT_TRUE(window.resultLabel->text().contains(": does not meet 3 h"))
+      << window.resultLabel->text().toStdString();
+  EXPECT_TRUE(window.resultLabel->styleSheet().contains("#b00000"));  // not met: red
+
   window.checkList->setCurrentIndex(0);
   EXPECT_EQ(window.resultLabel->text(), "No check asked.");
+  EXPECT_TRUE(window.resultLabel->styleSheet().isEmpty());
   EXPECT_EQ(window.numbersCsv().find("Check,"), std::string::npos);
 
   // Hidden, it leaves the record alone; shown again, it catches up.
