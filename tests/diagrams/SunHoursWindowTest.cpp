@@ -15,6 +15,7 @@
 #include "PdfPrinting.h"
 #include "RecordingMessages.h"
 #include "diagrams/SunHoursWindow.h"
+#include "platform/ui/HelpService.h"
 
 namespace kavintor::diagrams {
 namespace {
@@ -193,6 +194,27 @@ TEST_F(SunHoursWindowTest, PrintPutsTheReportOnOnePage) {
     EXPECT_TRUE(text.contains(phrase)) << phrase << "\n" << text.toStdString();
   EXPECT_EQ(testing_support::pdfImages(dialogs.pdfFile).size(), 1u);  // the year plot
   EXPECT_TRUE(messages.shown.empty());
+}
+
+class RecordingHelp : public platform::HelpService {
+ public:
+  RecordingHelp() : previous_(platform::installHelpService(this)) {}
+  ~RecordingHelp() override { platform::installHelpService(previous_); }
+  void showTopic(const QString&, int context) override { contexts.push_back(context); }
+  std::vector<int> contexts;
+
+ private:
+  platform::HelpService* previous_;
+};
+
+TEST_F(SunHoursWindowTest, HelpOpensTheSunHoursTopicAndCloseHides) {
+  RecordingHelp help;
+  SunHoursWindow window(table);
+  window.open();
+  window.helpButton->click();
+  EXPECT_EQ(help.contexts, std::vector<int>{118});
+  window.closeButton->click();
+  EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(SunHoursWindowTest, TheSiteMenuItemOpensOneWindowForTheTable) {
