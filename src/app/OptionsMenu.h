@@ -9,7 +9,7 @@ class QMenuBar;
 namespace kavintor::app {
 
 // The help topic on the two models, which F1 on the item opens.
-inline constexpr int kSunModelsHelpContext = 118;
+inline constexpr int kSunModelsHelpContext = 121;
 
 // Appends "&Options" (object name Options1) with its item (Precisesunposition1), checked as the
 // saved setting says, with kSunModelsHelpContext as its help context.

@@ -18,6 +18,7 @@
 #include "app/TForm3.h"
 #include "app/WindowRefs.h"
 #include "diagrams/PlanCommand.h"
+#include "diagrams/SunHoursWindow.h"
 #include "diagrams/SunPathChartCommand.h"
 #include "diagrams/TForm4.h"
 #include "platform/ui/CommandBinding.h"
@@ -185,6 +186,7 @@ void TForm1::createSiteMenu() {
   Plot1->setShortcut(QKeySequence(Qt::Key_F6));
   Shadow1 = createMenuItem(Site1, "Shadow1", kShadowCaption, &TForm1::Button2Click);
   Shadow1->setShortcut(QKeySequence(Qt::Key_F7));
+  diagrams::addSunHoursMenuItem(*Site1, *this, *this);
 }
 
 void TForm1::createPopupHelpMenu() {

@@ -5,18 +5,12 @@
 #include <limits>
 #include <string>
 
+#include "shading/SiteGeometry.h"
 #include "solar/AngleRoutines.h"
 #include "solar/Units.h"
 
 namespace kavintor::diagrams {
 namespace {
-
-using solar::kOneOver180;
-using solar::kPi;
-
-constexpr std::string_view kWallBearing = "Wall Bearing";
-constexpr std::string_view kMagVariation = "Mag. Variation";
-constexpr std::string_view kEorWVar = "E or W Var.";
 
 // Row of a corner at distance x along the wall bearing: the largest X sits on row 0.
 long double rowOf(float x, float maxX, float scale) {
@@ -83,13 +77,7 @@ PixelPoint outlinePixel(const ObstructionPoints& points, int index, const PlanFr
 }
 
 float correctedWallBearingRad(const solar::SiteRecord& record) {
-  float w = static_cast<float>(record.asFloat(kWallBearing) * kPi * kOneOver180);
-  const std::string variationSide = record.asText(kEorWVar);
-  if (variationSide == "E")
-    w = static_cast<float>(record.asFloat(kMagVariation) * kPi * kOneOver180 + w);
-  else if (variationSide == "W")
-    w = static_cast<float>(w - record.asFloat(kMagVariation) * kPi * kOneOver180);
-  return w;
+  return shading::correctedWallBearingRad(record);
 }
 
 float clampedSin(float elevationRad) {

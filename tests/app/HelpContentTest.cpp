@@ -27,7 +27,7 @@ struct Topic {
 };
 
 const Topic kTopics[] = {
-    {100, "Kavintor overview", "How to read the chart"},
+    {100, "Kavintor overview", "whose hours follow the true, straight edges"},
     {101, "Address", "30 characters"},
     {102, "Latitude", "Range 0 to 90"},
     {103, "N or S", "must enter N or S"},
@@ -45,7 +45,10 @@ const Topic kTopics[] = {
     {115, "Xn, Yn, Zn: the obstruction's corners", "Positive to the right"},
     {116, "Tutorial 1: a winter day at a north-facing window", "File, New"},
     {117, "Tutorial 2: a summer evening on a west-facing patio", "Daylight saving?"},
-    {118, "The sun's two models: classic and precise", "Options, Precise sun position"},
+    {118, "Sun Hours", "the obstruction's true edges"},
+    {119, "Solar-access checks", "confirm the current wording of the rule"},
+    {120, "Outline modes", "Closed outline"},
+    {121, "The sun's two models: classic and precise", "Options, Precise sun position"},
 };
 
 class ShippedTopic : public testing::TestWithParam<Topic> {};

@@ -54,7 +54,7 @@ TEST_F(SunModelOptionTest, TheOptionsMenuComesBeforeHelpWithAnUncheckedItem) {
   EXPECT_FALSE(preciseItem().isChecked());
   EXPECT_EQ(savedSunModel(), solar::SunModel::Classic);
   // F1 on it opens the topic on the two models.
-  EXPECT_EQ(platform::resolveHelpContext(&preciseItem()), 118);
+  EXPECT_EQ(platform::resolveHelpContext(&preciseItem()), 121);
 }
 
 TEST_F(SunModelOptionTest,

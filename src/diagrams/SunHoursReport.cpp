@@ -1,0 +1,182 @@
+#include "diagrams/SunHoursReport.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "diagrams/ChartExport.h"
+#include "shading/ClockText.h"
+#include "solar/Calendar.h"
+
+namespace kavintor::diagrams {
+namespace {
+
+// The page is laid out in pixels of an A4 sheet at 96 dpi and scaled onto the device, so the
+// report looks the same on a PDF page and on any printer.
+constexpr int kPageWidth = 794, kPageHeight = 1123;
+constexpr int kMargin = 48;
+constexpr int kLine = 17;
+
+QString text(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+QString angle(const solar::SiteRecord& record, std::string_view value, std::string_view side) {
+  return text(shading::numberText(record.asFloat(value)) + " " + record.asText(side));
+}
+
+QStringList placeLines(const solar::SiteRecord& record, bool daylightSaving) {
+  using namespace solar::column;
+  return {
+      QStringLiteral("Latitude %1, Longitude %2, Reference Long. %3")
+          .arg(angle(record, kLatitude, kNorS), angle(record, kLongitude, kEorW),
+               text(shading::numberText(record.asFloat(kReferenceLong)))),
+      QStringLiteral("Times are the record's clock: %1")
+          .arg(daylightSaving ? QStringLiteral("daylight saving, one hour ahead of standard time")
+                              : QStringLiteral("standard time"))};
+}
+
+QStringList obstructionLines(const solar::SiteRecord& record, shading::OutlineMode mode) {
+  QStringList lines{
+      QStringLiteral("Wall Bearing %1, Mag. Variation %2")
+          .arg(text(shading::numberText(record.asFloat("Wall Bearing"))),
+               angle(record, "Mag. Variation", "E or W Var.")),
+      mode == shading::OutlineMode::ClosedOutline
+          ? QStringLiteral("Outline: closed outline (only what lies inside it hides the sun)")
+          : QStringLiteral("Outline: below the outline (everything below it hides the sun)")};
+  const auto outline = shading::readSiteGeometry(record, mode).outline;
+  QString corners;
+  for (std::size_t k = 0; k < outline.size(); ++k)
+    corners +=
+        QStringLiteral("%1%2: %3, %4, %5")
+            .arg(k ? QStringLiteral(";  ") : QString())
+            .arg(k + 1)
+            .arg(text(shading::numberText(outline[k].x)), text(shading::numberText(outline[k].y)),
+                 text(shading::numberText(outline[k].z)));
+  lines << (outline.empty() ? QStringLiteral("No corner points in front of the observer")
+                            : QStringLiteral("Corner points X, Y, Z  ") + corners);
+  return lines;
+}
+
+QString hoursLine(const QString& what, long double hours, long double possible) {
+  return QStringLiteral("%1: %2 (without the obstruction %3)")
+      .arg(what, text(shading::hoursAndMinutes(hours * 3600)),
+           text(shading::hoursAndMinutes(possible * 3600)));
+}
+
+QStringList dayLines(const shading::SunHoursAnswer& a, const std::string& modelName) {
+  QStringList lines{QStringLiteral("Sun at the observer on %1 (%2 model):")
+                        .arg(text(shading::dayAndMonth(a.dayNumber)), text(modelName))};
+  for (const auto& interval : a.day.sun)
+    lines << QStringLiteral("    %1 to %2")
+                 .arg(text(shading::clockTime(interval.start)),
+                      text(shading::clockTime(interval.end)));
+  if (a.day.sun.empty()) lines << QStringLiteral("    no sun");
+  const QString window =
+      text(shading::clockMinutes(a.fromSeconds) + " to " + shading::clockMinutes(a.toSeconds));
+  lines << hoursLine(QStringLiteral("Whole day"), a.hours, a.possibleHours)
+        << hoursLine(QStringLiteral("From ") + window, a.windowHours, a.possibleWindowHours)
+        << QStringLiteral("Longest stretch from %1: %2")
+               .arg(window, text(shading::hoursAndMinutes(a.longestHours * 3600)));
+  return lines;
+}
+
+QStringList checkLines(const std::string& description, const shading::SunHoursAnswer& a) {
+  if (!a.check) return {QStringLiteral("No check asked.")};
+  return {QStringLiteral("Check: %1").arg(text(description)),
+          QStringLiteral("Result: %1").arg(text(a.check->text)),
+          QStringLiteral("The hours are for this one point; confirm the current wording of the "
+                         "rule that applies.")};
+}
+
+int paintBlock(QPainter& painter, int y, const QString& heading, const QStringList& lines) {
+  QFont bold = painter.font();
+  bold.setBold(true);
+  const QFont plain = painter.font();
+  painter.setFont(bold);
+  painter.drawText(QRect(kMargin, y, kPageWidth - 2 * kMargin, kLine), Qt::AlignLeft, heading);
+  painter.setFont(plain);
+  y += kLine;
+  for (const QString& line : lines) {
+    const QRect box(kMargin, y, kPageWidth - 2 * kMargin, 3 * kLine);
+    const QRect used = painter.boundingRect(box, Qt::AlignLeft | Qt::TextWordWrap, line);
+    painter.drawText(box, Qt::AlignLeft | Qt::TextWordWrap, line);
+    y += std::max(kLine, used.height());
+  }
+  return y + kLine / 2;
+}
+
+}  // namespace
+
+SunHoursReport sunHoursReport(const solar::SiteRecord& record, const std::string& modelName,
+                              shading::OutlineMode mode, const std::string& checkDescription,
+                              const shading::SunHoursAnswer& answer,
+                              const shading::YearHours& year) {
+  SunHoursReport report;
+  report.title = QStringLiteral("Sun Hours: ") + text(record.asText("Address"));
+  report.place = placeLines(record, record.asBoolean(solar::column::kDaylightSaving));
+  report.obstruction = obstructionLines(record, mode);
+  report.check = checkLines(checkDescription, answer);
+  if (answer.check) report.pass = answer.check->pass;
+  report.day = dayLines(answer, modelName);
+  report.year = year;
+  report.marks.recordDay = static_cast<int>(record.asDateTime(solar::column::kDate));
+  if (answer.check) report.marks.checkDay = answer.dayNumber;
+  report.plot = drawYearPlot(year, report.marks);
+  return report;
+}
+
+void paintSunHoursReport(QPainter& painter, const SunHoursReport& report) {
+  painter.save();
+  const QRect device = painter.viewport();
+  const double scale =
+      std::min(double(device.width()) / kPageWidth, double(device.height()) / kPageHeight);
+  painter.setViewport(device.x(), device.y(), int(kPageWidth * scale), int(kPageHeight * scale));
+  painter.setWindow(0, 0, kPageWidth, kPageHeight);
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(12);
+  QFont title = font;
+  title.setPixelSize(18);
+  title.setBold(true);
+  painter.setFont(title);
+  painter.drawText(QRect(kMargin, kMargin, kPageWidth - 2 * kMargin, 28), Qt::AlignLeft,
+                   report.title);
+  painter.setFont(font);
+  int y = kMargin + 36;
+  y = paintBlock(painter, y, QStringLiteral("Place"), report.place);
+  y = paintBlock(painter, y, QStringLiteral("Obstruction"), report.obstruction);
+  y = paintBlock(painter, y, QStringLiteral("Check"), report.check);
+  y = paintBlock(painter, y, QStringLiteral("The day"), report.day);
+  // The plot keeps its proportions across the page's width, below the text.
+  const int width = kPageWidth - 2 * kMargin;
+  const int height = report.plot.isNull() ? 0 : width * report.plot.height() / report.plot.width();
+  if (height > 0)
+    painter.drawImage(QRect(kMargin, std::min(y, kPageHeight - kMargin - height), width, height),
+                      report.plot);
+  painter.restore();
+}
+
+bool printSunHoursReport(QPagedPaintDevice& device, const SunHoursReport& report) {
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  paintSunHoursReport(painter, report);
+  return painter.end();
+}
+
+QByteArray sunHoursReportPdf(const SunHoursReport& report) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly)) throw ChartFileError("Cannot make the report");
+  QPdfWriter pdf(&buffer);
+  pdf.setResolution(300);
+  pdf.setTitle(report.title);
+  pdf.setPageLayout(
+      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+  if (!printSunHoursReport(pdf, report)) throw ChartFileError("Cannot make the report");
+  buffer.close();
+  return bytes;
+}
+
+}  // namespace kavintor::diagrams

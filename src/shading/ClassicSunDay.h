@@ -1,0 +1,27 @@
+// The classic model's sun over one day: the calculation's own day quantities (day angle,
+// latitude, longitude correction, equation of time) fixed for the date, the hour angle running
+// uniformly with the clock. Its path is exactly a circle of the sky.
+#pragma once
+
+#include "shading/SunDay.h"
+#include "solar/SiteRecord.h"
+
+namespace kavintor::shading {
+
+class ClassicSunDay : public SunDay {
+ public:
+  // The day `dayNumber` (whole days, day 0 = 30 December 1899) of the site in `record`: reads
+  // "Latitude", "N or S", "E or W", "Reference Long.", "Longitude" and "Daylight saving?"; the
+  // record's own date is not read. The clock is standard time by the reference longitude, one
+  // hour ahead when "Daylight saving?" is true. Column and calendar errors propagate.
+  ClassicSunDay(const solar::SiteRecord& record, int dayNumber);
+
+  Vector3 direction(long double seconds) const override { return circle_.at(seconds); }
+  const DailyCircle& circle() const override { return circle_; }
+  bool exact() const override { return true; }
+
+ private:
+  DailyCircle circle_;
+};
+
+}  // namespace kavintor::shading

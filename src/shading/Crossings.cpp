@@ -1,0 +1,66 @@
+#include "shading/Crossings.h"
+
+#include <cmath>
+
+namespace kavintor::shading {
+namespace {
+
+long double dayTime(const DailyCircle& circle, long double h) {
+  long double t = std::fmod((h - circle.angleAtMidnight) / circle.radiansPerSecond, kSecondsPerDay);
+  if (t < 0) t += kSecondsPerDay;
+  return t;
+}
+
+// Newton steps on f(t) = normal·direction(t) - offset, the slope from a difference over a second
+// (the direction turns smoothly over minutes).
+long double refine(const WallFrameDay& day, const Vector3& normal, long double offset,
+                   long double t) {
+  constexpr int kSteps = 8;
+  constexpr long double kDone = 1e-6L, kHalfStep = 0.5L;
+  const auto f = [&](long double at) { return dot(normal, day.direction(at)) - offset; };
+  for (int i = 0; i < kSteps; ++i) {
+    const long double slope = f(t + kHalfStep) - f(t - kHalfStep);
+    if (slope == 0) break;
+    const long double step = f(t) / slope;
+    t -= step;
+    if (std::fabs(step) < kDone) break;
+  }
+  return t;
+}
+
+}  // namespace
+
+WallFrameDay::WallFrameDay(const SunDay& day, float wallBearingRad)
+    : day_(day),
+      sinW_(std::sin(static_cast<long double>(wallBearingRad))),
+      cosW_(std::cos(static_cast<long double>(wallBearingRad))) {
+  circle_ = day.circle();
+  circle_.cosTerm = rotate(circle_.cosTerm);
+  circle_.sinTerm = rotate(circle_.sinTerm);
+  circle_.constant = rotate(circle_.constant);
+}
+
+Vector3 WallFrameDay::rotate(const Vector3& s) const {
+  return {s.x * sinW_ + s.y * cosW_, s.x * cosW_ - s.y * sinW_, s.z};
+}
+
+Vector3 WallFrameDay::direction(long double seconds) const {
+  return exact() ? circle_.at(seconds) : rotate(day_.direction(seconds));
+}
+
+std::vector<long double> crossingTimes(const WallFrameDay& day, const Vector3& normal,
+                                       long double offset) {
+  const DailyCircle& circle = day.circle();
+  const long double a = dot(normal, circle.cosTerm), b = dot(normal, circle.sinTerm);
+  const long double c = dot(normal, circle.constant) - offset;
+  const long double r = std::hypot(a, b);
+  if (!(r > 0) || std::fabs(c) > r) return {};
+  // a cos h + b sin h = r cos(h - phi)
+  const long double phi = std::atan2(b, a), spread = std::acos(-c / r);
+  std::vector<long double> times{dayTime(circle, phi - spread), dayTime(circle, phi + spread)};
+  if (!day.exact())
+    for (long double& t : times) t = refine(day, normal, offset, t);
+  return times;
+}
+
+}  // namespace kavintor::shading

@@ -1,0 +1,34 @@
+// The moments of a day at which the sun's direction crosses a plane through the observer (or,
+// for a minimum elevation, a cone around the vertical): where normal·s = offset.
+#pragma once
+
+#include <vector>
+
+#include "shading/SunDay.h"
+
+namespace kavintor::shading {
+
+// The sun's path in the wall's frame: the day's circle rotated once, and direction() through it.
+class WallFrameDay {
+ public:
+  WallFrameDay(const SunDay& day, float wallBearingRad);
+
+  Vector3 direction(long double seconds) const;
+  const DailyCircle& circle() const { return circle_; }
+  bool exact() const { return day_.exact(); }
+
+ private:
+  Vector3 rotate(const Vector3& eastNorthUp) const;
+
+  const SunDay& day_;
+  long double sinW_, cosW_;
+  DailyCircle circle_;
+};
+
+// Times in [0, 86400) where normal·direction(t) = offset. On the circle this is
+// a·cos h + b·sin h + c = 0, at most two solutions per day; when the circle is only a guide,
+// each is refined by Newton steps on the real direction.
+std::vector<long double> crossingTimes(const WallFrameDay& day, const Vector3& normal,
+                                       long double offset);
+
+}  // namespace kavintor::shading

@@ -1,0 +1,54 @@
+#include "shading/SiteGeometry.h"
+
+#include <cmath>
+#include <string>
+
+#include "solar/Units.h"
+
+namespace kavintor::shading {
+
+using solar::kOneOver180;
+using solar::kPi;
+
+Vector3 SiteGeometry::toWallFrame(const Vector3& s) const {
+  const long double sinW = std::sin(static_cast<long double>(wallBearingRad));
+  const long double cosW = std::cos(static_cast<long double>(wallBearingRad));
+  return {s.x * sinW + s.y * cosW, s.x * cosW - s.y * sinW, s.z};
+}
+
+std::vector<std::pair<int, int>> SiteGeometry::edges() const {
+  std::vector<std::pair<int, int>> list;
+  const int n = static_cast<int>(outline.size());
+  for (int i = 0; i + 1 < n; ++i) list.emplace_back(i, i + 1);
+  // Two points closed give the same edge twice, which encloses nothing.
+  if (mode == OutlineMode::ClosedOutline && n >= 2) list.emplace_back(n - 1, 0);
+  return list;
+}
+
+float correctedWallBearingRad(const solar::SiteRecord& record) {
+  float w = static_cast<float>(record.asFloat("Wall Bearing") * kPi * kOneOver180);
+  const std::string side = record.asText("E or W Var.");
+  if (side == "E")
+    w = static_cast<float>(record.asFloat("Mag. Variation") * kPi * kOneOver180 + w);
+  else if (side == "W")
+    w = static_cast<float>(w - record.asFloat("Mag. Variation") * kPi * kOneOver180);
+  return w;
+}
+
+SiteGeometry readSiteGeometry(const solar::SiteRecord& record, OutlineMode mode) {
+  SiteGeometry site;
+  site.wallBearingRad = correctedWallBearingRad(record);
+  site.mode = mode;
+  constexpr int kCorners = 8;
+  for (int i = 0; i < kCorners; ++i) {
+    const std::string n = std::to_string(i + 1);
+    const float x = static_cast<float>(record.asFloat("X" + n));
+    const float y = static_cast<float>(record.asFloat("Y" + n));
+    const float z = static_cast<float>(record.asFloat("Z" + n));
+    if (!(x > 0)) break;
+    site.outline.push_back({x, y, z});
+  }
+  return site;
+}
+
+}  // namespace kavintor::shading

@@ -1,0 +1,69 @@
+#include "shading/SunHours.h"
+
+#include <cmath>
+
+#include "solar/Calendar.h"
+#include "solar/Units.h"
+
+namespace kavintor::shading {
+namespace {
+
+constexpr long double kHour = 3600;
+
+SunHoursRequest withCheck(SunHoursRequest request) {
+  if (!request.check) return request;
+  if (request.check->date) request.namedDate = request.check->date;
+  request.fromSeconds = request.check->fromSeconds;
+  request.toSeconds = request.check->toSeconds;
+  request.minElevationDeg = request.check->minElevationDeg;
+  return request;
+}
+
+SunConditions conditionsOf(const SunHoursRequest& request) {
+  return {std::sin(request.minElevationDeg * solar::kPi / 180)};
+}
+
+}  // namespace
+
+bool southernSite(const solar::SiteRecord& record) {
+  return record.asText(solar::column::kNorS) == "S";
+}
+
+int requestedDay(const solar::SiteRecord& record, const SunHoursRequest& request) {
+  const int recordDay = static_cast<int>(record.asDateTime(solar::column::kDate));
+  if (request.namedDate)
+    return namedDateDay(*request.namedDate, solar::decodeDate(recordDay).year,
+                        southernSite(record));
+  return request.dayNumber.value_or(recordDay);
+}
+
+SunHoursAnswer sunHours(const solar::SiteRecord& record, const SunModel& model,
+                        const SunHoursRequest& asked) {
+  const SunHoursRequest request = withCheck(asked);
+  SunHoursAnswer answer;
+  answer.dayNumber = requestedDay(record, request);
+  answer.fromSeconds = request.fromSeconds;
+  answer.toSeconds = request.toSeconds;
+  const SunConditions conditions = conditionsOf(request);
+  answer.day =
+      sunlitDay(*model.day(answer.dayNumber), readSiteGeometry(record, request.mode), conditions);
+  const auto& sun = answer.day.sun;
+  const auto& possible = answer.day.possible;
+  answer.hours = totalSeconds(sun) / kHour;
+  answer.windowHours = secondsWithin(sun, request.fromSeconds, request.toSeconds) / kHour;
+  answer.longestHours = longestWithin(sun, 0, kSecondsPerDay) / kHour;
+  answer.possibleHours = totalSeconds(possible) / kHour;
+  answer.possibleWindowHours =
+      secondsWithin(possible, request.fromSeconds, request.toSeconds) / kHour;
+  if (request.check) answer.check = evaluateCheck(*request.check, answer.day, answer.dayNumber);
+  return answer;
+}
+
+YearHours sunHoursOfYear(const solar::SiteRecord& record, const SunModel& model,
+                         const SunHoursRequest& asked) {
+  const SunHoursRequest request = withCheck(asked);
+  const int year = solar::decodeDate(record.asDateTime(solar::column::kDate)).year;
+  return yearHours(model, year, readSiteGeometry(record, request.mode), conditionsOf(request));
+}
+
+}  // namespace kavintor::shading

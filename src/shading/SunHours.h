@@ -1,0 +1,47 @@
+// The sun-hours answer for one site record: the day's intervals and totals, with and without
+// the obstruction, and a check's result when one is asked.
+#pragma once
+
+#include <optional>
+
+#include "shading/SiteGeometry.h"
+#include "shading/SunChecks.h"
+#include "shading/SunModel.h"
+#include "shading/SunlitDay.h"
+#include "shading/YearHours.h"
+#include "solar/SiteRecord.h"
+
+namespace kavintor::shading {
+
+struct SunHoursRequest {
+  std::optional<int> dayNumber;        // nothing: the record's "Date"
+  std::optional<NamedDate> namedDate;  // in the record's year; before dayNumber
+  long double fromSeconds = kDefaultFrom, toSeconds = kDefaultTo;
+  long double minElevationDeg = 0;
+  std::optional<SunCheck> check;  // its date, window and elevation replace the above
+  OutlineMode mode = OutlineMode::BelowOutline;
+};
+
+struct SunHoursAnswer {
+  int dayNumber = 0;
+  long double fromSeconds = 0, toSeconds = 0;
+  SunlitDay day;
+  long double hours = 0, windowHours = 0, longestHours = 0;
+  long double possibleHours = 0, possibleWindowHours = 0;
+  std::optional<CheckResult> check;
+};
+
+// Whether the record's site lies south of the equator ("N or S" is "S").
+bool southernSite(const solar::SiteRecord& record);
+
+// The day the request asks about, resolved against the record.
+int requestedDay(const solar::SiteRecord& record, const SunHoursRequest& request);
+
+SunHoursAnswer sunHours(const solar::SiteRecord& record, const SunModel& model,
+                        const SunHoursRequest& request);
+
+// The record's year (of its "Date") with the request's minimum elevation and outline mode.
+YearHours sunHoursOfYear(const solar::SiteRecord& record, const SunModel& model,
+                         const SunHoursRequest& request);
+
+}  // namespace kavintor::shading

@@ -1,0 +1,32 @@
+// A sun model as the sun-hours calculation uses it: the sun over any day of one site.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "shading/SunDay.h"
+#include "solar/PlainSiteRecord.h"
+#include "solar/SiteRecord.h"
+
+namespace kavintor::shading {
+
+class SunModel {
+ public:
+  virtual ~SunModel() = default;
+  // The sun over the day `dayNumber` (day 0 = 30 December 1899) in the site's clock.
+  virtual std::unique_ptr<SunDay> day(int dayNumber) const = 0;
+  virtual std::string name() const = 0;  // as the user chooses it: "classic", "precise"
+};
+
+// The classic model for the site of `record`; the columns it needs are read once, here.
+class ClassicSunModel : public SunModel {
+ public:
+  explicit ClassicSunModel(const solar::SiteRecord& record);
+  std::unique_ptr<SunDay> day(int dayNumber) const override;
+  std::string name() const override { return "classic"; }
+
+ private:
+  solar::PlainSiteRecord site_;
+};
+
+}  // namespace kavintor::shading

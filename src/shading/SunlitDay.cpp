@@ -1,0 +1,121 @@
+#include "shading/SunlitDay.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "shading/Crossings.h"
+
+namespace kavintor::shading {
+namespace {
+
+// How far outside an edge's span a crossing may fall through rounding and still be kept: the
+// state's change is then confirmed or not by the pieces on either side.
+constexpr long double kSpanSlack = 1e-9L;
+
+bool within(long double value, long double a, long double b) {
+  const long double slack = kSpanSlack * (1 + std::fabs(value));
+  return value >= std::min(a, b) - slack && value <= std::max(a, b) + slack;
+}
+
+class MomentsOfChange {
+ public:
+  MomentsOfChange(const WallFrameDay& day, const SiteGeometry& site,
+                  const ProjectedOutline& outline)
+      : day_(day), site_(site), outline_(outline) {}
+
+  std::vector<long double> collect(const SunConditions& conditions) {
+    add(crossingTimes(day_, {0, 0, 1}, 0));  // the horizon
+    if (conditions.minElevationSine != 0)
+      add(crossingTimes(day_, {0, 0, 1}, conditions.minElevationSine));
+    add(crossingTimes(day_, {1, 0, 0}, 0));  // the wall's plane
+    for (const auto& [i, j] : outline_.edges()) addEdge(i, j);
+    if (site_.mode == OutlineMode::BelowOutline)
+      for (int i = 0; i < static_cast<int>(site_.outline.size()); ++i) addBelowCorner(i);
+    times_.push_back(0);
+    times_.push_back(kSecondsPerDay);
+    std::erase_if(times_, [](long double t) { return !(t >= 0 && t <= kSecondsPerDay); });
+    std::sort(times_.begin(), times_.end());
+    return times_;
+  }
+
+ private:
+  void add(const std::vector<long double>& times) {
+    times_.insert(times_.end(), times.begin(), times.end());
+  }
+
+  // Where the sun crosses the edge's plane within the edge's span.
+  void addEdge(int i, int j) {
+    const Vector3& a = site_.outline[i];
+    const Vector3& b = site_.outline[j];
+    const Projected pa = outline_.points()[i], pb = outline_.points()[j];
+    for (long double t : crossingTimes(day_, cross(a, b), 0)) {
+      const Vector3 s = day_.direction(t);
+      if (s.x > 0 && within(s.y / s.x, pa.u, pb.u)) times_.push_back(t);
+    }
+  }
+
+  // Where the sun passes beneath a corner: an end of the outline, or where it turns back.
+  void addBelowCorner(int i) {
+    const Vector3& p = site_.outline[i];
+    const long double v = outline_.points()[i].v;
+    for (long double t : crossingTimes(day_, {p.y, -p.x, 0}, 0)) {
+      const Vector3 s = day_.direction(t);
+      if (s.x > 0 && s.z / s.x <= v + kSpanSlack * (1 + std::fabs(v))) times_.push_back(t);
+    }
+  }
+
+  const WallFrameDay& day_;
+  const SiteGeometry& site_;
+  const ProjectedOutline& outline_;
+  std::vector<long double> times_;
+};
+
+void extend(std::vector<Interval>& intervals, long double start, long double end) {
+  if (!intervals.empty() && intervals.back().end == start)
+    intervals.back().end = end;
+  else
+    intervals.push_back({start, end});
+}
+
+}  // namespace
+
+SunlitDay sunlitDay(const SunDay& day, const SiteGeometry& site, const SunConditions& conditions) {
+  const WallFrameDay wallDay(day, site.wallBearingRad);
+  const ProjectedOutline outline(site);
+  const std::vector<long double> times =
+      MomentsOfChange(wallDay, site, outline).collect(conditions);
+  SunlitDay result;
+  for (std::size_t k = 0; k + 1 < times.size(); ++k) {
+    const long double from = times[k], to = times[k + 1];
+    if (!(to > from)) continue;
+    const Vector3 s = wallDay.direction((from + to) / 2);
+    if (!possibleSun(s, conditions)) continue;
+    extend(result.possible, from, to);
+    if (!outline.hides(s)) extend(result.sun, from, to);
+  }
+  return result;
+}
+
+long double totalSeconds(const std::vector<Interval>& intervals) {
+  long double total = 0;
+  for (const Interval& i : intervals) total += i.length();
+  return total;
+}
+
+long double secondsWithin(const std::vector<Interval>& intervals, long double from,
+                          long double to) {
+  long double total = 0;
+  for (const Interval& i : intervals)
+    total += std::max(0.0L, std::min(i.end, to) - std::max(i.start, from));
+  return total;
+}
+
+long double longestWithin(const std::vector<Interval>& intervals, long double from,
+                          long double to) {
+  long double longest = 0;
+  for (const Interval& i : intervals)
+    longest = std::max(longest, std::min(i.end, to) - std::max(i.start, from));
+  return longest;
+}
+
+}  // namespace kavintor::shading

@@ -1,0 +1,234 @@
+// The Sun Hours window over a site table opened on a copy of the example table: the numbers of
+// the current record (the same as kavintor-cli hours gives), following the record, the check
+// and outline lists, Copy, Save Numbers, Save Plot, Print and the Site menu's item.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "PdfPrinting.h"
+#include "RecordingMessages.h"
+#include "diagrams/SunHoursWindow.h"
+#include "platform/ui/HelpService.h"
+
+namespace kavintor::diagrams {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Save dialogs that answer with the paths the test queues; print dialogs print to a PDF file.
+class SaveAndPrintDialogs : public testing_support::PdfPrintDialogs {
+ public:
+  std::optional<std::string> saveFile(QWidget*,
+                                      const platform::FileDialogOptions& options) override {
+    saveTitles.push_back(options.title);
+    if (saveAnswers.empty()) return std::nullopt;
+    auto answer = saveAnswers.front();
+    saveAnswers.pop_front();
+    return answer;
+  }
+  std::deque<std::string> saveAnswers;
+  std::vector<std::string> saveTitles;
+};
+
+std::string slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class SunHoursWindowTest : public ::testing::Test {
+ protected:
+  SunHoursWindowTest() {
+    folder = fs::temp_directory_path() /
+             ("kavintor-sunhours-" + std::to_string(::getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::copy_file(fs::path(KAVINTOR_SOURCE_DIR) / "examples" / "Examples.db",
+                  folder / "Examples.db");
+    table.openFile((folder / "Examples.db").string());
+  }
+  ~SunHoursWindowTest() override {
+    table.Varkelin.close();
+    fs::remove_all(folder);
+  }
+
+  fs::path folder;
+  testing_support::RecordingMessages messages;
+  SaveAndPrintDialogs dialogs;
+  records::SiteTable table;
+};
+
+TEST_F(SunHoursWindowTest, ShowsTheCurrentRecordsDayCheckAndYear) {
+  SunHoursWindow window(table);
+  window.open();
+  ASSERT_TRUE(window.report()) << window.resultLabel->text().toStdString();
+  EXPECT_EQ(window.windowTitle(), "Sun Hours");
+  EXPECT_EQ(window.placeLabel->text(), "Sun Hours: Opera House forecourt, Sydney");
+  // The first built-in check is chosen; Sydney's winter solstice is 21 June.
+  EXPECT_EQ(window.checkList->currentText(), "2 h between 09:00 and 15:00 at the winter solstice");
+  EXPECT_TRUE(window.resultLabel->text().contains(
+      "This point gets 3 h 49 min of sun between 09:00 and 15:00 on 21 June: meets 2 h"))
+      << window.resultLabel->text().toStdString();
+  EXPECT_TRUE(window.resultLabel->styleSheet().contains("#006400"));  // met: green
+  EXPECT_TRUE(window.resultLabel->text().contains("confirm the current wording of the rule"));
+  EXPECT_TRUE(window.dayLabel->text().contains("11:10:17 to 15:03:12"))
+      << window.dayLabel->text().toStdString();
+  EXPECT_TRUE(window.dayLabel->text().contains("Whole day: 3 h 52 min (without the obstruction"));
+  ASSERT_FALSE(window.plotLabel->pixmap().isNull());
+  EXPECT_EQ(window.plotLabel->pixmap().size(), QSize(kYearPlotWidthPx, kYearPlotHeightPx));
+  EXPECT_EQ(window.plotLabel->pixmap().toImage(),
+            window.report()->plot.convertToFormat(window.plotLabel->pixmap().toImage().format()));
+}
+
+TEST_F(SunHoursWindowTest, FollowsTheRecordAndTheChosenCheckAndOutline) {
+  SunHoursWindow window(table);
+  window.open();
+  table.Varkelin.moveTo(3);  // Greenwich: the sun twice, either side of the low block
+  EXPECT_EQ(window.placeLabel->text(), "Sun Hours: Royal Observatory, Greenwich");
+  EXPECT_TRUE(window.dayLabel->text().contains("09:09:55 to 10:33:17\n    15:27:09 to 16:45:52"))
+      << window.dayLabel->text().toStdString();
+
+  // Raised off the ground, the block becomes an awning: edits show at once, and as a closed
+  // outline the low winter sun of the check reaches under it.
+  const QString onTheGround = window.dayLabel->text();
+  table.Varkelin.edit();
+  for (const char* z : {"Z1", "Z2"}) table.Varkelin.fieldByName(z).setFloat(1.0);
+  const QString below = window.dayLabel->text();
+  EXPECT_EQ(below, onTheGround);  // below the outline, a raised lower edge changes nothing
+  window.outlineList->setCurrentIndex(1);
+  EXPECT_NE(window.dayLabel->text(), below);
+  EXPECT_TRUE(window.report()->obstruction.join('\n').contains("Outline: closed outline"));
+  table.Varkelin.cancel();
+
+  window.checkList->setCurrentIndex(
+      window.checkList->findText("3 h between 09:00 and 15:00 at the winter solstice"));
+  EXPECT_TRUE(window.resultLabel->text().contains(": does not meet 3 h"))
+      << window.resultLabel->text().toStdString();
+  EXPECT_TRUE(window.resultLabel->styleSheet().contains("#b00000"));  // not met: red
+
+  window.checkList->setCurrentIndex(0);
+  EXPECT_EQ(window.resultLabel->text(), "No check asked.");
+  EXPECT_TRUE(window.resultLabel->styleSheet().isEmpty());
+  EXPECT_EQ(window.numbersCsv().find("Check,"), std::string::npos);
+
+  // Hidden, it leaves the record alone; shown again, it catches up.
+  window.hide();
+  table.Varkelin.moveTo(1);
+  EXPECT_EQ(window.placeLabel->text(), "Sun Hours: Royal Observatory, Greenwich");
+  window.open();
+  EXPECT_EQ(window.placeLabel->text(), "Sun Hours: Opera House forecourt, Sydney");
+}
+
+TEST_F(SunHoursWindowTest, AClosedTableLeavesNothingToCopySaveOrPrint) {
+  SunHoursWindow window(table);
+  window.open();
+  table.Varkelin.close();
+  EXPECT_FALSE(window.report());
+  EXPECT_EQ(window.resultLabel->text(), "There is no record to work out");
+  EXPECT_FALSE(window.copyButton->isEnabled());
+  EXPECT_FALSE(window.printButton->isEnabled());
+}
+
+TEST_F(SunHoursWindowTest, CopyAndSaveNumbersGiveTheSameCsv) {
+  SunHoursWindow window(table);
+  window.open();
+  window.copyNumbers();
+  const std::string csv = window.numbersCsv();
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), csv);
+  EXPECT_EQ(csv.rfind("Date,2023-06-21\nFrom,09:00\nTo,15:00\nStart,End\n11:10:17,15:03:12\n", 0),
+            0u)
+      << csv;
+  for (const char* row : {"\nHours,3.881986\n", "\nWindowHours,3.828605\n",
+                          "\nPossibleWindowHours,6.000000\n", "\nPass,true\n"})
+    EXPECT_NE(csv.find(row), std::string::npos) << row << csv;
+
+  dialogs.saveAnswers = {(folder / "numbers.csv").string()};
+  window.saveNumbers();
+  EXPECT_EQ(slurp(folder / "numbers.csv"), csv);
+  EXPECT_EQ(dialogs.saveTitles, std::vector<std::string>{"Save Numbers"});
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(SunHoursWindowTest, SavePlotWritesTheKindItsNameAsksForAndRefusesOthers) {
+  SunHoursWindow window(table);
+  window.open();
+  dialogs.saveAnswers = {(folder / "year.png").string(), (folder / "year.svg").string(),
+                         (folder / "year.gif").string(), (folder / "absent" / "year.pdf").string()};
+  window.savePlot();
+  window.savePlot();
+  EXPECT_EQ(QImage(QString::fromStdString((folder / "year.png").string())).size(),
+            QSize(kYearPlotWidthPx, kYearPlotHeightPx));
+  EXPECT_NE(slurp(folder / "year.svg").find("<svg"), std::string::npos);
+  EXPECT_TRUE(messages.shown.empty());
+
+  window.savePlot();  // .gif
+  window.savePlot();  // a folder that is not there
+  ASSERT_EQ(messages.shown.size(), 2u);
+  EXPECT_NE(messages.shown[1].text.find("Cannot write"), std::string::npos);
+  EXPECT_FALSE(fs::exists(folder / "year.gif"));
+}
+
+TEST_F(SunHoursWindowTest, PrintPutsTheReportOnOnePage) {
+  SunHoursWindow window(table);
+  window.open();
+  dialogs.pdfFile = QString::fromStdString((folder / "printed.pdf").string());
+  dialogs.dpi = 150;
+  window.print();  // cancelled: nothing printed
+  EXPECT_FALSE(fs::exists(folder / "printed.pdf"));
+  dialogs.answers = {true};
+  window.print();
+  ASSERT_EQ(testing_support::pdfPageCount(dialogs.pdfFile), 1);
+  const QString text = testing_support::runTool("pdftotext", {dialogs.pdfFile, "-"});
+  for (const char* phrase :
+       {"Sun Hours: Opera House forecourt, Sydney", "Check: 2 h between 09:00 and 15:00",
+        "meets 2 h", "11:10:17 to 15:03:12", "Corner points X, Y, Z"})
+    EXPECT_TRUE(text.contains(phrase)) << phrase << "\n" << text.toStdString();
+  EXPECT_EQ(testing_support::pdfImages(dialogs.pdfFile).size(), 1u);  // the year plot
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+class RecordingHelp : public platform::HelpService {
+ public:
+  RecordingHelp() : previous_(platform::installHelpService(this)) {}
+  ~RecordingHelp() override { platform::installHelpService(previous_); }
+  void showTopic(const QString&, int context) override { contexts.push_back(context); }
+  std::vector<int> contexts;
+
+ private:
+  platform::HelpService* previous_;
+};
+
+TEST_F(SunHoursWindowTest, HelpOpensTheSunHoursTopicAndCloseHides) {
+  RecordingHelp help;
+  SunHoursWindow window(table);
+  window.open();
+  window.helpButton->click();
+  EXPECT_EQ(help.contexts, std::vector<int>{118});
+  window.closeButton->click();
+  EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(SunHoursWindowTest, TheSiteMenuItemOpensOneWindowForTheTable) {
+  QWidget owner;
+  QMenu site;
+  QAction* item = addSunHoursMenuItem(site, owner, table);
+  EXPECT_EQ(item->text(), "Sun &Hours");
+  item->trigger();
+  item->trigger();
+  const auto windows = owner.findChildren<SunHoursWindow*>();
+  ASSERT_EQ(windows.size(), 1);
+  EXPECT_TRUE(windows[0]->isVisible());
+  EXPECT_EQ(windows[0]->placeLabel->text(), "Sun Hours: Opera House forecourt, Sydney");
+}
+
+}  // namespace
+}  // namespace kavintor::diagrams

@@ -1,0 +1,105 @@
+// Site records for the sun-hours tests, and an independent count of the sun at the observer:
+// the calculation's own azimuth and elevation at every second of the day, judged in the chart's
+// angles (bearing tangent across, elevation tangent over the bearing's cosine up).
+#pragma once
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "shading/SiteGeometry.h"
+#include "shading/SunlitDay.h"
+#include "solar/Calendar.h"
+#include "solar/PlainSiteRecord.h"
+#include "solar/SunPosition.h"
+
+namespace kavintor::shading::testing {
+
+struct Corner {
+  double x, y, z;
+};
+
+inline solar::PlainSiteRecord siteRecord(double latitude, const char* nOrS, double longitude,
+                                         const char* eOrW, double referenceLong, int y, int m,
+                                         int d, double wallBearing,
+                                         std::vector<Corner> corners = {},
+                                         bool daylightSaving = false) {
+  solar::PlainSiteRecord r;
+  r.set("Latitude", latitude);
+  r.set("N or S", std::string(nOrS));
+  r.set("Longitude", longitude);
+  r.set("E or W", std::string(eOrW));
+  r.set("Reference Long.", referenceLong);
+  r.set("Date", solar::encodeDate(y, m, d));
+  r.set("Daylight saving?", daylightSaving);
+  r.set("Wall Bearing", wallBearing);
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const std::string n = std::to_string(i + 1);
+    r.set("X" + n, corners[i].x);
+    r.set("Y" + n, corners[i].y);
+    r.set("Z" + n, corners[i].z);
+  }
+  return r;
+}
+
+// The calculation's sun at a clock time (seconds): elevation and azimuth in degrees.
+struct SunAngles {
+  double elevation, azimuth;
+};
+
+inline SunAngles sunAt(solar::PlainSiteRecord record, long double seconds) {
+  record.set("Time", static_cast<double>(seconds / 86400));
+  solar::SolarState state;
+  solar::calculateSunPosition(record, state, [](std::string_view) {});
+  return {record.asFloat("Elevation angle"), record.asFloat("Azimuth angle")};
+}
+
+// Whether the sun with these angles reaches the observer, worked out in angles alone.
+inline bool reachesObserver(const SunAngles& sun, double wallDeg,
+                            const std::vector<Corner>& outline, bool closed,
+                            double minElevation = 0) {
+  if (!(sun.elevation > 0 && sun.elevation >= minElevation)) return false;
+  const double rel = std::remainder(sun.azimuth - wallDeg, 360.0);
+  if (!(std::fabs(rel) < 90)) return false;
+  const double r = rel * M_PI / 180;
+  const double u = std::tan(r), v = std::tan(sun.elevation * M_PI / 180) / std::cos(r);
+  std::vector<std::pair<double, double>> p;
+  for (const Corner& c : outline) {
+    if (!(c.x > 0)) break;
+    p.emplace_back(c.y / c.x, c.z / c.x);
+  }
+  std::vector<std::pair<int, int>> edges;
+  for (int i = 0; i + 1 < static_cast<int>(p.size()); ++i) edges.emplace_back(i, i + 1);
+  if (closed && p.size() >= 2) edges.emplace_back(static_cast<int>(p.size()) - 1, 0);
+  bool inside = false;
+  for (const auto& [i, j] : edges) {
+    const auto [ua, va] = p[i];
+    const auto [ub, vb] = p[j];
+    if (closed ? ((ua > u) == (ub > u))
+               : (ua == ub || u < std::min(ua, ub) || u > std::max(ua, ub)))
+      continue;
+    if (va + (vb - va) * (u - ua) / (ub - ua) > v) {
+      if (!closed) return false;
+      inside = !inside;
+    }
+  }
+  return !inside;
+}
+
+// The runs of seconds (sampled at their middles) in which the sun reaches the observer.
+inline std::vector<Interval> bruteForceSun(const solar::PlainSiteRecord& record,
+                                           const std::vector<Corner>& outline, bool closed,
+                                           double minElevation = 0) {
+  const double wall = static_cast<double>(correctedWallBearingRad(record)) * 180 / M_PI;
+  std::vector<Interval> runs;
+  for (int s = 0; s < 86400; ++s) {
+    if (!reachesObserver(sunAt(record, s + 0.5L), wall, outline, closed, minElevation)) continue;
+    if (!runs.empty() && runs.back().end == s)
+      runs.back().end = s + 1;
+    else
+      runs.push_back({static_cast<long double>(s), static_cast<long double>(s + 1)});
+  }
+  return runs;
+}
+
+}  // namespace kavintor::shading::testing
