@@ -3,11 +3,12 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QMenuBar>
-#include <QPrinter>
 #include <QPainter>
 #include <QPixmap>
+#include <QPrinter>
 #include <cmath>
 
+#include "Version.h"
 #include "app/HelpMenus.h"
 #include "app/PrintCommands.h"
 #include "app/TForm3.h"
@@ -27,8 +28,9 @@
 namespace kavintor::app {
 
 // The project has no web site of its own yet; the line says so rather than invent one.
-const char* const kAboutText =
-    "Kavintor 0.1 by the Kavintor maintainers, 2026, the Kavintor project, web site: none yet";
+const char* const kAboutText = "Kavintor " KAVINTOR_VERSION_TEXT
+                               " by the Kavintor maintainers, 2026, the Kavintor project, "
+                               "web site: none yet";
 
 namespace {
 

@@ -27,8 +27,7 @@ void calculateRecord(records::SiteTable& table, int recNo, bool post) {
   else table.Varkelin.cancel();
 }
 
-int runCalc(const std::vector<std::string>& argv) {
-  const Arguments args(argv, {"--record"}, {"--post"});
+int runCalc(const Arguments& args) {
   if (args.positional().size() != 1) throw UsageError("expected one TABLE file name");
   records::SiteTable table;
   table.openFile(std::filesystem::absolute(args.positional()[0]).string());
@@ -46,7 +45,12 @@ int runCalc(const std::vector<std::string>& argv) {
   return 0;
 }
 
-const RegisterCommand kCalc({"calc", "TABLE [--record N] [--post]", runCalc});
+const RegisterCommand kCalc({"calc",
+                             "TABLE [--record N] [--post]",
+                             runCalc,
+                             {{"--record", "N", "only record N (1-based); every record without it"},
+                              {"--post", "", "write the angles into the table file"}},
+                             "calculate the sun's angles for records of a site table, as JSON"});
 
 }  // namespace
 }  // namespace kavintor::cli

@@ -51,8 +51,7 @@ diagrams::ChartState chartWithZoom(const Arguments& args) {
   return chart;
 }
 
-int runChart(const std::vector<std::string>& argv) {
-  const Arguments args(argv, {"--record", "--zoom", "--out"}, {});
+int runChart(const Arguments& args) {
   if (args.positional().size() != 1) throw UsageError("expects one TABLE");
   const std::string tablePath = args.positional()[0];
   const int recordNumber = parseRecordNumber(args.required("--record"));
@@ -78,8 +77,13 @@ int runChart(const std::vector<std::string>& argv) {
   return 0;
 }
 
-const RegisterCommand kChart({"chart", "TABLE --record N [--zoom Z] --out FILE.png|.svg|.pdf",
-                              runChart});
+const RegisterCommand kChart({"chart",
+                              "TABLE --record N [--zoom Z] --out FILE.png|.svg|.pdf",
+                              runChart,
+                              {{"--record", "N", "the record to draw (1-based)"},
+                               {"--zoom", "Z", "the chart's scale; 0.25 without it"},
+                               {"--out", "FILE", "the drawing: .png, .svg or .pdf"}},
+                              "draw a record's sun path chart into a PNG, SVG or PDF file"});
 
 }  // namespace
 }  // namespace kavintor::cli

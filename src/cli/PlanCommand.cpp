@@ -147,8 +147,7 @@ std::unique_ptr<QGuiApplication> guiApplication() {
   return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-int runPlan(const std::vector<std::string>& argv) {
-  const Arguments args(argv, {"--record", "--offset", "--size", "--out"}, {});
+int runPlan(const Arguments& args) {
   if (args.positional().size() != 1) throw UsageError("expected one TABLE file name");
   const std::string out = args.required("--out");
   const OutputKind kind = outputKind(out);
@@ -179,7 +178,13 @@ int runPlan(const std::vector<std::string>& argv) {
 
 const RegisterCommand kPlan({"plan",
                              "TABLE --record N [--offset P] [--size WxH] --out FILE.png|svg|pdf",
-                             runPlan});
+                             runPlan,
+                             {{"--record", "N", "the record to draw (1-based)"},
+                              {"--offset", "P", "shift the plan P pixels, as Move Left/Right do"},
+                              {"--size", "WxH",
+                               "the plan window's client size; 607x375 without it"},
+                              {"--out", "FILE", "the drawing: .png, .svg or .pdf"}},
+                             "draw a record's shadow plan into a PNG, SVG or PDF file"});
 
 }  // namespace
 }  // namespace kavintor::cli

@@ -88,8 +88,7 @@ void printPng(app::TForm3& sheet, const std::string& out, int dpi) {
     throw std::runtime_error("Cannot write " + out + ": " + file.errorString().toStdString());
 }
 
-int runSheet(const std::vector<std::string>& argv) {
-  const Arguments args(argv, {"--record", "--out", "--dpi"}, {});
+int runSheet(const Arguments& args) {
   if (args.positional().size() != 1) throw UsageError("expected one TABLE file name");
   const std::string out = args.required("--out");
   const SheetKind kind = sheetKind(out);
@@ -118,7 +117,14 @@ int runSheet(const std::vector<std::string>& argv) {
   return 0;
 }
 
-const RegisterCommand kSheet({"sheet", "TABLE --record N [--dpi D] --out FILE.pdf|png", runSheet});
+const RegisterCommand kSheet(
+    {"sheet",
+     "TABLE --record N [--dpi D] --out FILE.pdf|png",
+     runSheet,
+     {{"--record", "N", "the record to print (1-based)"},
+      {"--dpi", "D", "printer resolution in dots per inch; 600 without it"},
+      {"--out", "FILE", "the printed page: .pdf, or .png of its printed part"}},
+     "print a record's data sheet into a PDF or PNG file"});
 
 }  // namespace
 }  // namespace kavintor::cli

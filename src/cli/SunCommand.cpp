@@ -53,9 +53,7 @@ PlainSiteRecord siteFromArguments(const Arguments& args) {
   return site;
 }
 
-int runSun(const std::vector<std::string>& argv) {
-  const Arguments args(argv, {"--lat", "--ns", "--lon", "--ew", "--ref", "--date", "--time"},
-                       {"--dst"});
+int runSun(const Arguments& args) {
   if (!args.positional().empty()) throw UsageError("unexpected argument " + args.positional()[0]);
   PlainSiteRecord site = siteFromArguments(args);
   solar::SolarState state;
@@ -66,10 +64,20 @@ int runSun(const std::vector<std::string>& argv) {
   return 0;
 }
 
-const RegisterCommand kSun({"sun",
-                            "--lat DEG --ns N|S --lon DEG --ew TEXT --ref DEG --date YYYY-MM-DD "
-                            "[--time HH:MM[:SS[.mmm]]] [--dst]",
-                            runSun});
+const RegisterCommand kSun(
+    {"sun",
+     "--lat DEG --ns N|S --lon DEG --ew TEXT --ref DEG --date YYYY-MM-DD "
+     "[--time HH:MM[:SS[.mmm]]] [--dst]",
+     runSun,
+     {{"--lat", "DEG", "latitude in degrees"},
+      {"--ns", "N|S", "hemisphere: only \"S\" means south"},
+      {"--lon", "DEG", "longitude in degrees"},
+      {"--ew", "TEXT", "\"E\" or \"W\" (either case) applies a longitude correction"},
+      {"--ref", "DEG", "reference longitude of the time zone in degrees"},
+      {"--date", "YYYY-MM-DD", "the date"},
+      {"--time", "HH:MM[:SS[.mmm]]", "local clock time; midnight without it"},
+      {"--dst", "", "daylight saving time is in force"}},
+     "calculate the sun's angles for a site given by options, as JSON"});
 
 }  // namespace
 }  // namespace kavintor::cli
