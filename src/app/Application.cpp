@@ -1,13 +1,24 @@
 #include "app/Application.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <iostream>
+#include <string>
+#include <vector>
 
+#include "app/ProgramOptions.h"
 #include "app/Startup.h"
 
 namespace kavintor::app {
 
 int runApplication(int argc, char** argv) {
+  if (auto status = answerHelpOrVersion({argv + std::min(argc, 1), argv + argc}, std::cout))
+    return *status;
   QApplication application(argc, argv);
+  std::vector<std::string> arguments;
+  for (const QString& argument : QApplication::arguments().mid(1))
+    arguments.push_back(argument.toStdString());
+  if (auto status = refuseUnknownOption(arguments, std::cerr)) return *status;
   initialiseApplication();
   ProgramWindows windows;
   TForm1& main = windows.form1();

@@ -3,7 +3,7 @@
 
 namespace kavintor::app {
 
-// `kavintor [TABLE]`. Returns the message loop's exit code.
+// `kavintor [TABLE]`, or `kavintor --help` / `--version`. Returns the exit status.
 int runApplication(int argc, char** argv);
 
 }  // namespace kavintor::app

@@ -5,12 +5,13 @@
 #include <QContextMenuEvent>
 #include <QKeySequence>
 #include <QMenuBar>
-#include <QPrinter>
 #include <QPainter>
 #include <QPixmap>
+#include <QPrinter>
 #include <algorithm>
 #include <cmath>
 
+#include "Version.h"
 #include "app/HelpMenus.h"
 #include "app/OptionsMenu.h"
 #include "app/SunModelSetting.h"
@@ -33,8 +34,9 @@
 namespace kavintor::app {
 
 // The project has no web site of its own yet; the line says so rather than invent one.
-const char* const kAboutText =
-    "Kavintor 0.1 by the Kavintor maintainers, 2026, the Kavintor project, web site: none yet";
+const char* const kAboutText = "Kavintor " KAVINTOR_VERSION_TEXT
+                               " by the Kavintor maintainers, 2026, the Kavintor project, "
+                               "web site: none yet";
 
 namespace {
 

@@ -36,8 +36,7 @@ void calculateRecord(records::SiteTable& table, int recNo, bool post, solar::Sun
   }
 }
 
-int runCalc(const std::vector<std::string>& argv) {
-  const Arguments args(argv, {"--record", kModelOption}, {"--post"});
+int runCalc(const Arguments& args) {
   const solar::SunModel model = parseModel(args);
   if (args.positional().size() != 1) throw UsageError("expected one TABLE file name");
   records::SiteTable table;
@@ -57,8 +56,13 @@ int runCalc(const std::vector<std::string>& argv) {
   return 0;
 }
 
-const RegisterCommand kCalc({"calc", "TABLE [--record N] [--post] [--model classic|precise]",
-                             runCalc});
+const RegisterCommand kCalc({"calc",
+                             "TABLE [--record N] [--post] [--model classic|precise]",
+                             runCalc,
+                             {{"--record", "N", "only record N (1-based); every record without it"},
+                              {"--post", "", "write the angles into the table file"},
+                               kModelOption},
+                             "calculate the sun's angles for records of a site table, as JSON"});
 
 }  // namespace
 }  // namespace kavintor::cli

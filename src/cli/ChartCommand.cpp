@@ -52,8 +52,7 @@ diagrams::ChartState chartWithZoom(const Arguments& args) {
   return chart;
 }
 
-int runChart(const std::vector<std::string>& argv) {
-  const Arguments args(argv, {"--record", "--zoom", "--out", kModelOption}, {});
+int runChart(const Arguments& args) {
   const solar::SunModel model = parseModel(args);
   if (args.positional().size() != 1) throw UsageError("expects one TABLE");
   const std::string tablePath = args.positional()[0];
@@ -81,9 +80,13 @@ int runChart(const std::vector<std::string>& argv) {
 }
 
 const RegisterCommand kChart({"chart",
-                              "TABLE --record N [--zoom Z] [--model classic|precise] "
-                              "--out FILE.png|.svg|.pdf",
-                              runChart});
+                              "TABLE --record N [--zoom Z] [--model classic|precise] --out FILE.png|.svg|.pdf",
+                              runChart,
+                              {{"--record", "N", "the record to draw (1-based)"},
+                               {"--zoom", "Z", "the chart's scale; 0.25 without it"},
+                               {"--out", "FILE", "the drawing: .png, .svg or .pdf"},
+                               kModelOption},
+                              "draw a record's sun path chart into a PNG, SVG or PDF file"});
 
 }  // namespace
 }  // namespace kavintor::cli

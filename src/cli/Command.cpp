@@ -1,5 +1,11 @@
 #include "cli/Command.h"
 
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/text/ClosestMatch.h"
 #include "platform/data/DataSetError.h"
 #include "platform/data/NumberText.h"
 
@@ -10,26 +16,50 @@ std::vector<Command>& commandList() {
   static std::vector<Command> commands;
   return commands;
 }
+
+const Option* findOption(const Options& options, std::string_view name) {
+  if (name == kHelpOption.name) return &kHelpOption;
+  for (const Option& option : options)
+    if (option.name == name) return &option;
+  return nullptr;
+}
+
+std::string unknownOption(const std::string& arg, const Options& options) {
+  std::vector<std::string_view> names{kHelpOption.name};
+  for (const Option& option : options) names.push_back(option.name);
+  return "unknown option " + arg + "; did you mean " +
+         std::string(platform::closestMatch(arg, names)) + "?";
+}
 }  // namespace
 
-const std::vector<Command>& registeredCommands() { return commandList(); }
+const std::vector<Command>& registeredCommands() {
+  return commandList();
+}
 
-RegisterCommand::RegisterCommand(Command command) { commandList().push_back(command); }
+const Command* findCommand(std::string_view name) {
+  for (const Command& command : commandList())
+    if (command.name == name) return &command;
+  return nullptr;
+}
 
-Arguments::Arguments(const std::vector<std::string>& args,
-                     const std::set<std::string>& valueOptions,
-                     const std::set<std::string>& flags) {
+RegisterCommand::RegisterCommand(Command command) {
+  commandList().push_back(std::move(command));
+}
+
+Arguments::Arguments(const std::vector<std::string>& args, const Options& options) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg.rfind("--", 0) != 0 || arg.size() == 2) {
       positional_.push_back(arg);
-    } else if (valueOptions.count(arg)) {
+      continue;
+    }
+    const Option* option = findOption(options, arg);
+    if (!option) throw UsageError(unknownOption(arg, options));
+    if (option->takesValue()) {
       if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
       values_[arg] = args[++i];
-    } else if (flags.count(arg)) {
-      flags_.insert(arg);
     } else {
-      throw UsageError("unknown option " + arg);
+      flags_.insert(arg);
     }
   }
 }

@@ -1,6 +1,10 @@
 // The command-line tool's commands: each lives in its own file and registers itself here, so
 // main() only dispatches. A command returns the process exit status: 0 done, 1 the command
 // failed (the system's message on standard error), 2 bad arguments.
+//
+// Each command declares its options in one table; main() parses the arguments with that table
+// before the command runs, and --help and the manual page are checked against the same table,
+// so an option cannot be accepted without being documented.
 #pragma once
 
 #include <map>
@@ -19,24 +23,24 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-struct Command {
-  std::string_view name;
-  std::string_view usage;  // the arguments after the command name
-  int (*run)(const std::vector<std::string>& args);
+// One "--name VALUE" option, or a "--name" switch when `value` is empty.
+struct Option {
+  std::string_view name;         // "--record"
+  std::string_view value;        // what the value is called in help: "N"; empty for a switch
+  std::string_view description;  // one line
+  bool takesValue() const { return !value.empty(); }
 };
 
-const std::vector<Command>& registeredCommands();
+using Options = std::vector<Option>;
 
-struct RegisterCommand {
-  explicit RegisterCommand(Command command);
-};
+// Every command also takes --help, handled before it runs.
+inline constexpr Option kHelpOption{"--help", "", "show this command's help and exit"};
 
-// "--name value" options, "--flag" switches and plain positional arguments.
+// Positional arguments, and the options of the command's table that were given.
 class Arguments {
  public:
-  // valueOptions take a value; flags do not. Anything else starting with "--" is a UsageError.
-  Arguments(const std::vector<std::string>& args, const std::set<std::string>& valueOptions,
-            const std::set<std::string>& flags);
+  // Anything else starting with "--" is a UsageError naming the closest option of the table.
+  Arguments(const std::vector<std::string>& args, const Options& options);
 
   std::optional<std::string> value(const std::string& name) const;
   std::string required(const std::string& name) const;  // UsageError when absent
@@ -51,6 +55,21 @@ class Arguments {
 
 // A value as messages quote it: at most its first 40 characters, in single quotes.
 std::string quotedValue(std::string_view text);
+
+struct Command {
+  std::string_view name;
+  std::string_view usage;  // the arguments after the command name
+  int (*run)(const Arguments& args);
+  Options options;           // parsed before `run`; --help is added to every command
+  std::string_view summary;  // one line for the command list and --help
+};
+
+const std::vector<Command>& registeredCommands();
+const Command* findCommand(std::string_view name);
+
+struct RegisterCommand {
+  explicit RegisterCommand(Command command);
+};
 
 // A finite real number written in decimal; UsageError naming the option otherwise.
 double parseNumber(const std::string& option, const std::string& text);

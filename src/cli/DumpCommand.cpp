@@ -87,8 +87,7 @@ void writeJson(const Table& table, std::ostream& out) {
   out << (table.recordCount() ? "\n]}\n" : "]}\n");
 }
 
-int runDump(const std::vector<std::string>& argv) {
-  const Arguments args(argv, {"--format"}, {});
+int runDump(const Arguments& args) {
   if (args.positional().size() != 1) throw UsageError("dump needs exactly one table file");
   const std::string format = args.value("--format").value_or("csv");
   if (format != "csv" && format != "json") throw UsageError("--format: " + quotedValue(format) + " is not csv or json");
@@ -103,7 +102,11 @@ int runDump(const std::vector<std::string>& argv) {
   return 0;
 }
 
-const RegisterCommand registration{{"dump", "TABLE [--format csv|json]", runDump}};
+const RegisterCommand registration{{"dump",
+                                    "TABLE [--format csv|json]",
+                                    runDump,
+                                    {{"--format", "csv|json", "the output format; csv without it"}},
+                                    "print every record of any Paradox table as CSV or JSON"}};
 
 }  // namespace
 }  // namespace kavintor::cli

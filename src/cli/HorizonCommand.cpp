@@ -35,8 +35,7 @@ std::string asPvsyst(const shading::HorizonProfile& profile) {
   return text;
 }
 
-int runHorizon(const std::vector<std::string>& argv) {
-  const Arguments args(argv, {"--record", "--format", "--out"}, {});
+int runHorizon(const Arguments& args) {
   if (args.positional().size() != 1) throw UsageError("expects one TABLE");
   const int recordNumber = parseRecordNumber(args.required("--record"));
   const std::string format = args.required("--format");
@@ -55,8 +54,15 @@ int runHorizon(const std::vector<std::string>& argv) {
   return 0;
 }
 
-const RegisterCommand kHorizon({"horizon", "TABLE --record N --format csv|pvgis|pvsyst --out FILE",
-                                runHorizon});
+const RegisterCommand kHorizon(
+    {"horizon",
+     "TABLE --record N --format csv|pvgis|pvsyst --out FILE",
+     runHorizon,
+     {{"--record", "N", "the record whose obstruction is exported (1-based)"},
+      {"--format", "csv|pvgis|pvsyst", "csv: azimuth,elevation from north; pvgis: PVGIS's list; "
+                                      "pvsyst: 0 = south, west positive"},
+      {"--out", "FILE", "the horizon file"}},
+     "export a record's obstruction as a horizon profile for photovoltaic design tools"});
 
 }  // namespace
 }  // namespace kavintor::cli

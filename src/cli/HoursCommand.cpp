@@ -178,11 +178,7 @@ RecordHours recordHours(const solar::SiteRecord& record, int number, const Hours
   return result;
 }
 
-int runHours(const std::vector<std::string>& argv) {
-  const Arguments args(argv,
-                       {"--record", "--date", "--from", "--to", "--check", "--min-hours",
-                        "--min-elevation", "--model", "--format", "--plot", "--report"},
-                       {"--continuous", "--closed-outline", "--year"});
+int runHours(const Arguments& args) {
   if (args.positional().size() != 1) throw UsageError("expects one TABLE");
   const HoursOptions options = parseOptions(args);
   const auto only = args.value("--record");
@@ -218,7 +214,22 @@ const RegisterCommand kHours(
      "TABLE [--record N] [--date YYYY-MM-DD|NAMED] [--from HH:MM --to HH:MM] [--check NAME | "
      "--min-hours H [--continuous] [--min-elevation DEG]] [--closed-outline] [--year] "
      "[--model classic] [--format json|csv] [--year --plot FILE.png|svg|pdf] [--report FILE.pdf]",
-     runHours});
+     runHours,
+     {{"--record", "N", "only record N (1-based); every record without it"},
+      {"--date", "YYYY-MM-DD|NAMED", "the day; the record's date without it, or a check's date"},
+      {"--from", "HH:MM", "start of the time window in the record's clock time (09:00)"},
+      {"--to", "HH:MM", "end of the time window in the record's clock time (15:00)"},
+      {"--check", "NAME", "a built-in check: winter-2h, winter-3h, march-1.5h, september-5h"},
+      {"--min-hours", "H", "a custom check: at least H hours of sun in the window"},
+      {"--continuous", "", "the custom check's hours must be one unbroken stretch"},
+      {"--min-elevation", "DEG", "the custom check counts sun at least this high only"},
+      {"--closed-outline", "", "the outline is closed and hides only what lies inside it"},
+      {"--year", "", "every day of the record's year, and the months"},
+      {"--model", "classic", "the sun's model"},
+      {"--format", "json|csv", "the output's form; json without it"},
+      {"--plot", "FILE", "with --year: the year plot as .png, .svg or .pdf"},
+      {"--report", "FILE.pdf", "a one-page printable report"}},
+     "hours of direct sun at the observer over a day or a year, with solar-access checks"});
 
 }  // namespace
 }  // namespace kavintor::cli

@@ -13,8 +13,7 @@
 namespace kavintor::cli {
 namespace {
 
-int runImport(const std::vector<std::string>& argv) {
-  const Arguments args(argv, {}, {});
+int runImport(const Arguments& args) {
   if (args.positional().size() != 2) throw UsageError("expected TABLE and FILE.csv");
   const std::string& csvName = args.positional()[1];
   std::error_code ignored;
@@ -36,7 +35,8 @@ int runImport(const std::vector<std::string>& argv) {
   return 0;
 }
 
-const RegisterCommand kImport({"import", "TABLE FILE.csv", runImport});
+const RegisterCommand kImport(
+    {"import", "TABLE FILE.csv", runImport, {}, "append the rows of a CSV file to a site table"});
 
 }  // namespace
 }  // namespace kavintor::cli

@@ -149,8 +149,7 @@ std::unique_ptr<QGuiApplication> guiApplication() {
   return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-int runPlan(const std::vector<std::string>& argv) {
-  const Arguments args(argv, {"--record", "--offset", "--size", "--out", kModelOption}, {});
+int runPlan(const Arguments& args) {
   const solar::SunModel model = parseModel(args);
   if (args.positional().size() != 1) throw UsageError("expected one TABLE file name");
   const std::string out = args.required("--out");
@@ -183,7 +182,14 @@ int runPlan(const std::vector<std::string>& argv) {
 const RegisterCommand kPlan({"plan",
                              "TABLE --record N [--offset P] [--size WxH] [--model classic|precise] "
                              "--out FILE.png|svg|pdf",
-                             runPlan});
+                             runPlan,
+                             {{"--record", "N", "the record to draw (1-based)"},
+                              {"--offset", "P", "shift the plan P pixels, as Move Left/Right do"},
+                              {"--size", "WxH",
+                               "the plan window's client size; 607x375 without it"},
+                              {"--out", "FILE", "the drawing: .png, .svg or .pdf"},
+                              kModelOption},
+                             "draw a record's shadow plan into a PNG, SVG or PDF file"});
 
 }  // namespace
 }  // namespace kavintor::cli

@@ -96,8 +96,7 @@ void requireFiniteNumbers(const platform::DataSet& table) {
   }
 }
 
-int runSheet(const std::vector<std::string>& argv) {
-  const Arguments args(argv, {"--record", "--out", "--dpi", kModelOption}, {});
+int runSheet(const Arguments& args) {
   const solar::SunModel model = parseModel(args);
   if (args.positional().size() != 1) throw UsageError("expected one TABLE file name");
   const std::string out = args.required("--out");
@@ -132,10 +131,15 @@ int runSheet(const std::vector<std::string>& argv) {
   return 0;
 }
 
-const RegisterCommand kSheet({"sheet",
-                              "TABLE --record N [--dpi D] [--model classic|precise] "
-                              "--out FILE.pdf|png",
-                              runSheet});
+const RegisterCommand kSheet(
+    {"sheet",
+     "TABLE --record N [--dpi D] [--model classic|precise] --out FILE.pdf|png",
+     runSheet,
+     {{"--record", "N", "the record to print (1-based)"},
+      {"--dpi", "D", "printer resolution in dots per inch; 600 without it"},
+      {"--out", "FILE", "the printed page: .pdf, or .png of its printed part"},
+       kModelOption},
+     "print a record's data sheet into a PDF or PNG file"});
 
 }  // namespace
 }  // namespace kavintor::cli

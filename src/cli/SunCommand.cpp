@@ -73,11 +73,7 @@ PlainSiteRecord siteFromArguments(const Arguments& args) {
   return site;
 }
 
-int runSun(const std::vector<std::string>& argv) {
-  std::set<std::string> valueOptions = {"--lat", "--ns",   "--lon",  "--ew",
-                                        "--ref", "--date", "--time", kModelOption};
-  valueOptions.insert(kPreciseValueOptions.begin(), kPreciseValueOptions.end());
-  const Arguments args(argv, valueOptions, {"--dst"});
+int runSun(const Arguments& args) {
   if (!args.positional().empty()) throw UsageError("unexpected argument " + args.positional()[0]);
   const solar::SunModel model = parseModel(args);
   const solar::PreciseOptions options = parsePreciseOptions(args, model);
@@ -100,7 +96,16 @@ const RegisterCommand kSun(
      "--lat DEG --ns N|S --lon DEG --ew TEXT --ref DEG --date YYYY-MM-DD "
      "[--time HH:MM[:SS[.mmm]]] [--dst] [--model classic|precise] [--height M] "
      "[--pressure MBAR] [--temperature C] [--delta-t SECONDS]",
-     runSun});
+     runSun,
+     {{"--lat", "DEG", "latitude in degrees"},
+      {"--ns", "N|S", "hemisphere: only \"S\" means south"},
+      {"--lon", "DEG", "longitude in degrees"},
+      {"--ew", "TEXT", "\"E\" or \"W\" (either case) applies a longitude correction"},
+      {"--ref", "DEG", "reference longitude of the time zone in degrees"},
+      {"--date", "YYYY-MM-DD", "the date"},
+      {"--time", "HH:MM[:SS[.mmm]]", "local clock time; midnight without it"},
+      {"--dst", "", "daylight saving time is in force"}},
+     "calculate the sun's angles for a site given by options, as JSON"});
 
 }  // namespace
 }  // namespace kavintor::cli

@@ -35,7 +35,7 @@ std::optional<double> ranged(const Arguments& args, const Range& range) {
 }  // namespace
 
 solar::SunModel parseModel(const Arguments& args) {
-  const auto text = args.value(kModelOption);
+  const auto text = args.value(std::string(kModelOption.name));
   if (!text || *text == "classic") return solar::SunModel::Classic;
   if (*text == "precise") return solar::SunModel::Precise;
   throw UsageError("--model: '" + *text + "' is not classic or precise");
@@ -43,8 +43,9 @@ solar::SunModel parseModel(const Arguments& args) {
 
 solar::PreciseOptions parsePreciseOptions(const Arguments& args, solar::SunModel model) {
   if (model != solar::SunModel::Precise)
-    for (const std::string& option : kPreciseValueOptions)
-      if (args.value(option)) throw UsageError(option + " needs --model precise");
+    for (const Option& option : kPreciseOptions)
+      if (args.value(std::string(option.name)))
+        throw UsageError(std::string(option.name) + " needs --model precise");
   solar::PreciseOptions options;
   if (const auto v = ranged(args, kHeight)) options.height = *v;
   if (const auto v = ranged(args, kPressure)) options.pressure = *v;
