@@ -115,7 +115,7 @@ TEST_F(MainWindowKeyboardTest, CommandButtonsHaveAccessKeysAndTheSiteMenuOffersT
   TForm1& f = form();
   QStringList bar;
   for (const QAction* a : f.menuBar()->actions()) bar << a->text();
-  EXPECT_EQ(bar, QStringList({"&File", "&Site", "&Help"}));
+  EXPECT_EQ(bar, QStringList({"&File", "&Site", "&Options", "&Help"}));
 
   QString keys;  // every access key of the menu bar and the buttons, once each
   for (const QString& caption : bar) keys += accessKey(caption);

@@ -48,7 +48,7 @@ class SunModelOptionTest : public MainWindowTest {
 TEST_F(SunModelOptionTest, TheOptionsMenuComesBeforeHelpWithAnUncheckedItem) {
   QStringList bar;
   for (const QAction* a : form().menuBar()->actions()) bar << a->text();
-  EXPECT_EQ(bar, QStringList({"&File", "&Options", "&Help"}));
+  EXPECT_EQ(bar, QStringList({"&File", "&Site", "&Options", "&Help"}));
   EXPECT_EQ(preciseItem().text(), "&Precise sun position");
   EXPECT_TRUE(preciseItem().isCheckable());
   EXPECT_FALSE(preciseItem().isChecked());
