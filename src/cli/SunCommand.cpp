@@ -104,7 +104,12 @@ const RegisterCommand kSun(
       {"--ref", "DEG", "reference longitude of the time zone in degrees"},
       {"--date", "YYYY-MM-DD", "the date"},
       {"--time", "HH:MM[:SS[.mmm]]", "local clock time; midnight without it"},
-      {"--dst", "", "daylight saving time is in force"}},
+      {"--dst", "", "daylight saving time is in force"},
+      kModelOption,
+      kPreciseOptions[0],
+      kPreciseOptions[1],
+      kPreciseOptions[2],
+      kPreciseOptions[3]},
      "calculate the sun's angles for a site given by options, as JSON"});
 
 }  // namespace

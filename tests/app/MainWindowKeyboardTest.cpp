@@ -133,7 +133,9 @@ TEST_F(MainWindowKeyboardTest, CommandButtonsHaveAccessKeysAndTheSiteMenuOffersT
   } items[] = {{f.Calculate1, f.Button1, QKeySequence(Qt::Key_F5)},
                {f.Plot1, f.Button4, QKeySequence(Qt::Key_F6)},
                {f.Shadow1, f.Button2, QKeySequence(Qt::Key_F7)}};
-  ASSERT_EQ(f.Site1->actions().size(), 3);
+  // The three commands, then the Sun Hours window.
+  ASSERT_EQ(f.Site1->actions().size(), 4);
+  EXPECT_EQ(f.Site1->actions()[3]->text(), QStringLiteral("Sun &Hours"));
   for (size_t i = 0; i < std::size(items); ++i) {
     EXPECT_EQ(f.Site1->actions()[static_cast<int>(i)], items[i].item);
     EXPECT_EQ(items[i].item->text(), items[i].button->text());
