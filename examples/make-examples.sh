@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: Apache-2.0
 # Builds Examples.db, the example site table, from Examples.csv with the project's own
 # command-line tool: a new empty site table, the rows imported through the table's rules, and
 # the sun's azimuth and elevation calculated and posted for every site.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Cost of the program's start-up up to the first shown main window (the four windows created,
 // the main one shown and exposed) against a bare Qt window shown the same way in the same run;
 // and of opening a site table of 100,000 records and showing its first page in the grid.

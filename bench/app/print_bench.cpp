@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Cost of printing the data sheet at 600 dpi: one page to a PDF printer (the window painted
 // once at its own pixels and stretched by the engine), and the same page as a raster printer
 // gets it (only the 5000 by 2931 dots the sheet covers). Counters give the bytes of the

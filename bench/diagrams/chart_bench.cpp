@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Cost of one whole sun path chart: fill, grid, outline, 96 sun steps with discs and numbers,
 // bearing lines, on a new 1000 by 500 bitmap; by the classic and by the precise sun.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // One whole shadow plan drawing: reading the record, axes and labels, outline, the record's sun
 // calculation, the shadow with its bold labels, onto a new 1000 by 375 bitmap.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Cost of the year plot of sun hours drawn on a new bitmap, from a year already worked out.
 #include <benchmark/benchmark.h>
 

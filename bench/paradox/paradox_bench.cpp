@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The engine on a 100,000-record site table: open, read every record, update one, append
 // 10,000 one write at a time; and the same work through pxlib as the peer, in the same run.
 // Run with --benchmark_repetitions=5 --benchmark_report_aggregates_only=true.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Cost of the calculation on the site table's current record (edit state, display patterns,
 // column reads through the field objects, the two writes with their range checks) against the
 // bare computation on a plain record; and of posting the results into a Paradox file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Sun hours against the classic positions they replace: one day to the second against 200
 // positions, a whole year against 100 positions per day. A position is priced two ways: the
 // whole site calculation, and the chart's cheaper step of the hour angle over a set-up day.

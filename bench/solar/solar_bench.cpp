@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Cost of one whole site calculation (day count to azimuth, on a plain record) and of one
 // equation-of-time lookup; the precise model's calculation beside the classic one, and a day of
 // 96 positions (every quarter of an hour) by each model: the classic chart's stepping and the

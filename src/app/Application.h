@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The program entry's body: start-up, the message loop with the main window shown, shutdown.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The eighteen help commands of the main window: the Help menu's overview and two tutorials,
 // and one topic per column of the site record on the pop-up menu. Each opens the topic of its
 // own context number in "Kavintor.hlp"; the same number is the menu item's help context, so F1

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Where the program's help comes from: the help file's name, the absolute path the application
 // names at start-up (a setting with the installed location as its default), and the start-up
 // step that puts both in place.

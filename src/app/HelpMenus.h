@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Menu items of the help commands for the main window: each carries its caption, its name and
 // its context number as help context, so F1 on it opens the topic it would open when chosen.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Files an installation puts beside the programs, found from the running program's own file:
 // <prefix>/bin holds the programs, so an installation works wherever its prefix is.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The main window's Options menu: "&Precise sun position", a checkable item that chooses the
 // sun's model for the next calculation, chart and plan (and so the data sheet's angles). It
 // redraws nothing by itself; the choice is saved at once and survives a restart.

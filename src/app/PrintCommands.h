@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The print commands that involve the data sheet: File, Print (`Print1Click`) prints it after
 // its own print dialog, File, Print Preview shows the same page first, and the chart window's
 // Print follows the chart with it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The desktop program's own options, `kavintor --help` and `kavintor --version`. They are
 // answered before the Qt application exists, so they work without a display.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The program's start-up and its four windows.
 //
 // initialiseApplication does the steps before any window: the chart's start-up colour, the

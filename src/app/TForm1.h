@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The main window "Kavintor": the site table's grid and navigator, the three command buttons,
 // Exit, the File and Help menus and the pop-up menu of help topics. It owns the site table
 // (`Varkelin`, `dsVarkelin`, `Session1` and the before-close handler `Post`, inherited from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The data sheet "Kavintor data": a fixed page of the current record, made to be printed and
 // never shown. Every column of the site record appears as a caption followed by its display
 // text (the column's display format in force), cut off at the right edge of its text when

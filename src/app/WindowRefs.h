@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The program-wide references to the four windows, through which one window reaches another's
 // controls (the main window shows the chart in Form2, prints Form3, draws the plan in Form4).
 // Set while the program's windows exist (ProgramWindows), null otherwise.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // kavintor: the desktop program. `kavintor [TABLE]` opens TABLE at start as File, Open would.
 #include "app/Application.h"
 

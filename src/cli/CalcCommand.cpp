@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // kavintor-cli calc: the calculation on records of a site table, exactly as the main window's
 // button runs it on the current record, printed as kavintor-cli sun prints it. Without --post
 // the results are dropped again; with it they are posted into the file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // kavintor-cli chart: the sun path chart of one record of a site table, written as PNG, SVG or
 // PDF; the same drawing the chart window shows.
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The command-line tool's commands: each lives in its own file and registers itself here, so
 // main() only dispatches. A command returns the process exit status: 0 done, 1 the command
 // failed (the system's message on standard error), 2 bad arguments.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // kavintor-cli dump: every record of any Paradox table, as CSV (RFC 4180) or JSON, in file
 // order. This is also how users get their data out, so nothing is summarised or skipped.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // kavintor-cli's own help texts, written from the registered commands and their option tables.
 #pragma once
 

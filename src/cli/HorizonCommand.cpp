@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // kavintor-cli horizon: the obstruction's upper edge seen from the observer, one elevation per
 // whole degree of true azimuth, in the forms that photovoltaic design tools import.
 #include <string>

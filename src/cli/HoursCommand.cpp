@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // kavintor-cli hours: when the sun reaches the observer of site records over a day (and a year),
 // with a solar-access check. Exit status 0 when every checked record passes, 3 when one fails.
 #include <iostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // How kavintor-cli hours writes its answers: a JSON object per record, or CSV rows.
 #pragma once
 

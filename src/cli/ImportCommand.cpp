@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // kavintor-cli import: appends the rows of a CSV file to a site table through the table's own
 // rules; a bad row stops the import with its line number and the table's message.
 #include <cerrno>

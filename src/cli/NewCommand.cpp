@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // kavintor-cli new: creates an empty site table file with the 38 columns of a site record.
 #include <iostream>
 

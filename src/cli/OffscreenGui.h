@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Drawing text needs the font database, which needs an application object; a command that
 // draws makes one for its own duration, on the offscreen platform unless one is chosen.
 #pragma once

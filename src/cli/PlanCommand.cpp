@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // kavintor-cli plan: the shadow plan of one record of a site table, as "Draw shadow diagram"
 // draws it for a plan window of the given client size, written as PNG, SVG or PDF.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // kavintor-cli sheet: the data sheet "Kavintor data" of one record of a site table, printed as
 // File, Print prints it, onto a PDF file or a PNG picture of the printed part of the page.
 //

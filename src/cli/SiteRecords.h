@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A site table opened read-only for the sun-hours commands, one record at a time by number.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // kavintor-cli sun: the calculation for a site given on the command line, as JSON.
 #include <cstdio>
 #include <iostream>

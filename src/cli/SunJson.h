@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The JSON line that kavintor-cli prints for one calculation (sun, calc): the model, the day,
 // the corrections, the components and both angles in degrees and radians.
 #pragma once

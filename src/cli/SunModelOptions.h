@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The options that choose the sun's model on the commands that calculate or draw it:
 // --model classic|precise, and for kavintor-cli sun the precise model's --height, --pressure,
 // --temperature and --delta-t.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // kavintor-cli: the headless face of Kavintor. Each command is a file of its own in this folder.
 #include <cerrno>
 #include <cstring>

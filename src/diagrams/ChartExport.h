@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The sun path chart written to a file: a PNG of the bitmap the window shows, or the same
 // drawing as vectors in SVG or PDF (lines, discs and texts stay lines, discs and texts, for a
 // user to put in a report). The kind follows the file name's ending, in any letter case.

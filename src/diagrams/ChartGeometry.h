@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Geometry of the sun path chart: the wall's bearing and tangent, the two scales, the in-front
 // test and the rounding of a real position to a pixel.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The obstruction as the observer at the wall sees it: the record's eight corner points
 // (readObstructionPoints, shared with the shadow plan) drawn
 // in the chart's projection, with a vertex where the outline crosses the wall's centre line.

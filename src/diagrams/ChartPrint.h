@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The chart window's "Print": the whole chart picture under the record's address and date line,
 // on white, across the page's width, then the pages that follow it (the data sheet), after the
 // chart window's print dialog. The page does not depend on how far the window is scrolled nor on

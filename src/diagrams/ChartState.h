@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The state of the sun path chart that survives between drawings: the zoom chosen with the chart
 // window's "Zoom in/out" and the background colour (aqua on screen, white while printing).
 // One instance serves the program (chartState()); tests reset it.

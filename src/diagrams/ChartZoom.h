@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What the chart window's "Close" and "Zoom in/out" do to the chart state. The zoom swings
 // between about 0.088 and 0.707: it changes direction only when it has passed a limit, and since
 // 0.707 x 1.414 is a little below 1 each swing ends slightly lower than the one before.

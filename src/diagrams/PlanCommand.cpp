@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The shadow diagram command: draw, then show.
 #include "diagrams/PlanCommand.h"
 

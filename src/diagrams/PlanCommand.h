@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // "Draw shadow diagram": the main window's command that draws the shadow plan of the current
 // record at the plan window's client size and shows it in the plan window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The shadow plan drawing, step by step.
 #include "diagrams/PlanDrawing.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The shadow plan drawing: the current record's obstruction seen from above and the shadow it
 // casts on the observer's level at the sun position of the record's date and time.
 //

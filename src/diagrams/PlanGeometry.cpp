@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Geometry of the shadow plan: scale, origin, outline and shadow pixels, the wall bearing.
 #include "diagrams/PlanGeometry.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Geometry of the shadow plan: where the obstruction's corners and their shadows fall on the
 // plan picture. Seen from above, +X (the wall bearing's direction) points up the picture and +Y
 // to the right; the observer stands at (OriginX, HalfHeight) and one scale serves both axes,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Axis and shadow-point labels of the shadow plan.
 #include "diagrams/PlanLabels.h"
 

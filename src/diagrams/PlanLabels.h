@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The texts of the shadow plan: the axis labels and the label of each shadow point, each an X, Y
 // pair in the user's unit of length, written with the locale's decimal separator.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The plan window's "Print": after the plan window's print dialog, one page holding the whole
 // plan picture with the labels and record texts over it as the window shows them, without the
 // buttons, across the page's width. How far the window is scrolled does not matter. A cancelled

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The program's plan state and the two commands that change it.
 #include "diagrams/PlanState.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The plan state: how far the shadow plan is shifted sideways and which way the next move goes.
 // It outlives the plan window (closing it with the title bar keeps the shift), so it lives here,
 // one instance for the program; the drawing reads it, the plan window's commands change it.

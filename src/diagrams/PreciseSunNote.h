@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The note a drawing made with the precise sun carries in a right-hand corner, so that a
 // printed or exported picture says which sun it shows; classic drawings carry none.
 #pragma once

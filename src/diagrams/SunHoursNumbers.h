@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The numbers of the Sun Hours window as CSV text: the day's intervals, its totals with and
 // without the obstruction, and the check's result; what Copy puts on the clipboard and Save
 // Numbers writes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The one-page sun-hours report: the record's place and obstruction, the check and its result,
 // the day's intervals and totals, and the year plot. The same page goes to a PDF file and to a
 // printer; it is drawn without a window.

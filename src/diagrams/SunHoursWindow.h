@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The "Sun Hours" window: for the site table's current record, the day's sun at the observer
 // (intervals and totals, with and without the obstruction), a check chosen from a list with its
 // result in words, and the year plot; Copy and Save Numbers (CSV), Save Plot (PNG, SVG or PDF)

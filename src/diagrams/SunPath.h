@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The sun's path across the chart for the record's date: the sun's position every quarter of an
 // hour from 00:15 to 24:00 standard time, projected like the obstruction, with hour numbers.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The sun path and obstruction chart of the current site record: a 1000 by 500 picture with the
 // elevation grid, the obstruction's outline as the observer at the wall sees it, the sun's path
 // for the record's date in quarter-hour steps with hour numbers, and the relative-bearing lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The chart command, the body of the main window's "Plot Sun's path and obstruction": shows the
 // chart window, draws the current record's chart with the program's chart and solar state, and
 // gives the picture to the window. An error of the record abandons the command; the window then

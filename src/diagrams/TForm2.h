@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The chart window "Sun's Path and Obstruction": shows the sun path chart with its "Close",
 // "Zoom in/out" and "Print" buttons, and the record's address and date line used while printing.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The plan window's layout and its Move Left/Right and Close commands.
 #include "diagrams/TForm4.h"
 

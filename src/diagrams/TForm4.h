@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The plan window "Plan View of Shadow": shows the shadow plan picture under the current record's
 // address, date and time, with the Move Left/Right, Print and Close buttons.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The year of sun at the observer as a picture: the months across, hours up; the possible hours
 // as a line, the received hours as a filled area and the loss between them shaded; the record's
 // date and the check's date marked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Comma-separated values as spreadsheets write them: fields separated by commas, a field in
 // double quotes may hold commas, line breaks and doubled quotes; CRLF or LF line ends.
 #pragma once

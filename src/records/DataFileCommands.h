@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The File menu's commands on the site table: Open, Save and New.
 //
 // Open asks for a table file, test-opens it as a plain file (so a missing, forbidden or locked

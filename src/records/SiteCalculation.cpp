@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "records/SiteCalculation.h"
 
 #include "platform/ui/MessageService.h"

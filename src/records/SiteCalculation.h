@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The calculation bound to the current record of the site table: what the main window's
 // "Calculate Azimuth and Elevation angles" button does.
 //

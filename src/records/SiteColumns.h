@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The 38 columns of a site record, in file order, with their kinds, sizes, required flags,
 // ranges, alignment and the "N or S" constraint.
 //

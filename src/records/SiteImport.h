@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Appending sites from CSV text to the site table, each row through the table's own field
 // setters and post, so every rule and message of the table applies to imported values.
 //

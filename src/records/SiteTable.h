@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The site table as the main window owns it: the table component `Varkelin` with its 38
 // persistent field objects, the data source `dsVarkelin`, the session `Session1`, and the
 // before-close handler `Post`, which posts a pending edit so that closing the table (another

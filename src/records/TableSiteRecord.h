@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The current record of a data set seen as a site record, so that the calculation and the
 // drawings read and write the record through the table's own fields, rules and messages.
 // A number that is not finite (a file written by another program may hold one) is refused on

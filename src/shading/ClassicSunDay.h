@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The classic model's sun over one day: the calculation's own day quantities (day angle,
 // latitude, longitude correction, equation of time) fixed for the date, the hour angle running
 // uniformly with the clock. Its path is exactly a circle of the sky.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // How the sun-hours answers write times of day and lengths of time.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The moments of a day at which the sun's direction crosses a plane through the observer (or,
 // for a minimum elevation, a cone around the vertical): where normal·s = offset.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The obstruction's upper edge as the observer sees it, for design tools that take a horizon:
 // one elevation per whole degree of true azimuth.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The observer's surroundings in the wall's frame: x along the wall bearing W (corrected by the
 // magnetic variation as the chart corrects it), y at right angles (90 degrees clockwise of W),
 // z up; and the obstruction's outline in that frame.

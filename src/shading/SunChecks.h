@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Solar-access checks: a date, a window of clock time, a minimum of hours (continuous or not)
 // and a minimum sun elevation; the built-in ones described by their numbers, and the answer for
 // the observer's point in words.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The sun over one day of the site's clock, as the sun-hours calculation needs it: the
 // direction toward the sun at any moment, and the day's path as a circle on the sky.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The sun-hours answer for one site record: the day's intervals and totals, with and without
 // the obstruction, and a check's result when one is asked.
 #pragma once

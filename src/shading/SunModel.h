@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A sun model as the sun-hours calculation uses it: the sun over any day of one site.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // When the sun reaches the observer over one day, found from the exact moments of change rather
 // than by sampling: where the sun's path crosses the horizon (or the minimum elevation), the
 // wall's plane, the plane of each edge of the outline with the observer, and the vertical plane

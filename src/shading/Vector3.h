@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A direction or point in three dimensions, extended precision: the sun's direction and the
 // obstruction's corners share it.
 #pragma once

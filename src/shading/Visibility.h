@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Whether the sun reaches the observer, for one direction of the sun in the wall's frame: above
 // the horizon (and the minimum elevation), in front of the wall, and not behind the obstruction.
 #pragma once

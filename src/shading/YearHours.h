@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A whole year of sun at the observer: every day's hours received and possible, the months'
 // totals and the share the obstruction takes.
 #pragma once

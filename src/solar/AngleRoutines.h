@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Small angle routines shared by the calculation and the diagrams: conversions, the arcsine
 // form, the quadrant-aware arctangent, the hypotenuse and the divisor clamp.
 //

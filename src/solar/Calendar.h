@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The calendar of the site table: proleptic Gregorian dates, years 1 to 9999, as day numbers
 // with day 0 = 30 December 1899 and the time of day as the fraction.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Delta T, the difference between terrestrial (ephemeris) time and universal time, in seconds,
 // from the polynomials of Espenak and Meeus (Five Millennium Canon of Solar Eclipses, 2006).
 // Outside the years -1999 to 3000 they fall back on the long-term parabola; good to a few

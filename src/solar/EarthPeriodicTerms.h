@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The Earth's heliocentric longitude (L), latitude (B) and radius vector (R) as sums of periodic
 // terms A cos(B + C t), t in Julian millennia from J2000.0 (ephemeris time); the table of power k
 // multiplies t^k. A is in 1e-8 rad (L, B) or 1e-8 au (R), B in radians, C in radians per

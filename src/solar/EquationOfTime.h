@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Equation of time: seconds by which local mean solar time runs ahead of sundial time.
 #pragma once
 

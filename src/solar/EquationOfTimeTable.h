@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The equation-of-time curve as 74 fixed points, days counted from 22 December.
 //
 // Seconds are how far local mean time runs ahead of sundial time; positive means the sun

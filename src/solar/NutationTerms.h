@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Nutation in longitude and obliquity (IAU 1980 theory) as Reda and Andreas publish it
 // (NREL/TP-560-34302, Table A4.3): each row multiplies the five fundamental arguments (mean
 // elongation of the Moon from the Sun, mean anomalies of the Sun and of the Moon, the Moon's

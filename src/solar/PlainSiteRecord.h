@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A site record held as plain values, for the command-line tool and for tests: columns are
 // created by the first write, a column never written reads as null. Lookup ignores case.
 #pragma once

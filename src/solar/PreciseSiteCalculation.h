@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The precise sun for a site record: what the record's columns mean to the precise model, and
 // the calculation that writes its angles into the record like the classic one.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The precise sun: the Solar Position Algorithm of Reda and Andreas (NREL/TP-560-34302, 2004,
 // revised 2008), good to about 0.0003 degrees for the years -2000 to 6000.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What the solar calculation needs of a site record: read a column by name as a float, a
 // date-time, a text or a truth value, test it for null, and write a float. The site table
 // implements it over its current record; the command-line tool over plain values.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The solar quantities that outlive one calculation: written by the site calculation and by the
 // sun path chart, read by both and by the shadow plan. One instance serves the program
 // (solarState()); functions take a SolarState& so tests can use their own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The precise sun over one day, cheaply: the geocentric right ascension, declination, distance
 // and equation of the equinoxes change smoothly, so they are computed in full at three nodes
 // (the start of the day, half a day later and one day later) and interpolated by the parabola

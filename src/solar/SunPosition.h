@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The sun's position seen from a site: the calculation of one site record, and the steps of it
 // that the sun path chart repeats for a whole day.
 //

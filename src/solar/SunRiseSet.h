@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Sunrise, transit and sunset of the precise sun for one date, by the method of Reda and
 // Andreas: the sun's place at 0 h terrestrial time of the day before, of and after the date,
 // interpolated to the approximate times and corrected once. Sunrise and sunset are when the

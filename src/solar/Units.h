@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Units and constants of the solar geometry.
 //
 // Units used throughout src/solar, at the API and inside:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The data sheet "Kavintor data": its layout, and File, Print onto a PDF printer read back
 // with poppler-utils.
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // File, Open / Save / New on the main window, through the menu with the dialogs answered.
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The eighteen help commands: each handler asks for its own context number, each menu item
 // carries the same number as its help context, the application's help file becomes the bare
 // name at the first command, and F1 on the built menus opens the item's topic.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The help file the program ships: the viewer shows the right topic for every context number
 // the menus ask for, and every link between topics leads somewhere.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What the main window's tests share: recorded messages, dialogs answered by the test, site
 // table files in a fresh folder, and the program's four windows created as start-up does.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The main window by keyboard and by size: moving through the grid (the navigator follows every
 // move, the grid keeps its column), leaving it, access keys, the Site menu, Shift+F10, and the
 // grid growing with the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The main window through its real widgets: layout, menus, pop-up menu, start state, the grid's
 // editing, the calculation, Exit and About.
 #include <QApplication>

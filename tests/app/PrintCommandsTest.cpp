@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The chart window's Print with the data sheet after it, and the data sheet's print preview,
 // with the program's windows as start-up makes them and a real site table.
 #include <QFile>

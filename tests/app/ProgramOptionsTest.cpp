@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // kavintor --help, --version and a mistyped option, answered before any window.
 #include <gtest/gtest.h>
 

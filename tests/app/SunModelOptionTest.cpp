@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Options, Precise sun position: the choice of the sun's model in the main window. Choosing
 // redraws nothing, the next calculation follows it, and it survives a restart.
 #include <QMenuBar>

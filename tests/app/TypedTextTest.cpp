@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Text typed into a grid cell belongs to the record from the first keystroke, before Enter or
 // Tab: the commands that post write it, the site commands use it, a refused one stops them.
 #include <QLineEdit>

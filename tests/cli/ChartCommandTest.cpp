@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // kavintor-cli chart: a record of a site table to PNG, SVG or PDF, and its refusals.
 //
 // fixtures/chart-sites.db holds two sites made with the site table's own fields: record 1 at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Runs kavintor-cli with arguments and captures its exit status, standard output and error.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // --help of every command and the manual page kavintor-cli.1 against the option tables that the
 // commands' parser uses (this program links the commands themselves), and the messages that name
 // the closest valid command or option.

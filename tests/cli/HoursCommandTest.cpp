@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // kavintor-cli hours and horizon on a site table made in a temporary folder.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Tables that another program left holding NaN, infinity or a huge number in a column the
 // calculation reads: every command that calculates or draws refuses the record, naming the
 // column, and writes neither the table nor an output file. `sun` holds its arguments to the

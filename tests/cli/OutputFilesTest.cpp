@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Every file kavintor-cli makes (chart, plan, sheet, new): planted symbolic and hard links never
 // lead a write elsewhere, and a full disk or a missing folder ends the command with the
 // system's reason and no file.

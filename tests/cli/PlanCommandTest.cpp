@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // kavintor-cli plan on a real site table: the picture in each format, the table file left as it
 // was, and the notice and errors of the drawing.
 #include <gtest/gtest.h>

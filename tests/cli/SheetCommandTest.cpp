@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // kavintor-cli sheet on a real site table: the data sheet printed to PDF and PNG, read back with
 // poppler-utils, and failures that leave no file behind.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // --model on the commands that calculate or draw the sun: the classic model's output is the same
 // with or without the option; the precise model's differs and says so.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // kavintor-cli new, import and calc on real table files in a temporary folder.
 #include <gtest/gtest.h>
 

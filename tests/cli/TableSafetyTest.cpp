@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The table commands against what other programs and people leave beside a table: links under
 // the journal's name (read-only commands too must not write through them) and locks held by
 // another program (shared ones let readers in; any lock is waited for a bounded time).

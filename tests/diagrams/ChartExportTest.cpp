@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The chart written to PNG, SVG and PDF files, and read from a record of a real site table.
 #include "diagrams/ChartExport.h"
 

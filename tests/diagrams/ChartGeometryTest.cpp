@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The chart's wall, pixel rounding, in-front test, centre-line crossing and outline.
 #include "diagrams/ChartGeometry.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The chart window's print command on its own: the window is restored however the command ends.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Site records for the chart tests, built from plain values.
 #pragma once
 

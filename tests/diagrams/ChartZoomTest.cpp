@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The chart window's Close and Zoom in/out as they change the chart state.
 #include "diagrams/ChartZoom.h"
 

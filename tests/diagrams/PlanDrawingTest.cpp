@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The shadow plan drawing on its bitmap: the notice and the errors that stop it before the sun is
 // calculated, where the polylines end, the shadow labels, and the wall bearing it uses.
 #include <gtest/gtest.h>

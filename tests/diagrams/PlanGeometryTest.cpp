@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The plan's frame, pixels, wall bearing and labels, checked against worked numbers.
 #include <gtest/gtest.h>
 

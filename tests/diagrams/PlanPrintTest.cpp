@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The plan window's Print: the plan with its texts across the page, onto a PDF printer read
 // back with poppler-utils.
 #include <gtest/gtest.h>

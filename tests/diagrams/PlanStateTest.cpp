@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Move Left/Right and Close on the plan state: the 18-click swing between -200 and 700 and the
 // rows of the one-click table.
 #include <gtest/gtest.h>

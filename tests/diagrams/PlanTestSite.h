@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The site the plan tests calculate for: 35 S, 149 E (reference 150), 22 December 2023, 09:00,
 // no daylight saving, where the sun stands about 49 degrees up, nearly due east (azimuth 86).
 #pragma once

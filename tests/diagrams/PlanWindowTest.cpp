@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The plan window offscreen: its layout, the shadow diagram command that fills it, Move
 // Left/Right through the 18-click cycle, and Close against the title bar's close box.
 #include <gtest/gtest.h>

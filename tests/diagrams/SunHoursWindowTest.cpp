@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The Sun Hours window over a site table opened on a copy of the example table: the numbers of
 // the current record (the same as kavintor-cli hours gives), following the record, the check
 // and outline lists, Copy, Save Numbers, Save Plot, Print and the Site menu's item.

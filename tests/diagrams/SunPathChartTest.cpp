@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Pixels of whole charts: grid, bearing lines, texts, discs, and the drawing's fixed points.
 #include "diagrams/SunPathChart.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The sun's path across the chart: positions, marks, hour numbers and what it leaves in the
 // solar state.
 #include "diagrams/SunPath.h"

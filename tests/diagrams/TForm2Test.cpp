@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The chart window: its layout, texts shown whole, buttons that stay in view, opening scroll,
 // Close and Zoom in/out, and the chart command.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The year plot: received hours filled, the loss shaded above them, the possible hours as a
 // line, the dates marked; the same drawing as PNG, SVG and PDF bytes.
 #include <gtest/gtest.h>

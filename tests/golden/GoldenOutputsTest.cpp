@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The command-line outputs of every example site and of a set of awkward ones, held against the
 // files under this folder: pictures compared as decoded pixels, text as it is printed. Any change
 // to the computation, the drawings or the messages that moves a pixel or a digit shows here.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # check-installed.sh prefix|package BUILD_DIR VERSION SOURCE_DIR
 #
 # Installs Kavintor into a fresh temporary folder (cmake --install, or dpkg-deb -x of the built

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The input-output messages of the plain-file test that Open runs before touching the table.
 #include "records/DataFileCommands.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Site table files in a fresh temporary folder, removed with the fixture.
 #pragma once
 

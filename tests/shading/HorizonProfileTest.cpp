@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The horizon export's profile: a wall centred before the observer, of known height and width.
 #include <gtest/gtest.h>
 

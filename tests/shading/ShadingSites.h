@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Site records for the sun-hours tests, and an independent count of the sun at the observer:
 // the calculation's own azimuth and elevation at every second of the day, judged in the chart's
 // angles (bearing tangent across, elevation tangent over the bearing's cosine up).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Checks: the dates the rules name, the window, continuity, and the answer in words.
 #include <gtest/gtest.h>
 

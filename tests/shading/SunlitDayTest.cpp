@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The day's sun at the observer from the exact moments of change, against the calculation's own
 // positions: hand-built sites whose answer is known, and a count at every second of the day.
 #include <gtest/gtest.h>

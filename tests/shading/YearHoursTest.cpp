@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A year of sun: every day as the day's own answer, the months' sums and share lost.
 #include <gtest/gtest.h>
 

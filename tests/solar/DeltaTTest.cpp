@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Delta T against the values Espenak and Meeus tabulate beside their polynomials, and the
 // polynomials' joins.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What a site record's columns mean to the precise sun, and the angles it writes back.
 #include <gtest/gtest.h>
 

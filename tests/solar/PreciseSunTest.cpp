@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The precise sun against the worked example of Reda and Andreas (NREL/TP-560-34302, Table A5.2):
 // 17 October 2003, 12:30:30 at zone -7 h, Golden, Colorado. Every printed intermediate value is
 // checked to all its printed digits, so that a mistyped coefficient in any table shows.

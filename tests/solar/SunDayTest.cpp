@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The day's interpolated precise sun against the full algorithm, position by position, over
 // whole days at every latitude.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Printing in tests: print dialogs answered by the test that point the printer at a PDF file,
 // and the printed pages read back through poppler-utils (pdftoppm, pdfinfo, pdfimages).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Test main for tests that need a Qt application object (painting, fonts, widgets). Always
 // offscreen: test discovery runs this binary at build time, without a display.
 #include <gtest/gtest.h>

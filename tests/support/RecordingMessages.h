@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A MessageService for tests: records every message and answers questions as told.
 #pragma once
 

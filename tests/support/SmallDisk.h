@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A small file system of its own for tests of full disks: a tmpfs of a few kilobytes mounted
 // on a fresh folder, unmounted again afterwards. Mounting needs root; a test that cannot mount
 // one skips with the reason (SMALL_DISK_OR_SKIP).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Numbers a table file holds that our own engine refuses to store (NaN, infinity), as another
 // program may have left them: a marker value is stored the ordinary way and its bytes replaced.
 #pragma once

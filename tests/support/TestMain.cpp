@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Test main for the tests that need no Qt application object.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Whether a control shows the whole of its text in its own font: a label's text fits inside its
 // box, a button's caption fits between the style's margins.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The data set: a stored table seen one record at a time through field objects, as the grid,
 // the navigator, the data-aware texts and the calculations use it.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The failures of the data set and its fields. what() is the text the user sees; the
 // platform's error box shows it as it stands.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A data source: the link between data-aware controls and the data set they show. Several
 // sources may name the same data set; every control then follows the same current record.
 #pragma once

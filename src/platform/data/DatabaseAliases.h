@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Database aliases: names that stand for the directory holding a data set's tables. The
 // program defines its aliases at start; tests define their own.
 #pragma once

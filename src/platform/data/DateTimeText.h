@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Dates and times as text, and the date-time numbers behind them.
 //
 // The data set shows dates and times in the conventions of Qt's C locale, the same on every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Display patterns for numbers, such as "##.##" and "##0.##".
 //
 // In the numeric part of a pattern a '#' is a digit shown only where it is significant, a '0'

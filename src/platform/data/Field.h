@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A field object of a data set: one column of the current record, read and written through
 // the conversions and rules of its kind.
 //

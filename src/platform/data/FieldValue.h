@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The values a data set holds for a record, and what it knows of a stored column.
 //
 // A record is one Value per column. Dates and times travel as date-time numbers, as the rest of

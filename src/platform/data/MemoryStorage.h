@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A table held in memory: the storage of tests and of data sets that need no file.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The platform's two number formats, used for display texts, messages and drawing labels.
 //
 // General format: the shortest decimal form with at most 15 significant digits, trailing zeros

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Numbers as typed or imported: decimal only, read in one pass without recursion, so any
 // length of text costs only its length.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The data set's storage over a Paradox table file.
 //
 // Column kinds: alpha is text (its size in characters), number is float, date, time and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What the data set needs of a stored table: its columns, its records by position, and the
 // changes it writes. The Paradox engine serves it through ParadoxStorage; tests can use
 // MemoryStorage. Positions are 0-based; every failure is an exception carrying the message the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Messages of the engine's errors.
 #include "platform/paradox/Errors.h"
 

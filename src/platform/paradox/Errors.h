@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The errors of the Paradox engine. Every one carries the message the user sees; all derive
 // from ParadoxError so a caller can catch the family at once.
 #pragma once

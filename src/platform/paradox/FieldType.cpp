@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Letters, codes and sizes of the Paradox field types.
 #include "platform/paradox/FieldType.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The Paradox field types, by the letter the Paradox tools show for them, with the type code
 // stored in a table header. Types we store but do not decode (memo, blob, BCD, bytes...) are
 // still listed so that every table's field list can be reported.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The engine's only door to the disk. Table reads and writes through a FileSystem so that
 // tests can replace it with one that fails or stops at a chosen write (see FaultyFileSystem in
 // the tests), which is how we prove that an interrupted write never damages a table.

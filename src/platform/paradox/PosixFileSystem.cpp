@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The operating system's files: pread/pwrite, fdatasync, and flock for the table lock (a lock
 // on the open file, so two Tables in one process exclude each other like two processes do).
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A table's field list: what Table reports for an open table and what create() is given.
 #pragma once
 

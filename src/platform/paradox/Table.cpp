@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Opening and reading a table. Writing lives in TableWrite.cpp.
 #include "platform/paradox/Table.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A Paradox table file (.db): the engine under the data set. Opens any table of versions 3.0
 // to 7 by full path, reads records by position through a block cache, and writes records in
 // place, keeping the file a plain Paradox table that any other reader opens.

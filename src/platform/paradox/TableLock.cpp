@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Waiting for a table lock (see TableLock.h).
 #include "platform/paradox/TableLock.h"
 

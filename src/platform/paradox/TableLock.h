@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Waiting for a table that another program has locked. Readers take a shared lock and writers
 // an exclusive one; a lock that is not free at once is waited for through the installed
 // LockWaiter, at most kLockWaitLimit, and then the table is reported locked. The program's

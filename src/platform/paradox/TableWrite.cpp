@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Writing a table: every change is one locked, journaled transaction on fresh bytes from disk.
 #include <functional>
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Calendar conversions for Paradox day numbers (day 1 = 0001-01-01, proleptic Gregorian, with
 // year 0 a leap year like every fourth year before it).
 #include "platform/paradox/Value.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // One field value of a Paradox record, as Table reads and writes it.
 //
 // Paradox keeps dates as a day count where day 1 is 0001-01-01 (proleptic Gregorian calendar),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Plain-text forms of field values, as the dump command and tests print them: dates
 // YYYY-MM-DD, times HH:MM:SS.mmm, timestamps YYYY-MM-DDTHH:MM:SS.mmm, logicals True/False,
 // numbers in the shortest form that reads back to the same double.

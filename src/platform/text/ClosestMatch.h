@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The valid word nearest to a mistyped one, for messages such as "did you mean --record?".
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A drawing surface with the habits of the bitmaps the diagrams were designed on, painted through
 // QPainter onto any paint device (a QImage for the screen and printing, an SVG or PDF generator
 // for vector output).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Binds a window's handler to a button click or a menu choice so that it runs as a command:
 // a failure abandons it and shows the error box (see ErrorBox.h), and the program goes on.
 #pragma once

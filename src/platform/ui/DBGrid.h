@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The data-aware grid: a table view over a data source. Choosing a cell in another row moves
 // the data set to that record (posting a changed one; when the post is refused, its message
 // shows and the grid stays on the record being edited). Typing into a cell of the current

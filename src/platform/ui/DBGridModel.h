@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The data set as a table model for the data-aware grid: one column per field, titled with its
 // display label and aligned as the field says, one row per stored record plus the record being
 // inserted. The current record's cells come from the fields (so they show an edit at once);

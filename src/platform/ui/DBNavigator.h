@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The data navigator: ten buttons that move through, insert, delete, edit, post, cancel and
 // refresh the records of a data source, each with its hint. Every button runs through the
 // error box; delete asks "Delete record?" first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A data-aware text: a label that shows the display text of one field of the current record
 // of a data source, and follows every change of the record. Empty while the data set is closed
 // or has no such field. The text is aligned as the field is (Field::alignment).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The platform's common dialogs (open, save, print) behind an interface, so that tests answer
 // them instead of a person. The application installs QtDialogs; tests install a fake.
 #pragma once

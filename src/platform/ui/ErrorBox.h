@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The platform's handling of a failed command: the command is abandoned, its message shown in a
 // modal error box titled with the application's title and the program goes on.
 //

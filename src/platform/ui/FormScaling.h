@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Windows are laid out in pixels for a screen of 120 pixels per inch whose window font is 16
 // pixels high. When a window is created it is scaled to the real screen: its font keeps its
 // point size (so Qt sizes it for the screen), then the window and every control are scaled by

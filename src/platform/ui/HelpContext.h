@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Help contexts on menu items, and F1 on a highlighted menu item: the item's help context, or
 // else that of the nearest enclosing item that has one, or else 0, handed to requestHelp()
 // without running the item's own command.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A help file: numbered topics of rich text, read from the text format that help/README.md
 // describes. A help request names a file and a context number; this is what turns the pair into
 // a page. It knows nothing of the program whose help it holds.

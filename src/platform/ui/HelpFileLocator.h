@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Finds the help file a request names. An absolute path is taken as it stands; a bare name is
 // looked for in a list of folders, first match wins, the way a help viewer searches its usual
 // places.

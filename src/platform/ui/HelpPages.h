@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The HTML pages of the help viewer: a topic as the file holds it, and the pages that report a
 // problem in the viewer's own window instead of a box that would stop the program.
 #pragma once

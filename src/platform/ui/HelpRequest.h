@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Which help file a help request uses, and the request itself: the active window's own help
 // file when it names one, otherwise the application's help file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The platform's help request: show the topic of a context number from a help file. Behind an
 // interface so that tests record the requests instead of opening windows; the default opens the
 // one help viewer of the program (created at the first request, looking for bare file names in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The help viewer: a window that shows the topic of a context number from a help file (see
 // HelpFile.h for the format), with back and forward through the topics seen, links between
 // topics, a Contents button and printing of the topic shown.

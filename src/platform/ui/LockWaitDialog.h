@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Waiting in the program's window for a table that another program has locked: the window
 // keeps answering, and after half a second a small modal box says what we wait for and offers
 // Cancel. The application installs it as the engine's lock waiter; tests keep the engine's

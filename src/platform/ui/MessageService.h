@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The system's own modal messages (notices, questions), behind an interface so that nothing in
 // a test ever waits for a person. The application installs one that shows message boxes; tests
 // install one that records what was said; the default writes to standard error.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Every file the program writes for the user (pictures, PDF pages, printed files) goes through
 // an OutputFile: a new file of our own made with mkstemp beside the target, written, flushed
 // to the disk, and only then renamed over the target, with the folder flushed too. A failure

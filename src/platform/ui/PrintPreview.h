@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Print preview: the pages a print command would put on paper, shown on the screen first, with
 // the preview's own Print button sending exactly those pages to the printer. Behind an interface
 // so that tests look at the pages instead of a person; the application uses QtPrintPreview.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The real dialogs and message boxes, over Qt widgets. Tests never show them; they check how
 // they are built and where they are placed.
 #pragma once

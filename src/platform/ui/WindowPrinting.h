@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Printing of a window as the platform does it for any window: the client area with all its
 // controls, painted off-screen exactly as the screen would show it (the window need not be
 // visible), put on a page at the top-left corner, stretched by the printer's dots per inch

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // sin and cos of one angle in extended precision, fast for the angles of a day.
 //
 // glibc's sincosl reduces an argument beyond a quarter turn with a general multi-precision

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Two writers on one table file: another program's write lands between our reading a record
 // and our writing it (paused there through the engine's fault-injecting file layer). A new
 // record still goes after the last one there is, and an edit is saved only onto the record it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Typed dates: the display form, ISO year-month-day and the locale's numeric short date form.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A data set over an in-memory table that outlives it, so tests can look at what was stored
 // after the data set closes, and open the same table again.
 #pragma once

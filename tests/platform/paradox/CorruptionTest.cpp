@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Damaged files give a clear error naming the file and the fault, never a crash, a hang or a
 // read outside the buffers (the sanitizer build runs these too).
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // An interrupted write, at any of its file operations, leaves a table that opens and holds the
 // old or the new state for that operation, with every earlier record intact.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Runs "kavintor-cli dump" and compares its standard output, byte for byte, with a file that was
 # checked by hand against the table's known contents.
 execute_process(COMMAND ${CLI} dump ${TABLE} --format ${FORMAT} OUTPUT_FILE ${OUTPUT} RESULT_VARIABLE status)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A FileSystem that breaks at a chosen mutating call (write, truncate, flush, create, remove,
 // rename). Fail: that one call throws and later calls work, like a full disk that clears up.
 // Stop: that call writes only the first half of its bytes, and it and every later mutating call

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Every real table among the fixtures opens with the header facts and values its SOURCES.md
 // records: record counts, fields, dates, times, negatives, nulls against zeros, code pages.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The journal beside a table is written only as a fresh file of our own and read back only
 // when it is one: a link or anything else planted under its name is refused and left alone,
 // whatever the command. A journal that does not fit the table found at the name (the table was

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // pxlib, an independent Paradox reader, reads every table we create or modify with the same
 // values we wrote. Only its raw record call and its alpha, double and byte getters are used:
 // its long getter misreads blank dates on 64-bit, so integers are decoded here from its raw

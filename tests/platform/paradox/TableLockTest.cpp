@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Readers share a table, a writer has it alone, and a lock that another program holds is
 // waited for a bounded time, then reported: nothing waits for ever.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Helpers for the engine's tests: scratch folders, fixture paths, the site-like schema, and a
 // records-as-text view that makes failures readable.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Two real processes appending to and updating one table at the same time lose nothing: each
 // write locks the file and works on what is on disk, not on what it read earlier.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Writing: values round-trip exactly, refused values leave the table as it was, the block
 // moves (split, free list, first block refill) keep the table equal to a plain list of records,
 // and header bytes we do not own stay untouched.

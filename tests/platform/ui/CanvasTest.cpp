@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Pixel behaviour of the drawing surface that the diagrams' coordinates depend on.
 #include "platform/ui/Canvas.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The data-aware grid's model and the navigator over a data set in memory.
 #include <gtest/gtest.h>
 

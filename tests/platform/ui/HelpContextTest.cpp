@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // F1 on a highlighted menu item: the item's help context, or its nearest enclosing item's, or
 // 0; the request goes to the active window's own help file, else the application's.
 #include <gtest/gtest.h>

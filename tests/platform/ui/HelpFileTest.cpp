@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The help file format: what a good file yields, and each way a file can be broken reported
 // with the line at fault.
 #include <gtest/gtest.h>

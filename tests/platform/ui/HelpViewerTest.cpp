@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The help viewer on small help files in a temporary folder: the topic of a context number,
 // links, back and forward, printing through the replaceable dialog, and problems reported on
 // the viewer's own page without an exception or a box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Waiting for a locked table in the window: nothing shows for a short wait; after half a second
 // a modal box with Cancel shows while the window goes on answering (the timers below fire), and
 // goes when the lock comes free, Cancel is pressed, or the limit passes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Output files: written whole beside the target and renamed over it, never through a link,
 // and on any failure (a full disk, a failing flush, a rename refused) no file at all.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // How the real dialogs are built and where message boxes sit, without showing any of them.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Print jobs of several windows, printers that fail, windows that scroll, raster pages.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Walking and describing the block chain.
 #include "platform/paradox/detail/BlockChain.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The data blocks of a table in chain order, with the record count of each, walked once at open
 // (six bytes read per block) so that a record position maps to its block without reading data.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Little-endian header integers and the big-endian, sign-flipped integers of record fields.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Record moves inside and between blocks, following the rules the Paradox engine keeps: records
 // stay contiguous from the start of a block; a full last block grows the chain instead of
 // splitting; an emptied block goes onto the free list, except the first block, which takes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // One write's view of the table: copies of the header and chain, the block images it changed,
 // and the block moves of the format (splitting a full block, unlinking an emptied one onto the
 // free list, refilling the first block). Nothing reaches the disk until the caller commits

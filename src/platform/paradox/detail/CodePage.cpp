@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Code-page conversion through the C library's iconv.
 #include "platform/paradox/detail/CodePage.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Text conversion between a table's code page and UTF-8. Single-byte code pages use a table
 // built once from the C library's converters; other code pages (936...) convert whole strings.
 // Bytes a code page leaves undefined decode to the C1 control of the same value, so reading and

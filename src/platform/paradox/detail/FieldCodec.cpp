@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Field encodings: integers and floats high byte first with the sign bit flipped (negative
 // floats have every bit inverted), all zero bytes for blank; alpha zero-padded in the code page.
 #include "platform/paradox/detail/FieldCodec.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Table header layout (see the comment in Header.h).
 #include "platform/paradox/detail/Header.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The table header: parsing (every offset checked against the header's own size), the
 // counters a write changes, and a fresh Paradox 7 header for a new table. Only the counters are
 // ever rewritten; every other header byte stays as the writing program left it.

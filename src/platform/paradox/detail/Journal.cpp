@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Journal layout: magic, old file size, entry count, entries (offset, new length, old length,
 // old bytes, an FNV-1a digest of each 512-byte sector of the new bytes), then an FNV-1a checksum
 // of everything before it. Sectors, because a write cut off by a power failure may leave some

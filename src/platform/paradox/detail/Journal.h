@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The rollback journal that makes a write all-or-nothing. Before a write touches the table, the
 // bytes it will overwrite, the file's old size and a digest of each range's new bytes go to a
 // fresh "<table>-journal", created for this write alone (never through a link, never over an

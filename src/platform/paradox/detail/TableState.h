@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What an open Table holds: the file, its parsed header, the block chain and the block cache.
 // Shared by the reading (Table.cpp) and writing (TableWrite.cpp) halves of Table.
 #pragma once

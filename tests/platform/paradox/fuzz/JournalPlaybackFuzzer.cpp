@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // libFuzzer target: a table and the journal an interrupted write left beside it, both any
 // bytes. The input is the table's length (4 bytes, little-endian), the table, then the journal.
 // Opening plays the journal back, drops it, or keeps it aside; every outcome must be a value or

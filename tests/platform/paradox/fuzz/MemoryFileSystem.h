@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Files held in memory, so the fuzzer opens, reads and writes tables without touching the disk.
 #pragma once
 

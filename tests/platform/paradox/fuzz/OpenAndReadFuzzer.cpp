@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // libFuzzer target: any bytes, opened as a table, read record by record and, when the engine
 // accepts the table for writing, edited once. Every outcome must be a value or a ParadoxError;
 // the sanitizers catch anything else.
