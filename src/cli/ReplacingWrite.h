@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: Apache-2.0
-// Writes a whole file so that it is never seen half written: the text goes to a new file in the
-// same folder, which then takes the name. A failure leaves any earlier file as it was.
+// Writes a whole text or byte string to a file through the program's one output writer
+// (platform::OutputFile): never seen half written, never written through a link, and a failure
+// leaves any earlier file as it was.
 #pragma once
 
 #include <string>
 
 namespace kavintor::cli {
 
-// Throws std::runtime_error naming the file when it cannot be written.
+// Throws platform::OutputFileError naming the file and the system's reason when it cannot be
+// written.
 void writeFileReplacing(const std::string& path, const std::string& content);
 
 }  // namespace kavintor::cli
