@@ -41,4 +41,10 @@ std::unique_ptr<SunDay> PreciseSunModel::day(int dayNumber) const {
   return std::make_unique<PreciseSunDay>(solar::readPreciseSite(onDate, options_));
 }
 
+std::unique_ptr<SunModel> makeSunModel(const solar::SiteRecord& record, solar::SunModel model,
+                                       const solar::PreciseOptions& options) {
+  if (model == solar::SunModel::Precise) return std::make_unique<PreciseSunModel>(record, options);
+  return std::make_unique<ClassicSunModel>(record);
+}
+
 }  // namespace kavintor::shading

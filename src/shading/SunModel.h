@@ -9,6 +9,7 @@
 #include "solar/PlainSiteRecord.h"
 #include "solar/PreciseSiteCalculation.h"
 #include "solar/SiteRecord.h"
+#include "solar/SunModel.h"
 
 namespace kavintor::shading {
 
@@ -46,5 +47,9 @@ class PreciseSunModel : public SunModel {
   solar::PlainSiteRecord site_;
   solar::PreciseOptions options_;
 };
+
+// The chosen model for the site of `record`; `options` matter to the precise one only.
+std::unique_ptr<SunModel> makeSunModel(const solar::SiteRecord& record, solar::SunModel model,
+                                       const solar::PreciseOptions& options = {});
 
 }  // namespace kavintor::shading
