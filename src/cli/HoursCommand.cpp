@@ -133,9 +133,9 @@ void writeReport(const solar::SiteRecord& record, const RecordHours& hours,
   const auto gui = offscreenGui();
   const shading::SunHoursRequest& request = options.request;
   const shading::YearHours year =
-      hours.year ? *hours.year
-                 : shading::sunHoursOfYear(record, *shading::makeSunModel(record, options.model),
-                                           request);
+      hours.year
+          ? *hours.year
+          : shading::sunHoursOfYear(record, *shading::makeSunModel(record, options.model), request);
   const auto report = diagrams::sunHoursReport(record, hours.model, request.mode,
                                                hours.checkDescription, hours.answer, year);
   writeFileReplacing(path, diagrams::sunHoursReportPdf(report).toStdString());
