@@ -32,8 +32,11 @@ PreciseSunDay::PreciseSunDay(const solar::PreciseSite& site)
 
 Vector3 PreciseSunDay::direction(long double seconds) const {
   const auto t = day_.topocentric(startJd_ + seconds / kSecondsPerDay, observer_);
-  const long double e = t.e * kRadiansPerDegree, a = t.azimuth * kRadiansPerDegree;
-  const long double cosE = std::cos(e);
+  // Double is ample: the direction is good to 1e-4 degrees at best, and the long double sines
+  // would cost most of a year's work.
+  const double e = static_cast<double>(t.e * kRadiansPerDegree);
+  const double a = static_cast<double>(t.azimuth * kRadiansPerDegree);
+  const double cosE = std::cos(e);
   return {cosE * std::sin(a), cosE * std::cos(a), std::sin(e)};
 }
 
