@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // Sun hours against the classic positions they replace: one day to the second against 200
-// positions, a whole year against 100 positions per day. A position is priced two ways: the
+// positions, a whole year against 100 positions per day (and the precise year against the
+// classic one). A position is priced two ways: the
 // whole site calculation, and the chart's cheaper step of the hour angle over a set-up day.
 #include <benchmark/benchmark.h>
 
@@ -103,17 +104,26 @@ void SunHoursDay(benchmark::State& run) {
 }
 BENCHMARK(SunHoursDay);
 
-// Reported per day of the year, to set beside 100 positions.
-void SunHoursYearPerDay(benchmark::State& run) {
+void yearPerDay(benchmark::State& run, solar::SunModel which) {
   const solar::PlainSiteRecord site = exampleSite();
-  const shading::ClassicSunModel model(site);
+  const auto model = shading::makeSunModel(site, which);
   const shading::SiteGeometry geometry =
       shading::readSiteGeometry(site, shading::OutlineMode::BelowOutline);
   for (auto _ : run)
-    benchmark::DoNotOptimize(shading::yearHours(model, 2023, geometry, {}).days.data());
+    benchmark::DoNotOptimize(shading::yearHours(*model, 2023, geometry, {}).days.data());
   run.SetItemsProcessed(run.iterations() * 365);
 }
+
+// Reported per day of the year, to set beside 100 positions; the precise year beside the
+// classic one.
+void SunHoursYearPerDay(benchmark::State& run) {
+  yearPerDay(run, solar::SunModel::Classic);
+}
 BENCHMARK(SunHoursYearPerDay)->Unit(benchmark::kMillisecond);
+void PreciseSunHoursYearPerDay(benchmark::State& run) {
+  yearPerDay(run, solar::SunModel::Precise);
+}
+BENCHMARK(PreciseSunHoursYearPerDay)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -189,7 +189,7 @@ void TForm1::createSiteMenu() {
   Plot1->setShortcut(QKeySequence(Qt::Key_F6));
   Shadow1 = createMenuItem(Site1, "Shadow1", kShadowCaption, &TForm1::Button2Click);
   Shadow1->setShortcut(QKeySequence(Qt::Key_F7));
-  diagrams::addSunHoursMenuItem(*Site1, *this, *this);
+  diagrams::addSunHoursMenuItem(*Site1, *this, *this, savedSunModel);
 }
 
 void TForm1::createPopupHelpMenu() {

@@ -10,6 +10,7 @@
 #include "cli/OffscreenGui.h"
 #include "cli/ReplacingWrite.h"
 #include "cli/SiteRecords.h"
+#include "cli/SunModelOptions.h"
 #include "diagrams/SunHoursReport.h"
 #include "diagrams/YearPlot.h"
 #include "shading/ClockText.h"
@@ -25,6 +26,7 @@ constexpr int kCheckFailed = 3;
 
 struct HoursOptions {
   shading::SunHoursRequest request;
+  solar::SunModel model = solar::SunModel::Classic;
   bool year = false;
   bool csv = false;
   std::optional<std::string> plot;    // the year plot's file
@@ -127,11 +129,13 @@ void checkReportFile(const Arguments& args, const std::string& path) {
 }
 
 void writeReport(const solar::SiteRecord& record, const RecordHours& hours,
-                 const shading::SunHoursRequest& request, const std::string& path) {
+                 const HoursOptions& options, const std::string& path) {
   const auto gui = offscreenGui();
-  const shading::ClassicSunModel model(record);
-  const shading::YearHours year = hours.year ? *hours.year
-                                             : shading::sunHoursOfYear(record, model, request);
+  const shading::SunHoursRequest& request = options.request;
+  const shading::YearHours year =
+      hours.year
+          ? *hours.year
+          : shading::sunHoursOfYear(record, *shading::makeSunModel(record, options.model), request);
   const auto report = diagrams::sunHoursReport(record, hours.model, request.mode,
                                                hours.checkDescription, hours.answer, year);
   writeFileReplacing(path, diagrams::sunHoursReportPdf(report).toStdString());
@@ -140,9 +144,7 @@ void writeReport(const solar::SiteRecord& record, const RecordHours& hours,
 HoursOptions parseOptions(const Arguments& args) {
   HoursOptions options;
   auto& request = options.request;
-  if (const auto model = args.value("--model"); model && *model != "classic")
-    throw UsageError("--model: '" + *model +
-                     "' is not available; this build has the classic model");
+  options.model = parseModel(args);
   if (const auto format = args.value("--format")) {
     if (*format != "json" && *format != "csv")
       throw UsageError("--format: '" + *format + "' is not json or csv");
@@ -167,15 +169,15 @@ HoursOptions parseOptions(const Arguments& args) {
 }
 
 RecordHours recordHours(const solar::SiteRecord& record, int number, const HoursOptions& options) {
-  const shading::ClassicSunModel model(record);
+  const auto model = shading::makeSunModel(record, options.model);
   RecordHours result;
   result.record = number;
-  result.model = model.name();
-  result.answer = shading::sunHours(record, model, options.request);
+  result.model = model->name();
+  result.answer = shading::sunHours(record, *model, options.request);
   if (options.request.check)
     result.checkDescription = shading::describeCheck(*options.request.check,
                                                      shading::dayAndMonth(result.answer.dayNumber));
-  if (options.year) result.year = shading::sunHoursOfYear(record, model, options.request);
+  if (options.year) result.year = shading::sunHoursOfYear(record, *model, options.request);
   return result;
 }
 
@@ -191,7 +193,7 @@ int runHours(const Arguments& args) {
     const solar::SiteRecord& record = table.record(n);
     results.push_back(recordHours(record, n, options));
     if (options.plot) writePlot(record, results.back(), *options.plot);
-    if (options.report) writeReport(record, results.back(), options.request, *options.report);
+    if (options.report) writeReport(record, results.back(), options, *options.report);
   }
   table.close();
 
@@ -214,7 +216,7 @@ const RegisterCommand kHours(
     {"hours",
      "TABLE [--record N] [--date YYYY-MM-DD|NAMED] [--from HH:MM --to HH:MM] [--check NAME | "
      "--min-hours H [--continuous] [--min-elevation DEG]] [--closed-outline] [--year] "
-     "[--model classic] [--format json|csv] [--year --plot FILE.png|svg|pdf] [--report FILE.pdf]",
+     "[--model classic|precise] [--format json|csv] [--year --plot FILE.png|svg|pdf] [--report FILE.pdf]",
      runHours,
      {{"--record", "N", "only record N (1-based); every record without it"},
       {"--date", "YYYY-MM-DD|NAMED", "the day; the record's date without it, or a check's date"},
@@ -226,7 +228,7 @@ const RegisterCommand kHours(
       {"--min-elevation", "DEG", "the custom check counts sun at least this high only"},
       {"--closed-outline", "", "the outline is closed and hides only what lies inside it"},
       {"--year", "", "every day of the record's year, and the months"},
-      {"--model", "classic", "the sun's model"},
+      kModelOption,
       {"--format", "json|csv", "the output's form; json without it"},
       {"--plot", "FILE", "with --year: the year plot as .png, .svg or .pdf"},
       {"--report", "FILE.pdf", "a one-page printable report"}},

@@ -12,6 +12,7 @@
 #include <QSaveFile>
 #include <QVBoxLayout>
 #include <stdexcept>
+#include <utility>
 
 #include "diagrams/ChartExport.h"
 #include "diagrams/SunHoursNumbers.h"
@@ -42,8 +43,8 @@ QPushButton* button(QHBoxLayout* row, const QString& caption) {
 
 }  // namespace
 
-SunHoursWindow::SunHoursWindow(records::SiteTable& table, QWidget* parent)
-    : QWidget(parent, Qt::Window), table_(table) {
+SunHoursWindow::SunHoursWindow(records::SiteTable& table, QWidget* parent, ModelChoice model)
+    : QWidget(parent, Qt::Window), table_(table), model_(std::move(model)) {
   setWindowTitle(QStringLiteral("Sun Hours"));
   auto* layout = new QVBoxLayout(this);
   // The window grows with the record's intervals rather than squeezing the texts.
@@ -128,7 +129,8 @@ void SunHoursWindow::compute() {
   if (!table_.Varkelin.active() || table_.Varkelin.recNo() == 0)
     throw std::runtime_error("There is no record to work out");
   const auto record = table_.currentRecord();
-  const shading::ClassicSunModel model(record);
+  const auto chosen = shading::makeSunModel(record, model_ ? model_() : solar::SunModel::Classic);
+  const shading::SunModel& model = *chosen;
   const shading::SunHoursRequest asked = request();
   const auto answer = shading::sunHours(record, model, asked);
   const std::string description =
@@ -209,11 +211,12 @@ void SunHoursWindow::print() {
   });
 }
 
-QAction* addSunHoursMenuItem(QMenu& siteMenu, QWidget& owner, records::SiteTable& table) {
+QAction* addSunHoursMenuItem(QMenu& siteMenu, QWidget& owner, records::SiteTable& table,
+                             SunHoursWindow::ModelChoice model) {
   QAction* item = siteMenu.addAction(QStringLiteral("Sun &Hours"));
-  QObject::connect(item, &QAction::triggered, &owner, [&owner, &table] {
+  QObject::connect(item, &QAction::triggered, &owner, [&owner, &table, model] {
     auto* window = owner.findChild<SunHoursWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!window) window = new SunHoursWindow(table, &owner);
+    if (!window) window = new SunHoursWindow(table, &owner, model);
     window->open();
   });
   return item;

@@ -10,10 +10,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "diagrams/SunHoursReport.h"
 #include "records/SiteTable.h"
+#include "solar/SunModel.h"
 
 class QMenu;
 class QAction;
@@ -24,7 +26,12 @@ class SunHoursWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit SunHoursWindow(records::SiteTable& table, QWidget* parent = nullptr);
+  // Which sun model to work with, asked at every refresh, so the window follows the choice in
+  // Options; the classic model without it.
+  using ModelChoice = std::function<solar::SunModel()>;
+
+  explicit SunHoursWindow(records::SiteTable& table, QWidget* parent = nullptr,
+                          ModelChoice model = {});
 
   // Shows the window in front (not modal) with the current record's numbers.
   void open();
@@ -66,12 +73,15 @@ class SunHoursWindow : public QWidget {
   shading::SunHoursRequest request() const;
 
   records::SiteTable& table_;
+  ModelChoice model_;
   std::optional<SunHoursReport> report_;
   std::string csv_;
 };
 
 // Adds "Sun Hours" to the main window's Site menu: choosing it opens the window for `table`'s
-// current record. The window is made on first use, as a window of its own owned by `owner`.
-QAction* addSunHoursMenuItem(QMenu& siteMenu, QWidget& owner, records::SiteTable& table);
+// current record. The window is made on first use, as a window of its own owned by `owner`,
+// working with the sun model that `model` names when it is asked.
+QAction* addSunHoursMenuItem(QMenu& siteMenu, QWidget& owner, records::SiteTable& table,
+                             SunHoursWindow::ModelChoice model = {});
 
 }  // namespace kavintor::diagrams

@@ -12,19 +12,27 @@ long double dayTime(const DailyCircle& circle, long double h) {
   return t;
 }
 
-// Newton steps on f(t) = normal·direction(t) - offset, the slope from a difference over a second
-// (the direction turns smoothly over minutes).
+// Secant steps on f(t) = normal·direction(t) - offset, the first slope taken from the guide
+// circle: one look at the real direction per step, each step far better than the last.
 long double refine(const WallFrameDay& day, const Vector3& normal, long double offset,
                    long double t) {
   constexpr int kSteps = 8;
   constexpr long double kDone = 1e-6L, kHalfStep = 0.5L;
   const auto f = [&](long double at) { return dot(normal, day.direction(at)) - offset; };
-  for (int i = 0; i < kSteps; ++i) {
-    const long double slope = f(t + kHalfStep) - f(t - kHalfStep);
-    if (slope == 0) break;
-    const long double step = f(t) / slope;
-    t -= step;
-    if (std::fabs(step) < kDone) break;
+  const DailyCircle& circle = day.circle();
+  const long double h = circle.angleAt(t);
+  long double slope = circle.radiansPerSecond * (std::cos(h) * dot(normal, circle.sinTerm) -
+                                                 std::sin(h) * dot(normal, circle.cosTerm));
+  if (slope == 0) slope = f(t + kHalfStep) - f(t - kHalfStep);
+  long double ft = f(t);
+  for (int i = 0; i < kSteps && slope != 0; ++i) {
+    const long double step = ft / slope;
+    const long double next = t - step;
+    if (std::fabs(step) < kDone) return next;
+    const long double fNext = f(next);
+    slope = (fNext - ft) / (next - t);
+    t = next;
+    ft = fNext;
   }
   return t;
 }

@@ -7,7 +7,9 @@
 
 #include "shading/SunDay.h"
 #include "solar/PlainSiteRecord.h"
+#include "solar/PreciseSiteCalculation.h"
 #include "solar/SiteRecord.h"
+#include "solar/SunModel.h"
 
 namespace kavintor::shading {
 
@@ -29,5 +31,25 @@ class ClassicSunModel : public SunModel {
  private:
   solar::PlainSiteRecord site_;
 };
+
+// The precise model for the site of `record`, seen through the air of `options` (standard air at
+// sea level unless given): the apparent sun, refraction included. Throws
+// solar::PreciseSiteError when "E or W" cannot place the longitude; a day outside the
+// algorithm's years throws solar::precise::RangeError.
+class PreciseSunModel : public SunModel {
+ public:
+  explicit PreciseSunModel(const solar::SiteRecord& record,
+                           const solar::PreciseOptions& options = {});
+  std::unique_ptr<SunDay> day(int dayNumber) const override;
+  std::string name() const override { return "precise"; }
+
+ private:
+  solar::PlainSiteRecord site_;
+  solar::PreciseOptions options_;
+};
+
+// The chosen model for the site of `record`; `options` matter to the precise one only.
+std::unique_ptr<SunModel> makeSunModel(const solar::SiteRecord& record, solar::SunModel model,
+                                       const solar::PreciseOptions& options = {});
 
 }  // namespace kavintor::shading

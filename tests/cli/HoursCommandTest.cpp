@@ -55,6 +55,28 @@ TEST_F(HoursCommandTest, OneRecordIsAnObjectWithItsIntervalsAndTotals) {
   EXPECT_EQ(result.out.find("\"Check\""), std::string::npos);
 }
 
+// The intervals' ends as seconds of the clock, in order.
+std::vector<int> intervalSeconds(const std::string& json) {
+  const std::regex clock("\"(\\d\\d):(\\d\\d):(\\d\\d)\"");
+  std::vector<int> seconds;
+  for (std::sregex_iterator m(json.begin(), json.end(), clock), end; m != end; ++m)
+    seconds.push_back(std::stoi((*m)[1]) * 3600 + std::stoi((*m)[2]) * 60 + std::stoi((*m)[3]));
+  return seconds;
+}
+
+TEST_F(HoursCommandTest, ThePreciseModelAnswersCloseToTheClassicOneAndSaysSo) {
+  for (const char* record : {"1", "2"}) {
+    const auto classic = runCli({"hours", table(), "--record", record});
+    const auto precise = runCli({"hours", table(), "--record", record, "--model", "precise"});
+    ASSERT_EQ(precise.status, 0) << precise.err;
+    EXPECT_NE(precise.out.find("\"Model\": \"precise\""), std::string::npos) << precise.out;
+    const auto a = intervalSeconds(classic.out), b = intervalSeconds(precise.out);
+    ASSERT_EQ(a.size(), b.size()) << precise.out;
+    ASSERT_FALSE(a.empty());
+    for (std::size_t k = 0; k < a.size(); ++k) EXPECT_NEAR(a[k], b[k], 120) << record << " " << k;
+  }
+}
+
 TEST_F(HoursCommandTest, ACheckOnEveryRecordFailsWhenOneFails) {
   const auto both = runCli({"hours", table(), "--check", "winter-2h"});
   EXPECT_EQ(both.status, 3) << both.err;
@@ -114,7 +136,7 @@ TEST_F(HoursCommandTest, RefusesWhatItCannotAnswer) {
       {{"--check", "zoning"}, 2, "is not one of winter-2h, winter-3h, march-1.5h, september-5h"},
       {{"--check", "winter-2h", "--from", "08:00"}, 2, "leave out --from"},
       {{"--continuous"}, 2, "--continuous needs --min-hours"},
-      {{"--model", "precise"}, 2, "--model"},
+      {{"--model", "sunny"}, 2, "--model"},
       {{"--from", "15:00", "--to", "09:00"}, 2, "--from is later than --to"},
       {{"--from", "25:00"}, 2, "is not a clock time"},
       {{"--date", "2023-02-30"}, 2, "--date"},

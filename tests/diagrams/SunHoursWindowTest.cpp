@@ -129,6 +129,23 @@ TEST_F(SunHoursWindowTest, FollowsTheRecordAndTheChosenCheckAndOutline) {
   EXPECT_EQ(window.placeLabel->text(), "Sun Hours: Opera House forecourt, Sydney");
 }
 
+TEST_F(SunHoursWindowTest, WorksWithTheSunModelChosenAtEachRefresh) {
+  solar::SunModel chosen = solar::SunModel::Classic;
+  SunHoursWindow window(table, nullptr, [&chosen] { return chosen; });
+  window.open();
+  ASSERT_TRUE(window.report()) << window.resultLabel->text().toStdString();
+  EXPECT_TRUE(window.dayLabel->text().contains("(classic model)"));
+  const QString classic = window.dayLabel->text();
+
+  chosen = solar::SunModel::Precise;
+  window.refresh();
+  ASSERT_TRUE(window.report()) << window.resultLabel->text().toStdString();
+  EXPECT_TRUE(window.dayLabel->text().contains("(precise model)"))
+      << window.dayLabel->text().toStdString();
+  EXPECT_NE(window.dayLabel->text().section('\n', 1),
+            classic.section('\n', 1));  // the intervals move by some seconds
+}
+
 TEST_F(SunHoursWindowTest, AClosedTableLeavesNothingToCopySaveOrPrint) {
   SunHoursWindow window(table);
   window.open();

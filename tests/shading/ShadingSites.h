@@ -12,6 +12,7 @@
 #include "shading/SunlitDay.h"
 #include "solar/Calendar.h"
 #include "solar/PlainSiteRecord.h"
+#include "solar/PreciseSiteCalculation.h"
 #include "solar/SunPosition.h"
 
 namespace kavintor::shading::testing {
@@ -55,6 +56,15 @@ inline SunAngles sunAt(solar::PlainSiteRecord record, long double seconds) {
   return {record.asFloat("Elevation angle"), record.asFloat("Azimuth angle")};
 }
 
+// The precise model's full algorithm at a clock time: apparent elevation and azimuth, degrees.
+inline SunAngles preciseSunAt(solar::PlainSiteRecord record, long double seconds) {
+  record.set("Time", static_cast<double>(seconds / 86400));
+  solar::SolarState state;
+  const auto result = solar::calculatePreciseSunPosition(record, state, {}, [](std::string_view) {});
+  return {static_cast<double>(result.position.topocentric.e),
+          static_cast<double>(result.recordAzimuth)};
+}
+
 // Whether the sun with these angles reaches the observer, worked out in angles alone.
 inline bool reachesObserver(const SunAngles& sun, double wallDeg,
                             const std::vector<Corner>& outline, bool closed,
@@ -90,11 +100,13 @@ inline bool reachesObserver(const SunAngles& sun, double wallDeg,
 // The runs of seconds (sampled at their middles) in which the sun reaches the observer.
 inline std::vector<Interval> bruteForceSun(const solar::PlainSiteRecord& record,
                                            const std::vector<Corner>& outline, bool closed,
-                                           double minElevation = 0) {
+                                           double minElevation = 0,
+                                           SunAngles (*at)(solar::PlainSiteRecord,
+                                                           long double) = sunAt) {
   const double wall = static_cast<double>(correctedWallBearingRad(record)) * 180 / M_PI;
   std::vector<Interval> runs;
   for (int s = 0; s < 86400; ++s) {
-    if (!reachesObserver(sunAt(record, s + 0.5L), wall, outline, closed, minElevation)) continue;
+    if (!reachesObserver(at(record, s + 0.5L), wall, outline, closed, minElevation)) continue;
     if (!runs.empty() && runs.back().end == s)
       runs.back().end = s + 1;
     else
