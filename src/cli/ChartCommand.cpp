@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: Apache-2.0
 // kavintor-cli chart: the sun path chart of one record of a site table, written as PNG, SVG or
 // PDF; the same drawing the chart window shows.
-#include <QGuiApplication>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 
 #include "cli/Command.h"
+#include "cli/HeadlessApplication.h"
 #include "cli/SunModelOptions.h"
 #include "diagrams/ChartExport.h"
 #include "diagrams/ChartZoom.h"
@@ -14,21 +14,6 @@
 
 namespace kavintor::cli {
 namespace {
-
-// Text needs the font database, which needs an application object; no display is used. It
-// lives for the command, so that everything drawn is gone before it.
-class GuiApplication {
- private:
-  static bool chooseOffscreenPlatform() {
-    return std::getenv("QT_QPA_PLATFORM") || setenv("QT_QPA_PLATFORM", "offscreen", 1) == 0;
-  }
-
-  bool platformChosen_ = chooseOffscreenPlatform();  // before the application object
-  int argc_ = 1;
-  char name_[13] = "kavintor-cli";
-  char* argv_[2] = {name_, nullptr};
-  QGuiApplication app_{argc_, argv_};
-};
 
 int parseRecordNumber(const std::string& text) {
   std::size_t used = 0;
@@ -66,7 +51,7 @@ int runChart(const Arguments& args) {
     throw UsageError(e.what());
   }
 
-  const GuiApplication gui;
+  const auto application = headlessApplication();
   records::SiteTable table;
   table.openFile(tablePath);
   const int count = table.Varkelin.recordCount();

@@ -7,7 +7,7 @@
 
 #include "cli/Command.h"
 #include "cli/HoursOutput.h"
-#include "cli/OffscreenGui.h"
+#include "cli/HeadlessApplication.h"
 #include "cli/ReplacingWrite.h"
 #include "cli/SiteRecords.h"
 #include "cli/SunModelOptions.h"
@@ -113,7 +113,7 @@ void checkPlotFile(const Arguments& args, const std::string& path) {
 }
 
 void writePlot(const solar::SiteRecord& record, const RecordHours& hours, const std::string& path) {
-  const auto gui = offscreenGui();
+  const auto gui = headlessApplication();
   diagrams::YearPlotMarks marks;
   marks.recordDay = static_cast<int>(record.asDateTime(solar::column::kDate));
   if (hours.answer.check) marks.checkDay = hours.answer.dayNumber;
@@ -130,7 +130,7 @@ void checkReportFile(const Arguments& args, const std::string& path) {
 
 void writeReport(const solar::SiteRecord& record, const RecordHours& hours,
                  const HoursOptions& options, const std::string& path) {
-  const auto gui = offscreenGui();
+  const auto gui = headlessApplication();
   const shading::SunHoursRequest& request = options.request;
   const shading::YearHours year =
       hours.year

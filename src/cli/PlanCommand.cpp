@@ -6,7 +6,6 @@
 // dropped again, so drawing a plan never changes the table file.
 #include <QBuffer>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSvgGenerator>
@@ -17,6 +16,7 @@
 #include <stdexcept>
 
 #include "cli/Command.h"
+#include "cli/HeadlessApplication.h"
 #include "cli/SunModelOptions.h"
 #include "diagrams/PlanDrawing.h"
 #include "platform/data/NumberFormat.h"
@@ -140,16 +140,6 @@ void discardEdit(platform::DataSet& table) {
     table.cancel();
 }
 
-// Text needs the font database: a headless application object for the command's length.
-std::unique_ptr<QGuiApplication> guiApplication() {
-  if (QGuiApplication::instance()) return nullptr;
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static int argc = 1;
-  static char name[] = "kavintor-cli";
-  static char* argv[] = {name, nullptr};
-  return std::make_unique<QGuiApplication>(argc, argv);
-}
-
 int runPlan(const Arguments& args) {
   const solar::SunModel model = parseModel(args);
   if (args.positional().size() != 1) throw UsageError("expected one TABLE file name");
@@ -159,7 +149,7 @@ int runPlan(const Arguments& args) {
   const QSize clientSize =
       args.value("--size") ? parseClientSize(*args.value("--size")) : kDefaultClientSize;
   const diagrams::PlanState plan = planStateFor(args);
-  const auto application = guiApplication();
+  const auto application = headlessApplication();
 
   records::SiteTable table;
   table.openFile(std::filesystem::absolute(args.positional()[0]).string());

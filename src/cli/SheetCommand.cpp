@@ -4,7 +4,6 @@
 //
 // The page is A4 at the printer resolution given (600 dpi unless told). The angles show in the
 // calculation's display formats; the table file is only read.
-#include <QApplication>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
@@ -18,6 +17,7 @@
 
 #include "app/TForm3.h"
 #include "cli/Command.h"
+#include "cli/HeadlessApplication.h"
 #include "cli/SunModelOptions.h"
 #include "platform/ui/OutputFile.h"
 #include "platform/ui/WindowPrinting.h"
@@ -47,16 +47,6 @@ int wholeNumber(const std::string& option, const std::string& text, int low, int
     throw UsageError(option + ": " + quotedValue(text) + " is not a whole number from " +
                      std::to_string(low) + " to " + std::to_string(high));
   return static_cast<int>(number);
-}
-
-// The widgets of the sheet need an application object: a headless one for the command's length.
-std::unique_ptr<QApplication> widgetApplication() {
-  if (QApplication::instance()) return nullptr;
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static int argc = 1;
-  static char name[] = "kavintor-cli";
-  static char* argv[] = {name, nullptr};
-  return std::make_unique<QApplication>(argc, argv);
 }
 
 QPageLayout a4Page() {
@@ -106,7 +96,7 @@ int runSheet(const Arguments& args) {
   const int dpi = args.value("--dpi")
                       ? wholeNumber("--dpi", *args.value("--dpi"), kMinDotsPerInch, kMaxDotsPerInch)
                       : kDefaultDotsPerInch;
-  const auto application = widgetApplication();
+  const auto application = headlessApplication();
 
   records::SiteTable table;
   table.openFile(std::filesystem::absolute(args.positional()[0]).string());

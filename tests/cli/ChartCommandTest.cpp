@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "CliRunner.h"
@@ -54,6 +55,25 @@ TEST(ChartCommand, ZoomChangesTheDrawing) {
   EXPECT_NE(slurp(plain), slurp(zoomed));
   std::remove(plain.c_str());
   std::remove(zoomed.c_str());
+}
+
+// What the drawing commands write never depends on a display: a platform chosen in the
+// environment (here one that cannot start without a display) changes nothing.
+TEST(ChartCommand, TheDrawingsDoNotDependOnTheEnvironmentsPlatform) {
+  for (const std::string command : {"chart", "plan", "sheet"}) {
+    const std::string plain = outFile(command + "-plain.png"), chosen = outFile(command + "-xcb.png");
+    ASSERT_EQ(runCli({command, fixture(), "--record", "1", "--out", plain}).status, 0) << command;
+    const char* before = std::getenv("QT_QPA_PLATFORM");
+    const std::string saved = before ? before : "";
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    const auto result = runCli({command, fixture(), "--record", "1", "--out", chosen});
+    if (before) setenv("QT_QPA_PLATFORM", saved.c_str(), 1);
+    else unsetenv("QT_QPA_PLATFORM");
+    EXPECT_EQ(result.status, 0) << command << ": " << result.err;
+    EXPECT_EQ(slurp(plain), slurp(chosen)) << command;
+    std::remove(plain.c_str());
+    std::remove(chosen.c_str());
+  }
 }
 
 struct Refusal {

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: Apache-2.0
+// Drawing text needs the font database, and the data sheet needs widgets: both need an
+// application object. A command that draws makes one for its own duration, always on the
+// offscreen platform, so that what it writes never depends on a display or its resolution.
+#pragma once
+
+#include <QApplication>
+#include <cstdlib>
+#include <memory>
+
+namespace kavintor::cli {
+
+// Nothing when an application object exists already.
+inline std::unique_ptr<QApplication> headlessApplication() {
+  if (QCoreApplication::instance()) return nullptr;
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static int argc = 1;
+  static char name[] = "kavintor-cli";
+  static char* argv[] = {name, nullptr};
+  return std::make_unique<QApplication>(argc, argv);
+}
+
+}  // namespace kavintor::cli
