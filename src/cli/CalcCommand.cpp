@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "cli/Command.h"
+#include "cli/SiteRecords.h"
 #include "cli/SunJson.h"
 #include "cli/SunModelOptions.h"
 #include "records/SiteCalculation.h"
@@ -13,13 +14,6 @@
 
 namespace kavintor::cli {
 namespace {
-
-int parseRecordNumber(const std::string& text) {
-  const double number = parseNumber("--record", text);
-  if (number < 1 || number != static_cast<int>(number))
-    throw UsageError("--record: " + quotedValue(text) + " is not a record number (1, 2, ...)");
-  return static_cast<int>(number);
-}
 
 void calculateRecord(records::SiteTable& table, int recNo, bool post, solar::SunModel model) {
   table.Varkelin.moveTo(recNo);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/Command.h"
+#include "cli/SiteRecords.h"
 #include "cli/HeadlessApplication.h"
 #include "cli/SunModelOptions.h"
 #include "diagrams/ChartExport.h"
@@ -14,18 +15,6 @@
 
 namespace kavintor::cli {
 namespace {
-
-int parseRecordNumber(const std::string& text) {
-  std::size_t used = 0;
-  int number = 0;
-  try {
-    number = std::stoi(text, &used);
-  } catch (const std::exception&) {
-    used = 0;
-  }
-  if (used != text.size() || number < 1) throw UsageError("--record: " + quotedValue(text) + " is not a record number");
-  return number;
-}
 
 diagrams::ChartState chartWithZoom(const Arguments& args) {
   diagrams::ChartState chart;

@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 #include "cli/Command.h"
+#include "cli/SiteRecords.h"
 #include "cli/HeadlessApplication.h"
 #include "cli/SunModelOptions.h"
 #include "diagrams/PlanDrawing.h"
@@ -55,14 +56,12 @@ QSize parseClientSize(const std::string& text) {
   return {width, height};
 }
 
-int parseRecordNumber(const std::string& text, int count) {
-  const double number = parseNumber("--record", text);
-  if (number < 1 || number != static_cast<int>(number))
-    throw UsageError("--record: " + quotedValue(text) + " is not a record number (1, 2, ...)");
+int recordNumberWithin(const std::string& text, int count) {
+  const int number = parseRecordNumber(text);
   if (number > count)
     throw std::runtime_error("Record " + text + " not found: the table has " +
                              std::to_string(count) + " records");
-  return static_cast<int>(number);
+  return number;
 }
 
 diagrams::PlanState planStateFor(const Arguments& args) {
@@ -153,7 +152,7 @@ int runPlan(const Arguments& args) {
 
   records::SiteTable table;
   table.openFile(std::filesystem::absolute(args.positional()[0]).string());
-  table.Varkelin.moveTo(parseRecordNumber(recordText, table.Varkelin.recordCount()));
+  table.Varkelin.moveTo(recordNumberWithin(recordText, table.Varkelin.recordCount()));
   const records::TableSiteRecord record = table.currentRecord();
   std::optional<QByteArray> bytes;
   try {

@@ -11,7 +11,7 @@ namespace kavintor::cli {
 int parseRecordNumber(const std::string& text) {
   const double number = parseNumber("--record", text);
   if (number < 1 || number > 1e9 || number != static_cast<int>(number))
-    throw UsageError("--record: '" + text + "' is not a record number (1, 2, ...)");
+    throw UsageError("--record: " + quotedValue(text) + " is not a record number (1, 2, ...)");
   return static_cast<int>(number);
 }
 

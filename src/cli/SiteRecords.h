@@ -9,7 +9,7 @@
 
 namespace kavintor::cli {
 
-// "1", "2", ...; UsageError for anything else.
+// The --record option of every command: "1", "2", ...; UsageError for anything else.
 int parseRecordNumber(const std::string& text);
 
 class SiteRecords {
