@@ -20,7 +20,9 @@ long double refine(const WallFrameDay& day, const Vector3& normal, long double o
   constexpr long double kDone = 1e-6L, kHalfStep = 0.5L;
   const auto f = [&](long double at) { return dot(normal, day.direction(at)) - offset; };
   const DailyCircle& circle = day.circle();
-  const long double h = circle.angleAt(t);
+  // Only a first slope, which the secant steps replace: double sines will do, at a fraction of
+  // the long double ones' cost.
+  const double h = static_cast<double>(circle.angleAt(t));
   long double slope = circle.radiansPerSecond * (std::cos(h) * dot(normal, circle.sinTerm) -
                                                  std::sin(h) * dot(normal, circle.cosTerm));
   if (slope == 0) slope = f(t + kHalfStep) - f(t - kHalfStep);

@@ -25,15 +25,24 @@ constexpr double kSiderealDegreesPerDay = 360.98564736629;
 
 }  // namespace
 
+SunDay::Node SunDay::node(long double jd, long double deltaT) {
+  const Geocentric g = geocentricSun(jd, deltaT);
+  return {static_cast<double>(g.alpha), static_cast<double>(g.delta), static_cast<double>(g.R),
+          static_cast<double>(g.nu - g.nu0)};
+}
+
 SunDay::SunDay(long double startJd, long double deltaT)
+    : SunDay(startJd, deltaT, node(startJd, deltaT)) {}
+
+SunDay::SunDay(long double startJd, long double deltaT, const Node& start)
     : start_(startJd), startSiderealTime_(meanSiderealTime(startJd)) {
+  end_ = node(startJd + 1, deltaT);
+  const Node nodes[3] = {start, node(startJd + 0.5L, deltaT), end_};
   for (int i = 0; i < 3; ++i) {
-    const Geocentric g = geocentricSun(startJd + 0.5L * i, deltaT);
-    const double alpha = static_cast<double>(g.alpha);
-    alpha_[i] = i == 0 ? alpha : nearTo(alpha, alpha_[i - 1]);
-    delta_[i] = static_cast<double>(g.delta);
-    radius_[i] = static_cast<double>(g.R);
-    equinoxes_[i] = static_cast<double>(g.nu - g.nu0);
+    alpha_[i] = i == 0 ? nodes[i].alpha : nearTo(nodes[i].alpha, alpha_[i - 1]);
+    delta_[i] = nodes[i].delta;
+    radius_[i] = nodes[i].radius;
+    equinoxes_[i] = nodes[i].equinoxes;
   }
 }
 

@@ -13,8 +13,21 @@ namespace kavintor::solar::precise {
 
 class SunDay {
  public:
+  // What the interpolation keeps of the full algorithm at one node.
+  struct Node {
+    double alpha = 0, delta = 0, radius = 1;
+    double equinoxes = 0;  // nutation in longitude times cos(obliquity)
+  };
+  static Node node(long double jd, long double deltaT);
+
   // startJd: the Julian day (UT) where the day starts, usually the local midnight.
   SunDay(long double startJd, long double deltaT);
+  // The same day with its first node given: a run of days hands each day's last node on to the
+  // next day as its first, which the full algorithm would work out again.
+  SunDay(long double startJd, long double deltaT, const Node& start);
+
+  // The node at startJd + 1, as node() gives it.
+  const Node& end() const { return end_; }
 
   // The interpolated geocentric sun at a Julian day (UT), meant for the day's span.
   ApparentSun at(long double jd) const;
@@ -33,6 +46,7 @@ class SunDay {
   double delta_[3];
   double radius_[3];
   double equinoxes_[3];  // nutation in longitude times cos(obliquity)
+  Node end_;
 };
 
 }  // namespace kavintor::solar::precise
