@@ -16,8 +16,7 @@ long double dayTime(const DailyCircle& circle, long double h) {
 // circle: one look at the real direction per step, each step far better than the last. Done
 // within a millisecond, some seventy times finer than the precise model's own 0.0003 degrees:
 // the moment last looked at is kept, with the direction seen there.
-Crossing refine(const WallFrameDay& day, const Vector3& normal, long double offset,
-                long double t) {
+Crossing refine(const WallFrameDay& day, const Vector3& normal, long double offset, long double t) {
   constexpr int kSteps = 8;
   constexpr long double kDone = 1e-3L, kHalfStep = 0.5L;
   const auto f = [&](const Vector3& s) { return dot(normal, s) - offset; };

@@ -39,7 +39,6 @@ struct Crossing {
 
 // The same moments with the sun's direction at each, for a caller that looks at it: a refined
 // crossing brings the direction its last step saw.
-std::vector<Crossing> crossings(const WallFrameDay& day, const Vector3& normal,
-                                long double offset);
+std::vector<Crossing> crossings(const WallFrameDay& day, const Vector3& normal, long double offset);
 
 }  // namespace kavintor::shading
