@@ -14,28 +14,16 @@ long double clockStart(const solar::PreciseSite& site) {
   return site.midnightJulianDay - (site.daylightSaving ? 1.0L / 24 : 0);
 }
 
-// Within this of a day two starts are the same moment, written down by different sums (a
-// millionth of a second).
-constexpr long double kSameStart = 1e-11L;
-
-solar::precise::SunDay following(const solar::PreciseSite& site, const PreciseSunDay& before) {
-  const long double start = clockStart(site);
-  const solar::precise::SunDay& sun = before.sun();
-  if (site.deltaT == before.deltaT() && std::fabs(start - (sun.startJd() + 1)) < kSameStart)
-    return {start, site.deltaT, sun.end()};
-  return {start, site.deltaT};
-}
-
 }  // namespace
 
 PreciseSunDay::PreciseSunDay(const solar::PreciseSite& site)
     : PreciseSunDay(site, solar::precise::SunDay(clockStart(site), site.deltaT)) {}
 
 PreciseSunDay::PreciseSunDay(const solar::PreciseSite& site, const PreciseSunDay& before)
-    : PreciseSunDay(site, following(site, before)) {}
+    : PreciseSunDay(site, solar::precise::SunDay(clockStart(site), site.deltaT, before.day_)) {}
 
 PreciseSunDay::PreciseSunDay(const solar::PreciseSite& site, const solar::precise::SunDay& day)
-    : startJd_(day.startJd()), deltaT_(site.deltaT), day_(day), observer_(site.observer) {
+    : startJd_(day.startJd()), day_(day), observer_(site.observer) {
   // The guide turns with the sun's own hour angle over the day, at the declination of its
   // middle; the day's drift of the declination is left to the refinement.
   const auto start = day_.topocentric(startJd_, observer_);
