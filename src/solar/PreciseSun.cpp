@@ -289,12 +289,16 @@ Direction topocentricDirection(const ApparentSun& sun, const ObserverFrame& fram
   // above turned round by half a turn.
   const double east = -p.sinHP * p.cosDeltaP;
   const double north = p.sinDeltaP * frame.cosPhi - p.cosHP * frame.sinPhi * p.cosDeltaP;
-  const double e0 = std::asin(p.sinE0) * kDegPerRad;
-  const double e = (e0 + refraction(e0, frame)) * kRadPerDeg;
   const double horizontal = std::sqrt(east * east + north * north);
-  // Refraction lifts the sun straight up: the horizontal part keeps its bearing.
-  const double scale = horizontal > 0 ? std::cos(e) / horizontal : 0;
-  return {east * scale, north * scale, std::sin(e)};
+  const double e0 = std::asin(p.sinE0) * kDegPerRad;
+  // Refraction lifts the sun straight up by d, at most 0.02 radians in the densest air allowed:
+  // the turn by d from its series, whose next terms are below 1e-16.
+  const double d = refraction(e0, frame) * kRadPerDeg, d2 = d * d;
+  const double sinD = d * (1 - d2 / 6 * (1 - d2 / 20));
+  const double cosD = 1 - d2 / 2 * (1 - d2 / 12 * (1 - d2 / 30));
+  // The horizontal part keeps its bearing.
+  const double scale = horizontal > 0 ? (horizontal * cosD - p.sinE0 * sinD) / horizontal : 0;
+  return {east * scale, north * scale, p.sinE0 * cosD + horizontal * sinD};
 }
 
 Position sunPosition(long double jd, long double deltaT, const Observer& observer) {
