@@ -2,6 +2,7 @@
 #include "shading/Crossings.h"
 
 #include <cmath>
+#include <optional>
 
 namespace kavintor::shading {
 namespace {
@@ -29,16 +30,34 @@ Crossing refine(const WallFrameDay& day, const Vector3& normal, long double offs
   if (slope == 0) slope = f(day.direction(t + kHalfStep)) - f(day.direction(t - kHalfStep));
   Vector3 s = day.direction(t);
   long double ft = f(s);
+  // The last moment looked at on the other side of the plane, if any.
+  std::optional<long double> other;
   for (int i = 0; i < kSteps && slope != 0; ++i) {
     const long double step = ft / slope;
-    if (std::fabs(step) < kDone) break;
+    if (std::fabs(step) < kDone) return {t, s};
     const long double next = t - step;
     const Vector3 sNext = day.direction(next);
     const long double fNext = f(sNext);
+    if ((fNext > 0) != (ft > 0)) other = t;
     slope = (fNext - ft) / (next - t);
     t = next;
     s = sNext;
     ft = fNext;
+  }
+  // The steps did not settle: the path jumps across the plane, as the apparent sun does where
+  // air dense enough lifts it from below the horizon into view at once. Halve the span between
+  // the two sides down to the millisecond.
+  while (other && std::fabs(*other - t) >= kDone) {
+    const long double middle = (t + *other) / 2;
+    const Vector3 sMiddle = day.direction(middle);
+    const long double fMiddle = f(sMiddle);
+    if ((fMiddle > 0) == (ft > 0)) {
+      t = middle;
+      s = sMiddle;
+      ft = fMiddle;
+    } else {
+      other = middle;
+    }
   }
   return {t, s};
 }
