@@ -62,15 +62,21 @@ Crossing refine(const WallFrameDay& day, const Vector3& normal, long double offs
   return {t, s};
 }
 
-// Where the circle crosses: a cos h + b sin h + c = 0, as r cos(h - phi) = -c.
-std::vector<long double> circleCrossings(const DailyCircle& circle, const Vector3& normal,
-                                         long double offset) {
+// Where the circle crosses: a cos h + b sin h + c = 0, as r cos(h - phi) = -c. Two moments or
+// none, kept off the heap: a day asks this some thirty times.
+struct CircleCrossings {
+  int count = 0;
+  long double times[2] = {};
+};
+
+CircleCrossings circleCrossings(const DailyCircle& circle, const Vector3& normal,
+                                long double offset) {
   const long double a = dot(normal, circle.cosTerm), b = dot(normal, circle.sinTerm);
   const long double c = dot(normal, circle.constant) - offset;
   const long double r = std::hypot(a, b);
   if (!(r > 0) || std::fabs(c) > r) return {};
   const long double phi = std::atan2(b, a), spread = std::acos(-c / r);
-  return {dayTime(circle, phi - spread), dayTime(circle, phi + spread)};
+  return {2, {dayTime(circle, phi - spread), dayTime(circle, phi + spread)}};
 }
 
 }  // namespace
@@ -95,7 +101,8 @@ Vector3 WallFrameDay::direction(long double seconds) const {
 
 std::vector<long double> crossingTimes(const WallFrameDay& day, const Vector3& normal,
                                        long double offset) {
-  std::vector<long double> times = circleCrossings(day.circle(), normal, offset);
+  const CircleCrossings on = circleCrossings(day.circle(), normal, offset);
+  std::vector<long double> times(on.times, on.times + on.count);
   if (!day.exact())
     for (long double& t : times) t = refine(day, normal, offset, t).time;
   return times;
@@ -103,9 +110,13 @@ std::vector<long double> crossingTimes(const WallFrameDay& day, const Vector3& n
 
 std::vector<Crossing> crossings(const WallFrameDay& day, const Vector3& normal,
                                 long double offset) {
+  const CircleCrossings on = circleCrossings(day.circle(), normal, offset);
   std::vector<Crossing> found;
-  for (long double t : circleCrossings(day.circle(), normal, offset))
+  found.reserve(on.count);
+  for (int k = 0; k < on.count; ++k) {
+    const long double t = on.times[k];
     found.push_back(day.exact() ? Crossing{t, day.direction(t)} : refine(day, normal, offset, t));
+  }
   return found;
 }
 
