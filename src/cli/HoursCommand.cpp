@@ -27,6 +27,7 @@ constexpr int kCheckFailed = 3;
 struct HoursOptions {
   shading::SunHoursRequest request;
   solar::SunModel model = solar::SunModel::Classic;
+  solar::PreciseOptions air;  // the precise model's observer height, air and Delta T
   bool year = false;
   bool csv = false;
   std::optional<std::string> plot;    // the year plot's file
@@ -135,7 +136,8 @@ void writeReport(const solar::SiteRecord& record, const RecordHours& hours,
   const shading::YearHours year =
       hours.year
           ? *hours.year
-          : shading::sunHoursOfYear(record, *shading::makeSunModel(record, options.model), request);
+          : shading::sunHoursOfYear(
+                record, *shading::makeSunModel(record, options.model, options.air), request);
   const auto report = diagrams::sunHoursReport(record, hours.model, request.mode,
                                                hours.checkDescription, hours.answer, year);
   writeFileReplacing(path, diagrams::sunHoursReportPdf(report).toStdString());
@@ -145,6 +147,7 @@ HoursOptions parseOptions(const Arguments& args) {
   HoursOptions options;
   auto& request = options.request;
   options.model = parseModel(args);
+  options.air = parsePreciseOptions(args, options.model);
   if (const auto format = args.value("--format")) {
     if (*format != "json" && *format != "csv")
       throw UsageError("--format: '" + *format + "' is not json or csv");
@@ -169,7 +172,7 @@ HoursOptions parseOptions(const Arguments& args) {
 }
 
 RecordHours recordHours(const solar::SiteRecord& record, int number, const HoursOptions& options) {
-  const auto model = shading::makeSunModel(record, options.model);
+  const auto model = shading::makeSunModel(record, options.model, options.air);
   RecordHours result;
   result.record = number;
   result.model = model->name();
@@ -216,7 +219,8 @@ const RegisterCommand kHours(
     {"hours",
      "TABLE [--record N] [--date YYYY-MM-DD|NAMED] [--from HH:MM --to HH:MM] [--check NAME | "
      "--min-hours H [--continuous] [--min-elevation DEG]] [--closed-outline] [--year] "
-     "[--model classic|precise] [--format json|csv] [--year --plot FILE.png|svg|pdf] [--report FILE.pdf]",
+     "[--model classic|precise] [--height M] [--pressure MBAR] [--temperature C] "
+     "[--delta-t SECONDS] [--format json|csv] [--year --plot FILE.png|svg|pdf] [--report FILE.pdf]",
      runHours,
      {{"--record", "N", "only record N (1-based); every record without it"},
       {"--date", "YYYY-MM-DD|NAMED", "the day; the record's date without it, or a check's date"},
@@ -229,6 +233,10 @@ const RegisterCommand kHours(
       {"--closed-outline", "", "the outline is closed and hides only what lies inside it"},
       {"--year", "", "every day of the record's year, and the months"},
       kModelOption,
+      kPreciseOptions[0],
+      kPreciseOptions[1],
+      kPreciseOptions[2],
+      kPreciseOptions[3],
       {"--format", "json|csv", "the output's form; json without it"},
       {"--plot", "FILE", "with --year: the year plot as .png, .svg or .pdf"},
       {"--report", "FILE.pdf", "a one-page printable report"}},

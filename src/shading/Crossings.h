@@ -32,4 +32,13 @@ class WallFrameDay {
 std::vector<long double> crossingTimes(const WallFrameDay& day, const Vector3& normal,
                                        long double offset);
 
+struct Crossing {
+  long double time;
+  Vector3 direction;  // toward the sun at `time`, in the wall's frame
+};
+
+// The same moments with the sun's direction at each, for a caller that looks at it: a refined
+// crossing brings the direction its last step saw.
+std::vector<Crossing> crossings(const WallFrameDay& day, const Vector3& normal, long double offset);
+
 }  // namespace kavintor::shading

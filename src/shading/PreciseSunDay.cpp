@@ -17,7 +17,13 @@ long double clockStart(const solar::PreciseSite& site) {
 }  // namespace
 
 PreciseSunDay::PreciseSunDay(const solar::PreciseSite& site)
-    : startJd_(clockStart(site)), day_(startJd_, site.deltaT), observer_(site.observer) {
+    : PreciseSunDay(site, solar::precise::SunDay(clockStart(site), site.deltaT)) {}
+
+PreciseSunDay::PreciseSunDay(const solar::PreciseSite& site, const PreciseSunDay& before)
+    : PreciseSunDay(site, solar::precise::SunDay(clockStart(site), site.deltaT, before.day_)) {}
+
+PreciseSunDay::PreciseSunDay(const solar::PreciseSite& site, const solar::precise::SunDay& day)
+    : startJd_(day.startJd()), day_(day), observer_(site.observer) {
   // The guide turns with the sun's own hour angle over the day, at the declination of its
   // middle; the day's drift of the declination is left to the refinement.
   const auto start = day_.topocentric(startJd_, observer_);
@@ -31,13 +37,9 @@ PreciseSunDay::PreciseSunDay(const solar::PreciseSite& site)
 }
 
 Vector3 PreciseSunDay::direction(long double seconds) const {
-  const auto t = day_.topocentric(startJd_ + seconds / kSecondsPerDay, observer_);
-  // Double is ample: the direction is good to 1e-4 degrees at best, and the long double sines
-  // would cost most of a year's work.
-  const double e = static_cast<double>(t.e * kRadiansPerDegree);
-  const double a = static_cast<double>(t.azimuth * kRadiansPerDegree);
-  const double cosE = std::cos(e);
-  return {cosE * std::sin(a), cosE * std::cos(a), std::sin(e)};
+  const auto s =
+      solar::precise::topocentricDirection(day_.at(startJd_ + seconds / kSecondsPerDay), observer_);
+  return {s.east, s.north, s.up};
 }
 
 }  // namespace kavintor::shading

@@ -15,12 +15,17 @@ class PreciseSunDay : public SunDay {
   // The day of `site` (its date, observer and clock as read for the precise model); the clock
   // runs one hour ahead of standard time when the site keeps daylight saving.
   explicit PreciseSunDay(const solar::PreciseSite& site);
+  // The day of `site` that follows `before` in a run of days: the same day, with a quarter of
+  // the full algorithm to work out when both keep the same clock and Delta T.
+  PreciseSunDay(const solar::PreciseSite& site, const PreciseSunDay& before);
 
   Vector3 direction(long double seconds) const override;
   const DailyCircle& circle() const override { return circle_; }
   bool exact() const override { return false; }
 
  private:
+  PreciseSunDay(const solar::PreciseSite& site, const solar::precise::SunDay& day);
+
   long double startJd_;  // universal time at clock time 0
   solar::precise::SunDay day_;
   solar::precise::ObserverFrame observer_;

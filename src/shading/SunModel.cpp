@@ -21,6 +21,10 @@ solar::PlainSiteRecord siteColumns(const solar::SiteRecord& record) {
 
 }  // namespace
 
+void SunModel::forEachDay(int first, int last, const DayUse& use) const {
+  for (int n = first; n <= last; ++n) use(n, *day(n));
+}
+
 ClassicSunModel::ClassicSunModel(const solar::SiteRecord& record) : site_(siteColumns(record)) {}
 
 std::unique_ptr<SunDay> ClassicSunModel::day(int dayNumber) const {
@@ -35,10 +39,24 @@ PreciseSunModel::PreciseSunModel(const solar::SiteRecord& record,
   day(0);
 }
 
-std::unique_ptr<SunDay> PreciseSunModel::day(int dayNumber) const {
+solar::PreciseSite PreciseSunModel::siteOn(int dayNumber) const {
   solar::PlainSiteRecord onDate = site_;
   onDate.set(solar::column::kDate, static_cast<double>(dayNumber));
-  return std::make_unique<PreciseSunDay>(solar::readPreciseSite(onDate, options_));
+  return solar::readPreciseSite(onDate, options_);
+}
+
+std::unique_ptr<SunDay> PreciseSunModel::day(int dayNumber) const {
+  return std::make_unique<PreciseSunDay>(siteOn(dayNumber));
+}
+
+void PreciseSunModel::forEachDay(int first, int last, const DayUse& use) const {
+  std::unique_ptr<PreciseSunDay> before;
+  for (int n = first; n <= last; ++n) {
+    auto day = before ? std::make_unique<PreciseSunDay>(siteOn(n), *before)
+                      : std::make_unique<PreciseSunDay>(siteOn(n));
+    use(n, *day);
+    before = std::move(day);
+  }
 }
 
 std::unique_ptr<SunModel> makeSunModel(const solar::SiteRecord& record, solar::SunModel model,

@@ -2,6 +2,7 @@
 // A sun model as the sun-hours calculation uses it: the sun over any day of one site.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,11 @@ class SunModel {
   // The sun over the day `dayNumber` (day 0 = 30 December 1899) in the site's clock.
   virtual std::unique_ptr<SunDay> day(int dayNumber) const = 0;
   virtual std::string name() const = 0;  // as the user chooses it: "classic", "precise"
+
+  using DayUse = std::function<void(int dayNumber, const SunDay& day)>;
+  // The days first to last in order, each handed to `use`: the suns of day(), where a model
+  // can share work between neighbouring days.
+  virtual void forEachDay(int first, int last, const DayUse& use) const;
 };
 
 // The classic model for the site of `record`; the columns it needs are read once, here.
@@ -42,8 +48,12 @@ class PreciseSunModel : public SunModel {
                            const solar::PreciseOptions& options = {});
   std::unique_ptr<SunDay> day(int dayNumber) const override;
   std::string name() const override { return "precise"; }
+  // Each day starts from the sun at the end of the day before.
+  void forEachDay(int first, int last, const DayUse& use) const override;
 
  private:
+  solar::PreciseSite siteOn(int dayNumber) const;
+
   solar::PlainSiteRecord site_;
   solar::PreciseOptions options_;
 };

@@ -49,20 +49,16 @@ class MomentsOfChange {
     const Vector3& a = site_.outline[i];
     const Vector3& b = site_.outline[j];
     const Projected pa = outline_.points()[i], pb = outline_.points()[j];
-    for (long double t : crossingTimes(day_, cross(a, b), 0)) {
-      const Vector3 s = day_.direction(t);
+    for (const auto& [t, s] : crossings(day_, cross(a, b), 0))
       if (s.x > 0 && within(s.y / s.x, pa.u, pb.u)) times_.push_back(t);
-    }
   }
 
   // Where the sun passes beneath a corner: an end of the outline, or where it turns back.
   void addBelowCorner(int i) {
     const Vector3& p = site_.outline[i];
     const long double v = outline_.points()[i].v;
-    for (long double t : crossingTimes(day_, {p.y, -p.x, 0}, 0)) {
-      const Vector3 s = day_.direction(t);
+    for (const auto& [t, s] : crossings(day_, {p.y, -p.x, 0}, 0))
       if (s.x > 0 && s.z / s.x <= v + kSpanSlack * (1 + std::fabs(v))) times_.push_back(t);
-    }
   }
 
   const WallFrameDay& day_;

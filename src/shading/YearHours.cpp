@@ -21,8 +21,8 @@ YearHours yearHours(const SunModel& model, int year, const SiteGeometry& site,
   result.year = year;
   const int first = static_cast<int>(solar::encodeDate(year, 1, 1));
   const int last = static_cast<int>(solar::encodeDate(year, 12, 31));
-  for (int n = first; n <= last; ++n) {
-    const SunlitDay lit = sunlitDay(*model.day(n), site, conditions);
+  model.forEachDay(first, last, [&](int n, const SunDay& sun) {
+    const SunlitDay lit = sunlitDay(sun, site, conditions);
     const solar::CalendarDate date = solar::decodeDate(n);
     DayHours day{n, date.month, date.day, totalSeconds(lit.sun) / kSecondsPerHour,
                  totalSeconds(lit.possible) / kSecondsPerHour};
@@ -30,7 +30,7 @@ YearHours yearHours(const SunModel& model, int year, const SiteGeometry& site,
     MonthHours& month = result.months[date.month - 1];
     month.hours += day.hours;
     month.possibleHours += day.possibleHours;
-  }
+  });
   return result;
 }
 

@@ -206,49 +206,99 @@ ObserverFrame::ObserverFrame(const Observer& o)
       static_cast<double>(o.pressure / 1010 * 283 / (273 + o.temperature) * 1.02L / 60);
 }
 
-Topocentric topocentricSun(const ApparentSun& sun, const ObserverFrame& frame) {
-  Topocentric t;
-  // The day's positions come here one by one: double throughout, no call that can be spared.
-  const double hourAngle = limit360(static_cast<double>(sun.nu - sun.alpha) + frame.longitude);
-  t.H = hourAngle;
-  const double xi = 8.794 / (3600 * static_cast<double>(sun.R)) * kRadPerDeg;
-  t.xi = xi * kDegPerRad;
+namespace {
+
+// The sun moved by the parallax to the observer: its topocentric declination and hour angle as
+// sines and cosines, the elevation without refraction, and the angles that only a report needs
+// left to the caller. Double throughout: the day's positions come here one by one.
+struct Parallax {
+  double hourAngle;      // geocentric local hour angle, degrees
+  double xi;             // equatorial horizontal parallax, radians
+  double along, across;  // tan(delta alpha) = along / across
+  double n;              // tan(delta') = n / across
+  double sinDeltaP, cosDeltaP, sinHP, cosHP;
+  double sinE0;
+};
+
+Parallax parallax(const ApparentSun& sun, const ObserverFrame& frame) {
+  Parallax p;
+  p.hourAngle = limit360(static_cast<double>(sun.nu - sun.alpha) + frame.longitude);
+  p.xi = 8.794 / (3600 * static_cast<double>(sun.R)) * kRadPerDeg;
   // xi is under 0.003 degrees: its sine to 1e-20 without the call.
-  const double sinXi = xi - xi * xi * xi / 6;
-  const double sinH = std::sin(hourAngle * kRadPerDeg), cosH = std::cos(hourAngle * kRadPerDeg);
+  const double sinXi = p.xi - p.xi * p.xi * p.xi / 6;
+  const double sinH = std::sin(p.hourAngle * kRadPerDeg), cosH = std::cos(p.hourAngle * kRadPerDeg);
   const double delta = static_cast<double>(sun.delta) * kRadPerDeg;
   const double sinDelta = std::sin(delta), cosDelta = std::cos(delta);
-  const double denominator = cosDelta - frame.x * sinXi * cosH;
-  const double deltaAlpha = std::atan2(-frame.x * sinXi * sinH, denominator);
-  const double sinDA = std::sin(deltaAlpha), cosDA = std::cos(deltaAlpha);
-  t.deltaAlpha = deltaAlpha * kDegPerRad;
-  t.alphaPrime = sun.alpha + deltaAlpha * kDegPerRad;
-  // delta' = atan2(n, d): its sine and cosine straight from n and d.
-  const double n = (sinDelta - frame.y * sinXi) * cosDA, d = denominator;
-  const double r = std::hypot(n, d);
-  const double sinDeltaP = n / r, cosDeltaP = d / r;
-  t.deltaPrime = std::atan2(n, d) * kDegPerRad;
-  t.HPrime = hourAngle - deltaAlpha * kDegPerRad;
+  p.along = -frame.x * sinXi * sinH;
+  p.across = cosDelta - frame.x * sinXi * cosH;
+  // delta alpha = atan2(along, across): its sine and cosine without the angle. The plain root
+  // serves for the lengths here: no part comes near overflow, and across is near cos(delta).
+  const double q = std::sqrt(p.along * p.along + p.across * p.across);
+  const double sinDA = p.along / q, cosDA = p.across / q;
+  // delta' = atan2(n, across) likewise.
+  p.n = (sinDelta - frame.y * sinXi) * cosDA;
+  const double r = std::sqrt(p.n * p.n + p.across * p.across);
+  p.sinDeltaP = p.n / r;
+  p.cosDeltaP = p.across / r;
   // H' = H - delta alpha by the difference formulas.
-  const double sinHP = sinH * cosDA - cosH * sinDA, cosHP = cosH * cosDA + sinH * sinDA;
+  p.sinHP = sinH * cosDA - cosH * sinDA;
+  p.cosHP = cosH * cosDA + sinH * sinDA;
+  p.sinE0 = std::fmin(
+      1.0, std::fmax(-1.0, frame.sinPhi * p.sinDeltaP + frame.cosPhi * p.cosDeltaP * p.cosHP));
+  return p;
+}
 
-  const double sinE0 = frame.sinPhi * sinDeltaP + frame.cosPhi * cosDeltaP * cosHP;
-  const double e0 = std::asin(std::fmin(1.0, std::fmax(-1.0, sinE0))) * kDegPerRad;
-  double deltaE = 0;
+// The lift by refraction of a sun at elevation e0 (degrees, without refraction).
+double refraction(double e0, const ObserverFrame& frame) {
   // Below the horizon by more than the sun's radius and the horizon's refraction, the air
   // cannot lift the sun into view; the formula is not meant for it.
-  if (e0 >= -static_cast<double>(kSunRadius + kHorizonRefraction))
-    deltaE = frame.refractionFactor / std::tan((e0 + 10.3 / (e0 + 5.11)) * kRadPerDeg);
+  if (e0 < -static_cast<double>(kSunRadius + kHorizonRefraction)) return 0;
+  return frame.refractionFactor / std::tan((e0 + 10.3 / (e0 + 5.11)) * kRadPerDeg);
+}
+
+}  // namespace
+
+Topocentric topocentricSun(const ApparentSun& sun, const ObserverFrame& frame) {
+  const Parallax p = parallax(sun, frame);
+  Topocentric t;
+  t.H = p.hourAngle;
+  t.xi = p.xi * kDegPerRad;
+  const double deltaAlpha = std::atan2(p.along, p.across);
+  t.deltaAlpha = deltaAlpha * kDegPerRad;
+  t.alphaPrime = sun.alpha + deltaAlpha * kDegPerRad;
+  t.deltaPrime = std::atan2(p.n, p.across) * kDegPerRad;
+  t.HPrime = p.hourAngle - deltaAlpha * kDegPerRad;
+
+  const double e0 = std::asin(p.sinE0) * kDegPerRad;
+  const double deltaE = refraction(e0, frame);
   t.e0 = e0;
   t.deltaE = deltaE;
   t.e = e0 + deltaE;
   t.zenith = 90 - t.e;
 
   // tan(delta') cos(phi) with the cosine carried along, so that a pole needs no special case.
-  const double gamma =
-      std::atan2(sinHP * cosDeltaP, cosHP * frame.sinPhi * cosDeltaP - sinDeltaP * frame.cosPhi);
+  const double gamma = std::atan2(
+      p.sinHP * p.cosDeltaP, p.cosHP * frame.sinPhi * p.cosDeltaP - p.sinDeltaP * frame.cosPhi);
   t.azimuth = limit360(gamma * kDegPerRad + 180);
   return t;
+}
+
+Direction topocentricDirection(const ApparentSun& sun, const ObserverFrame& frame) {
+  const Parallax p = parallax(sun, frame);
+  // The horizontal part of the unrefracted direction, of length cos(e0); the azimuth's atan2
+  // above turned round by half a turn.
+  const double east = -p.sinHP * p.cosDeltaP;
+  const double north = p.sinDeltaP * frame.cosPhi - p.cosHP * frame.sinPhi * p.cosDeltaP;
+  const double horizontal = std::sqrt(east * east + north * north);
+  const double e0 = std::asin(p.sinE0) * kDegPerRad;
+  // Refraction lifts the sun straight up by d, at most 0.02 radians in the densest air allowed:
+  // the turn by d from its series, whose next terms are below 1e-16.
+  const double d = refraction(e0, frame) * kRadPerDeg, d2 = d * d;
+  const double sinD = d * (1 - d2 / 6 * (1 - d2 / 20));
+  const double cosD = 1 - d2 / 2 * (1 - d2 / 12 * (1 - d2 / 30));
+  // The horizontal part keeps its bearing.
+  const double scale = horizontal > 0 ? (horizontal * cosD - p.sinE0 * sinD) / horizontal : 0;
+  return {east * scale, north * scale, p.sinE0 * cosD + horizontal * sinD};
 }
 
 Position sunPosition(long double jd, long double deltaT, const Observer& observer) {

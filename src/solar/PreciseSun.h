@@ -97,6 +97,13 @@ inline Topocentric topocentricSun(const ApparentSun& sun, const Observer& observ
   return topocentricSun(sun, ObserverFrame(observer));
 }
 
+// The same sun as a unit vector (east, north, up), refraction included: the direction that
+// topocentricSun's azimuth and elevation give, without working out the angles.
+struct Direction {
+  double east = 0, north = 0, up = 0;
+};
+Direction topocentricDirection(const ApparentSun& sun, const ObserverFrame& frame);
+
 // Both steps at one instant.
 struct Position {
   Geocentric geocentric;

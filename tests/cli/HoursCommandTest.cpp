@@ -77,6 +77,73 @@ TEST_F(HoursCommandTest, ThePreciseModelAnswersCloseToTheClassicOneAndSaysSo) {
   }
 }
 
+// London's winter solstice: the south wall meets the sun at sunrise, and the block's side, a
+// vertical edge, ends the first interval when the sun reaches its azimuth, which no refraction
+// changes.
+TEST_F(HoursCommandTest, ThePreciseSunSeesTheSitesAirAndClock) {
+  const std::vector<std::string> day{"hours",  table(),      "--record", "2",
+                                     "--date", "2023-12-21", "--model",  "precise"};
+  const auto standard = runCli(day);
+  ASSERT_EQ(standard.status, 0) << standard.err;
+  const auto base = intervalSeconds(standard.out);
+  ASSERT_GE(base.size(), 2u) << standard.out;
+  const struct {
+    std::vector<std::string> option;
+    int sunriseFrom, sunriseTo;  // seconds the first interval starts later than in standard air
+  } cases[] = {
+      {{"--pressure", "0"}, 120, 600},      // no air: no refraction lifts the rising sun
+      {{"--pressure", "500"}, 60, 300},     // thin air lifts it less
+      {{"--temperature", "60"}, 10, 120},   // so does warm air
+      {{"--pressure", "1100"}, -120, -10},  // dense air lifts it more: sunrise comes earlier
+      {{"--temperature", "-30"}, -120, -10},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = day;
+    args.insert(args.end(), c.option.begin(), c.option.end());
+    const auto result = runCli(args);
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto moved = intervalSeconds(result.out);
+    ASSERT_EQ(moved.size(), base.size()) << result.out;
+    EXPECT_GE(moved[0] - base[0], c.sunriseFrom) << c.option[0] << " " << c.option[1];
+    EXPECT_LE(moved[0] - base[0], c.sunriseTo) << c.option[0] << " " << c.option[1];
+    EXPECT_EQ(moved[1], base[1]) << "refraction lifts the sun without turning it";
+  }
+  // Delta T of 10000 s puts the sun 2.8 hours further along its yearly path, about 0.11 degrees
+  // east: it reaches every point some 27 s later.
+  std::vector<std::string> late = day;
+  late.insert(late.end(), {"--delta-t", "10000"});
+  const auto moved = intervalSeconds(runCli(late).out);
+  ASSERT_EQ(moved.size(), base.size());
+  for (std::size_t k = 0; k < base.size(); ++k) EXPECT_NEAR(moved[k] - base[k], 27, 5) << k;
+}
+
+TEST_F(HoursCommandTest, RefusesThePreciseSunsOptionsAsSunDoes) {
+  const std::vector<std::string> site{"--lat", "51.5", "--ns",  "N", "--lon",  "0.1",
+                                      "--ew",  "W",    "--ref", "0", "--date", "2023-12-21"};
+  const std::vector<std::string> cases[] = {
+      {"--model", "precise", "--height", "9000.5"},
+      {"--model", "precise", "--height", "-501"},
+      {"--model", "precise", "--pressure", "1100.1"},
+      {"--model", "precise", "--temperature", "-91"},
+      {"--model", "precise", "--delta-t", "10001"},
+      {"--model", "precise", "--height", "ten"},
+      {"--height", "100"},
+      {"--delta-t", "60"},
+  };
+  for (const auto& options : cases) {
+    std::vector<std::string> sun{"sun"}, hours{"hours", table(), "--record", "2"};
+    sun.insert(sun.end(), site.begin(), site.end());
+    sun.insert(sun.end(), options.begin(), options.end());
+    hours.insert(hours.end(), options.begin(), options.end());
+    const auto bySun = runCli(sun), byHours = runCli(hours);
+    EXPECT_EQ(byHours.status, 2) << options.back();
+    EXPECT_EQ(bySun.status, 2) << options.back();
+    const std::string message = bySun.err.substr(bySun.err.find(": ") + 2);
+    EXPECT_EQ(byHours.err, "kavintor-cli hours: " + message);
+    EXPECT_TRUE(byHours.out.empty());
+  }
+}
+
 TEST_F(HoursCommandTest, ACheckOnEveryRecordFailsWhenOneFails) {
   const auto both = runCli({"hours", table(), "--check", "winter-2h"});
   EXPECT_EQ(both.status, 3) << both.err;

@@ -94,6 +94,34 @@ TEST(PreciseSunlitDayTest, TheApparentSunRisesBeforeTheGeometricOne) {
   EXPECT_LT(earlier, 210);
 }
 
+// In cold dense air the refraction at the horizon is more than the depth below it from which
+// the air lifts the sun at all: the apparent sun then rises and sets in one jump, which the day
+// must still place to the second.
+TEST(PreciseSunlitDayTest, InColdDenseAirTheSunRisesAndSetsInOneJump) {
+  const auto record = siteRecord(51.5, "N", 0.1, "W", 0, 2023, 12, 21, 180);
+  for (const double temperature : {12.0, -50.0, -90.0}) {
+    SCOPED_TRACE(temperature);
+    solar::PreciseOptions air;
+    air.pressure = 1100;
+    air.temperature = temperature;
+    const SunlitDay day =
+        sunlitDay(*PreciseSunModel(record, air).day(static_cast<int>(record.asDateTime("Date"))),
+                  readSiteGeometry(record, OutlineMode::BelowOutline), {0});
+    std::vector<long double> up;  // the seconds whose middle sees the sun above the horizon
+    for (int s = 0; s < 86400; ++s) {
+      solar::PlainSiteRecord at = record;
+      at.set("Time", (s + 0.5) / 86400);
+      solar::SolarState state;
+      const auto sun = solar::calculatePreciseSunPosition(at, state, air, [](std::string_view) {});
+      if (sun.position.topocentric.e > 0) up.push_back(s);
+    }
+    ASSERT_EQ(day.possible.size(), 1u);
+    ASSERT_FALSE(up.empty());
+    EXPECT_NEAR(day.possible[0].start, up.front(), 1);
+    EXPECT_NEAR(day.possible[0].end, up.back() + 1, 1);
+  }
+}
+
 TEST(PreciseSunlitDayTest, ASiteThePreciseModelCannotPlaceIsRefused) {
   EXPECT_THROW(PreciseSunModel(siteRecord(40, "N", 3, "X", 0, 2023, 6, 21, 180)),
                solar::PreciseSiteError);

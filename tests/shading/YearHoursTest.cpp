@@ -2,6 +2,9 @@
 // A year of sun: every day as the day's own answer, the months' sums and share lost.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "ShadingSites.h"
 #include "shading/SunHours.h"
 #include "shading/YearHours.h"
@@ -39,6 +42,26 @@ TEST(YearHoursTest, EveryDayIsTheDaysOwnAnswerAndTheMonthsAddThemUp) {
   for (const MonthHours& month : year.months) {
     EXPECT_GT(month.percentLost(), 0);  // the block stands higher than the summer sun
     EXPECT_LT(month.percentLost(), 100);
+  }
+}
+
+// The precise year hands each day's last sun on to the next day; across month ends (where Delta T
+// steps) and with daylight saving every day must still be the day worked out alone.
+TEST(YearHoursTest, ThePreciseYearIsEveryDaysOwnAnswer) {
+  const std::vector<Corner> block{{10, -5, 0}, {10, -5, 30}, {10, 5, 30}, {10, 5, 0}};
+  for (const bool saving : {false, true}) {
+    const auto record = siteRecord(51.5, "N", 0.1, "W", 0, 2024, 5, 5, 170, block, saving);
+    const PreciseSunModel model(record);
+    const SiteGeometry site = readSiteGeometry(record, OutlineMode::BelowOutline);
+    const YearHours year = yearHours(model, 2024, site, {});
+    ASSERT_EQ(year.days.size(), 366u);
+    long double worst = 0;
+    for (const DayHours& day : year.days) {
+      const SunlitDay alone = sunlitDay(*model.day(day.dayNumber), site, {});
+      worst = std::max({worst, std::fabs(day.hours * 3600 - totalSeconds(alone.sun)),
+                        std::fabs(day.possibleHours * 3600 - totalSeconds(alone.possible))});
+    }
+    EXPECT_LT(worst, 1e-6L) << "seconds";
   }
 }
 

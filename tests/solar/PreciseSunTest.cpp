@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "solar/PreciseSun.h"
 #include "solar/SunRiseSet.h"
@@ -145,6 +146,42 @@ TEST(PreciseSun, AtThePolesTheAzimuthIsDefinedAndTheElevationFollowsTheDeclinati
     const RiseTransitSet r = riseTransitSet(2024, 6, 21, 0, 69, pole);
     EXPECT_FALSE(r.sunrise);
     EXPECT_FALSE(r.sunset);
+  }
+}
+
+// The direction is the azimuth and elevation without the angles: every hour of a day around the
+// world, refraction near the horizon and at the poles included, the two must point the same way.
+TEST(PreciseSun, TheDirectionPointsWhereTheAzimuthAndElevationDo) {
+  const struct {
+    const char* name;
+    long double latitude, longitude, pressure;
+    int month;
+  } cases[] = {
+      {"Golden in October", 39.742476L, -105.1786L, 820, 10},
+      {"Sydney in June", -33.87L, 151.21L, 1013.25L, 6},
+      {"no air, equator", 0, 30, 0, 3},
+      {"north pole in June", 90, 0, 1013.25L, 6},
+      {"south pole in December", -90, 0, 1013.25L, 12},
+  };
+  for (const auto& c : cases) {
+    Observer observer;
+    observer.latitude = c.latitude;
+    observer.longitude = c.longitude;
+    observer.pressure = c.pressure;
+    const ObserverFrame frame(observer);
+    // Every 7 minutes: sunrise and sunset pass through the refraction's steepest part.
+    for (int minute = 0; minute < 1440; minute += 7) {
+      SCOPED_TRACE(std::string(c.name) + " at minute " + std::to_string(minute));
+      const ApparentSun sun =
+          apparentSun(geocentricSun(julianDay(2024, c.month, 21 + minute / 1440.0L), 69));
+      const Topocentric angles = topocentricSun(sun, frame);
+      const Direction d = topocentricDirection(sun, frame);
+      const double e = static_cast<double>(angles.e) * M_PI / 180;
+      const double a = static_cast<double>(angles.azimuth) * M_PI / 180;
+      EXPECT_NEAR(d.up, std::sin(e), 1e-12);
+      EXPECT_NEAR(d.east, std::cos(e) * std::sin(a), 1e-12);
+      EXPECT_NEAR(d.north, std::cos(e) * std::cos(a), 1e-12);
+    }
   }
 }
 

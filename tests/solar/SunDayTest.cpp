@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <numbers>
 #include <string>
 
@@ -65,6 +66,30 @@ TEST(SunDay, InterpolatedDaysStayWithinATenThousandthOfADegreeOfTheFullAlgorithm
   RecordProperty("WorstDegrees", std::to_string(static_cast<double>(worst)));
   std::printf("worst interpolation error over whole days: %.3Le degrees\n", worst);
   EXPECT_LT(worst, 0.0001L);
+}
+
+// A run of days hands three nodes on from each day to the next; a day that does not follow (a
+// gap, another Delta T) is worked out alone. Every day must be the day worked out alone.
+TEST(SunDay, ARunOfDaysIsTheSameAsEachDayAlone) {
+  const long double start = julianDay(2024, 1, 30) - 1.0L / 24;
+  const struct {
+    long double offset, deltaT;  // the day's start after `start`, and its Delta T
+  } run[] = {{0, 69}, {1, 69}, {2, 69}, {3, 69.1L}, {4, 69.1L}, {6, 69.1L}, {7, 69.1L}};
+  std::unique_ptr<SunDay> before;
+  for (const auto& d : run) {
+    SCOPED_TRACE(static_cast<double>(d.offset));
+    const SunDay alone(start + d.offset, d.deltaT);
+    const SunDay day = before ? SunDay(start + d.offset, d.deltaT, *before) : alone;
+    for (int step = 0; step <= 24; ++step) {
+      const ApparentSun a = alone.at(start + d.offset + step / 24.0L);
+      const ApparentSun b = day.at(start + d.offset + step / 24.0L);
+      EXPECT_NEAR(static_cast<double>(b.alpha), static_cast<double>(a.alpha), 1e-11);
+      EXPECT_NEAR(static_cast<double>(b.delta), static_cast<double>(a.delta), 1e-11);
+      EXPECT_NEAR(static_cast<double>(b.R), static_cast<double>(a.R), 1e-14);
+      EXPECT_NEAR(static_cast<double>(b.nu), static_cast<double>(a.nu), 1e-11);
+    }
+    before = std::make_unique<SunDay>(day);
+  }
 }
 
 }  // namespace
