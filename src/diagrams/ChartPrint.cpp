@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "diagrams/ChartState.h"
-#include "diagrams/TForm2.h"
+#include "diagrams/ChartWindow.h"
 #include "platform/ui/Dialogs.h"
 
 namespace kavintor::diagrams {
@@ -24,7 +24,7 @@ void setBackground(QWidget* widget, const QColor& colour) {
   widget->setPalette(palette);
 }
 
-void showPrintLayout(TForm2& window, bool printing) {
+void showPrintLayout(ChartWindow& window, bool printing) {
   for (QWidget* line : {window.Label2, window.DBText1, window.Label3, window.DBText2})
     line->setVisible(printing);
   for (QWidget* button : {window.Button3, window.Button1, window.Button2})
@@ -37,18 +37,18 @@ void showPrintLayout(TForm2& window, bool printing) {
 // Puts the window back as it was before the print, whatever way the command ends.
 class PrintLayout {
  public:
-  explicit PrintLayout(TForm2& window) : window_(window) { showPrintLayout(window_, true); }
+  explicit PrintLayout(ChartWindow& window) : window_(window) { showPrintLayout(window_, true); }
   ~PrintLayout() { showPrintLayout(window_, false); }
   PrintLayout(const PrintLayout&) = delete;
   PrintLayout& operator=(const PrintLayout&) = delete;
 
  private:
-  TForm2& window_;
+  ChartWindow& window_;
 };
 
 }  // namespace
 
-QImage chartPrintPicture(TForm2& window) {
+QImage chartPrintPicture(ChartWindow& window) {
   const QImage picture = window.picture();
   const QSize pictureSize = picture.isNull() ? kChartSize : picture.size();
   const QPoint pictureCorner = window.Image1->pos();
@@ -69,7 +69,7 @@ QImage chartPrintPicture(TForm2& window) {
   return page;
 }
 
-void printChartWindow(TForm2& window, const std::function<void()>& redraw,
+void printChartWindow(ChartWindow& window, const std::function<void()>& redraw,
                       const FollowingPages& followingPages) {
   std::optional<PrintLayout> layout(window);
   if (redraw) redraw();

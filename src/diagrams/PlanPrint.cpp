@@ -4,13 +4,13 @@
 #include <QPainter>
 #include <QPrinter>
 
-#include "diagrams/TForm4.h"
+#include "diagrams/PlanWindow.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WindowPrinting.h"
 
 namespace kavintor::diagrams {
 
-QImage planPrintPicture(TForm4& window) {
+QImage planPrintPicture(PlanWindow& window) {
   QWidget& content = *window.content();
   QImage page(content.size(), QImage::Format_RGB32);
   page.fill(Qt::white);
@@ -22,7 +22,7 @@ QImage planPrintPicture(TForm4& window) {
   return page;
 }
 
-void printPlanWindow(TForm4& window) {
+void printPlanWindow(PlanWindow& window) {
   QPrinter printer(QPrinter::HighResolution);
   if (!platform::dialogs().print(&window, printer)) return;
   platform::PrintJob job(printer);

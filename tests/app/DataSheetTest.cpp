@@ -6,7 +6,7 @@
 
 #include "MainWindowFixture.h"
 #include "PdfPrinting.h"
-#include "app/TForm3.h"
+#include "app/DataSheet.h"
 #include "platform/ui/WindowPrinting.h"
 
 namespace kavintor::app::testing {
@@ -19,7 +19,7 @@ using testing_support::pdfPageCount;
 
 class DataSheetTest : public MainWindowTest {
  protected:
-  TForm3& sheet() { return windows->form3(); }
+  DataSheet& sheet() { return windows->dataSheet(); }
 
   // File, Print confirmed onto a PDF file; the page read back at the sheet's own resolution.
   QImage printSheet() {
@@ -82,7 +82,7 @@ TEST_F(DataSheetTest, IsAnUnscaledWhitePageWithATextForEveryColumn) {
   EXPECT_EQ(sheet().Label40->geometry(), QRect(342, 18, 116, 20));
   ASSERT_EQ(sheet().DBTexts.size(), 38u);
   ASSERT_EQ(sheet().Labels.size(), 38u);
-  for (const auto& field : form().Varkelin.fields())
+  for (const auto& field : form().siteTable().dataSet.fields())
     EXPECT_NE(sheet().textOf(field->fieldName()), nullptr) << field->fieldName();
   // Each caption is as wide as its text and ends before its value begins.
   for (size_t i = 0; i < sheet().Labels.size(); ++i)
@@ -144,7 +144,7 @@ TEST_F(DataSheetTest, ValuesAreAlignedAsTheirColumnsAreInTheGrid) {
     const QRect box = value->geometry();
     const bool fits = value->fontMetrics().horizontalAdvance(value->text()) <= box.width();
     const bool right =
-        form().Varkelin.fieldByName(value->dataField()).alignment() == platform::Alignment::Right;
+        form().siteTable().dataSet.fieldByName(value->dataField()).alignment() == platform::Alignment::Right;
     const QRect leftEnd(box.left(), box.top(), 3, box.height());
     const QRect rightEnd(box.right() - 3, box.top(), 4, box.height());
     if (right && fits) {
@@ -193,12 +193,12 @@ TEST_F(DataSheetTest, ALongAddressIsCutOffAtTheRightEdgeOfItsText) {
 // The calculation puts its display formats on the angles; the sheet shows them that way.
 TEST_F(DataSheetTest, AfterACalculationTheAnglesShowInTheirDisplayFormats) {
   form().openTable(siteTable("sites.db", {kSydney}));
-  form().Button1Click();
+  form().calculateSunPosition();
   const QRegularExpression twoDecimalsAtMost(QStringLiteral("^-?\\d+(\\.\\d{1,2})?$"));
   for (const char* column : {"Azimuth angle", "Elevation angle"}) {
     const QString text = sheet().textOf(column)->text();
     EXPECT_TRUE(twoDecimalsAtMost.match(text).hasMatch()) << column << ": " << text.toStdString();
-    EXPECT_EQ(text.toStdString(), form().Varkelin.fieldByName(column).displayText());
+    EXPECT_EQ(text.toStdString(), form().siteTable().dataSet.fieldByName(column).displayText());
   }
   const QImage page = printSheet();
   EXPECT_TRUE(hasInk(page, sheet().textOf("Azimuth angle")->geometry()));

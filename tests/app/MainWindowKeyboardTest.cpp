@@ -5,7 +5,6 @@
 #include <QMenuBar>
 
 #include "MainWindowFixture.h"
-#include "app/WindowRefs.h"
 
 namespace kavintor::app::testing {
 namespace {
@@ -52,15 +51,15 @@ TEST_F(MainWindowKeyboardTest, TheNavigatorFollowsEveryMoveOfTheGridWrapAroundIn
   clickCell(2, lastColumn());
   EXPECT_EQ(moveButtons(*form().DBNavigator1), atLast);
   QTest::keyClick(&grid, Qt::Key_Tab);  // wraps to the first record
-  EXPECT_EQ(form().Varkelin.recNo(), 1);
+  EXPECT_EQ(form().siteTable().dataSet.recNo(), 1);
   EXPECT_EQ(grid.currentIndex().column(), 0);
   EXPECT_EQ(moveButtons(*form().DBNavigator1), atFirst);
   QTest::keyClick(&grid, Qt::Key_Backtab);  // and back round to the last
-  EXPECT_EQ(form().Varkelin.recNo(), 3);
+  EXPECT_EQ(form().siteTable().dataSet.recNo(), 3);
   EXPECT_EQ(moveButtons(*form().DBNavigator1), atLast);
   clickCell(0, lastColumn());
   QTest::keyClick(&grid, Qt::Key_Tab);  // to the next record
-  EXPECT_EQ(form().Varkelin.recNo(), 2);
+  EXPECT_EQ(form().siteTable().dataSet.recNo(), 2);
   EXPECT_EQ(moveButtons(*form().DBNavigator1), inMiddle);
   form().DBNavigator1->button(NavigateButton::First)->click();
   form().DBNavigator1->button(NavigateButton::Next)->click();
@@ -70,14 +69,14 @@ TEST_F(MainWindowKeyboardTest, TheNavigatorFollowsEveryMoveOfTheGridWrapAroundIn
 TEST_F(MainWindowKeyboardTest, TheGridKeepsItsColumnAfterANavigatorMoveAndAPost) {
   openShown({kSydney, kGreenwich});
   platform::DBGrid& grid = *form().DBGrid1;
-  const int latitude = form().VarkelinLatitude.index();
+  const int latitude = form().siteTable().dataSet.fieldByName("Latitude").index();
   clickCell(0, latitude);
   form().DBNavigator1->button(NavigateButton::Next)->click();
   EXPECT_EQ(grid.currentIndex().row(), 1);
   EXPECT_EQ(grid.currentIndex().column(), latitude);
   typeIntoCell(1, "Latitude", "50");
   form().DBNavigator1->button(NavigateButton::Post)->click();
-  ASSERT_EQ(form().Varkelin.state(), DataSetState::Browse);
+  ASSERT_EQ(form().siteTable().dataSet.state(), DataSetState::Browse);
   EXPECT_EQ(grid.currentIndex().row(), 1);
   EXPECT_EQ(grid.currentIndex().column(), latitude);
 }
@@ -102,8 +101,8 @@ TEST_F(MainWindowKeyboardTest, TabMovesBetweenCellsAndCtrlTabLeavesTheGrid) {
   typeWithoutEnter(0, "Address", "Circular Quay");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
   EXPECT_EQ(QApplication::focusWidget(), form().DBNavigator1);
-  EXPECT_EQ(form().VarkelinAddress.asText(), "Circular Quay");
-  EXPECT_EQ(form().Varkelin.state(), DataSetState::Edit);
+  EXPECT_EQ(form().siteTable().dataSet.fieldByName("Address").asText(), "Circular Quay");
+  EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Edit);
 }
 
 // The mnemonic letter of a caption ("E&xit": x), lower case.
@@ -113,7 +112,7 @@ QChar accessKey(const QString& caption) {
 }
 
 TEST_F(MainWindowKeyboardTest, CommandButtonsHaveAccessKeysAndTheSiteMenuOffersTheirCommands) {
-  TForm1& f = form();
+  MainWindow& f = form();
   QStringList bar;
   for (const QAction* a : f.menuBar()->actions()) bar << a->text();
   EXPECT_EQ(bar, QStringList({"&File", "&Site", "&Options", "&Help"}));
@@ -166,7 +165,7 @@ TEST_F(MainWindowKeyboardTest, ShiftF10OpensThePopUpHelpMenu) {
 }
 
 TEST_F(MainWindowKeyboardTest, TheGridGrowsWithTheWindowAndTheButtonsKeepTheirPlacesBelowIt) {
-  TForm1& f = form();
+  MainWindow& f = form();
   const QSize start = f.size();
   QWidget* controls[] = {f.DBGrid1, f.Button1,      f.Button4, f.Button2,
                          f.BitBtn1, f.DBNavigator1, f.Label1};
@@ -201,8 +200,8 @@ TEST_F(MainWindowKeyboardTest, TheDrawingsOfAClosedTableSayItIsClosedAndShowNoth
               std::vector<std::string>{"Cannot perform this operation on a closed dataset."})
         << button->text().toStdString();
   }
-  EXPECT_FALSE(Form2->isVisible());
-  EXPECT_FALSE(Form4->isVisible());
+  EXPECT_FALSE(windows->chartWindow().isVisible());
+  EXPECT_FALSE(windows->planWindow().isVisible());
 }
 
 }  // namespace

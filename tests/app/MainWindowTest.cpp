@@ -9,7 +9,6 @@
 
 #include "MainWindowFixture.h"
 #include "StoredNumbers.h"
-#include "app/WindowRefs.h"
 #include "platform/data/DisplayFormat.h"
 #include "platform/ui/FormScaling.h"
 #include "solar/PlainSiteRecord.h"
@@ -28,7 +27,7 @@ QStringList captionsOf(const QMenu& menu) {
 }
 
 TEST_F(MainWindowTest, HasEveryControlWithItsCaptionAndTheDesignedLayoutScaledToTheScreen) {
-  TForm1& f = form();
+  MainWindow& f = form();
   EXPECT_EQ(f.windowTitle(), "Kavintor");
   EXPECT_EQ(f.Label1->text(), "For help with individual items below click right mouse button");
   EXPECT_EQ(f.Button1->text(), "&Calculate Azimuth and Elevation angles");
@@ -70,7 +69,7 @@ TEST_F(MainWindowTest, HasEveryControlWithItsCaptionAndTheDesignedLayoutScaledTo
 }
 
 TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndThePopUpItsDisabledHeading) {
-  TForm1& f = form();
+  MainWindow& f = form();
   QStringList bar;
   for (const QAction* a : f.menuBar()->actions()) bar << a->text();
   EXPECT_EQ(bar, QStringList({"&File", "&Site", "&Options", "&Help"}));
@@ -84,7 +83,7 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndThePopUpItsDisabledHeading) {
 }
 
 TEST_F(MainWindowTest, ARightClickOnAnyControlOpensThePopUpMenu) {
-  TForm1& f = form();
+  MainWindow& f = form();
   f.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
   for (QWidget* target : {static_cast<QWidget*>(f.DBGrid1->viewport()), static_cast<QWidget*>(f.Button1),
@@ -97,22 +96,18 @@ TEST_F(MainWindowTest, ARightClickOnAnyControlOpensThePopUpMenu) {
 }
 
 TEST_F(MainWindowTest, StartsClosedWithAnEmptyGridADisabledNavigatorAndTheOtherWindowsHidden) {
-  TForm1& f = form();
-  EXPECT_EQ(f.Varkelin.state(), DataSetState::Inactive);
+  MainWindow& f = form();
+  EXPECT_EQ(f.siteTable().dataSet.state(), DataSetState::Inactive);
   EXPECT_EQ(f.DBGrid1->gridModel().rowCount(), 0);
   EXPECT_EQ(f.DBGrid1->gridModel().columnCount(), 38);
   for (int b = 0; b < platform::kNavigateButtonCount; ++b)
     EXPECT_FALSE(f.DBNavigator1->button(static_cast<NavigateButton>(b))->isEnabled()) << b;
-  EXPECT_EQ(Form1, &f);
-  ASSERT_NE(Form2, nullptr);
-  ASSERT_NE(Form3, nullptr);
-  ASSERT_NE(Form4, nullptr);
-  EXPECT_EQ(Form2->windowTitle(), "Sun's Path and Obstruction");
-  EXPECT_EQ(Form3->windowTitle(), "Kavintor data");
-  EXPECT_EQ(Form3->size(), QSize(800, 469));
-  EXPECT_EQ(Form4->windowTitle(), "Plan View of Shadow");
-  for (QWidget* w : {static_cast<QWidget*>(&f), static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form3),
-                     static_cast<QWidget*>(Form4)})
+  EXPECT_EQ(windows->chartWindow().windowTitle(), "Sun's Path and Obstruction");
+  EXPECT_EQ(windows->dataSheet().windowTitle(), "Kavintor data");
+  EXPECT_EQ(windows->dataSheet().size(), QSize(800, 469));
+  EXPECT_EQ(windows->planWindow().windowTitle(), "Plan View of Shadow");
+  for (QWidget* w : {static_cast<QWidget*>(&f), static_cast<QWidget*>(&windows->chartWindow()),
+                     static_cast<QWidget*>(&windows->dataSheet()), static_cast<QWidget*>(&windows->planWindow())})
     EXPECT_FALSE(w->isVisible());
 
   QTest::mouseClick(f.Button1, Qt::LeftButton);
@@ -123,7 +118,7 @@ TEST_F(MainWindowTest, StartsClosedWithAnEmptyGridADisabledNavigatorAndTheOtherW
 TEST_F(MainWindowTest, TheGridShowsTheOpenedTableAndRefusedValuesShowTheirMessageAndKeepTheOldValue) {
   chooseOpen(siteTable("sites.db", {kSydney, kGreenwich}));
   ASSERT_TRUE(messages.shown.empty()) << messages.shown.at(0).text;
-  TForm1& f = form();
+  MainWindow& f = form();
   f.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
   EXPECT_EQ(f.DBGrid1->gridModel().rowCount(), 2);
@@ -164,8 +159,8 @@ TEST_F(MainWindowTest, TheGridShowsTheOpenedTableAndRefusedValuesShowTheirMessag
   EXPECT_EQ(cell(1, "Latitude"), "51.4769");
   typeIntoCell(1, "Wall Bearing", "360");
   EXPECT_EQ(cell(1, "Wall Bearing"), "360");
-  EXPECT_EQ(f.Varkelin.state(), DataSetState::Edit);
-  EXPECT_EQ(f.Varkelin.recNo(), 2);
+  EXPECT_EQ(f.siteTable().dataSet.state(), DataSetState::Edit);
+  EXPECT_EQ(f.siteTable().dataSet.recNo(), 2);
 }
 
 TEST_F(MainWindowTest, MovingToAnotherRowPostsTheChangedRecord) {
@@ -174,11 +169,11 @@ TEST_F(MainWindowTest, MovingToAnotherRowPostsTheChangedRecord) {
   form().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
   typeIntoCell(0, "Address", "Circular Quay");
-  EXPECT_EQ(form().Varkelin.state(), DataSetState::Edit);
+  EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Edit);
   typeIntoCell(1, "Address", "Greenwich Park");  // moving there posts the first
   EXPECT_EQ(cell(0, "Address"), "Circular Quay");
   form().Save1->trigger();
-  EXPECT_EQ(form().Varkelin.state(), DataSetState::Browse);
+  EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Browse);
   EXPECT_TRUE(messages.shown.empty());
   EXPECT_EQ(storedAddresses(file), (std::vector<std::string>{"Circular Quay", "Greenwich Park"}));
 }
@@ -189,9 +184,9 @@ TEST_F(MainWindowTest, EscapeInTheGridCancelsTheEditAndShowsTheStoredValuesAgain
   form().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
   typeIntoCell(0, "Address", "Bennelong Point");
-  ASSERT_EQ(form().Varkelin.state(), DataSetState::Edit);
+  ASSERT_EQ(form().siteTable().dataSet.state(), DataSetState::Edit);
   QTest::keyClick(form().DBGrid1, Qt::Key_Escape);
-  EXPECT_EQ(form().Varkelin.state(), DataSetState::Browse);
+  EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Browse);
   EXPECT_EQ(cell(0, "Address"), kSydney.address.c_str());
   form().close();
   EXPECT_EQ(storedAddresses(file), std::vector<std::string>{kSydney.address});
@@ -218,7 +213,7 @@ TEST_F(MainWindowTest, CalculateShowsBothAnglesInTheGridAtOnceInTheirDisplayForm
   form().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
   form().DBNavigator1->button(NavigateButton::Next)->click();
-  ASSERT_EQ(form().Varkelin.recNo(), 2);
+  ASSERT_EQ(form().siteTable().dataSet.recNo(), 2);
   QTest::mouseClick(form().Button1, Qt::LeftButton);
   ASSERT_TRUE(messages.shown.empty()) << messages.shown.at(0).text;
 
@@ -232,7 +227,7 @@ TEST_F(MainWindowTest, CalculateShowsBothAnglesInTheGridAtOnceInTheirDisplayForm
   EXPECT_EQ(cell(1, "Elevation angle").toStdString(), elevation);
   EXPECT_EQ(cell(1, "Azimuth angle").toStdString(), azimuth);
   EXPECT_TRUE(QRegularExpression(R"(^\d+\.\d{1,2}$)").match(cell(1, "Elevation angle")).hasMatch());
-  EXPECT_EQ(form().Varkelin.state(), DataSetState::Edit);
+  EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Edit);
   EXPECT_EQ(cell(0, "Elevation angle"), "");  // the other record is untouched
 }
 
@@ -243,11 +238,11 @@ TEST_F(MainWindowTest, ExitPostsAPendingEditAndTheProgramEnds) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
   typeIntoCell(0, "Address", "Bennelong Point");
   bool ended = false;
-  QObject::connect(&form(), &TForm1::closed, [&] { ended = true; });
+  QObject::connect(&form(), &MainWindow::closed, [&] { ended = true; });
   QTest::mouseClick(form().BitBtn1, Qt::LeftButton);
   EXPECT_TRUE(ended);
   EXPECT_FALSE(form().isVisible());
-  EXPECT_EQ(form().Varkelin.state(), DataSetState::Inactive);
+  EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Inactive);
   EXPECT_EQ(storedAddresses(file), std::vector<std::string>{"Bennelong Point"});
 }
 
@@ -259,14 +254,14 @@ TEST_F(MainWindowTest, ExitWithAnEditThatCannotBePostedShowsWhyAndKeepsTheProgra
   typeIntoCell(0, "Address", "Bennelong Point");
   typeIntoCell(0, "Latitude", "");  // a required column emptied
   bool ended = false;
-  QObject::connect(&form(), &TForm1::closed, [&] { ended = true; });
+  QObject::connect(&form(), &MainWindow::closed, [&] { ended = true; });
   form().Exit1->trigger();
   EXPECT_EQ(shownTexts(), std::vector<std::string>{"Field 'Latitude' must have a value."});
   EXPECT_FALSE(ended);
   EXPECT_TRUE(form().isVisible());
-  EXPECT_EQ(form().Varkelin.state(), DataSetState::Edit);
+  EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Edit);
   EXPECT_EQ(cell(0, "Address"), "Bennelong Point");
-  EXPECT_EQ(form().DBGrid1->currentIndex().column(), form().VarkelinLatitude.index());
+  EXPECT_EQ(form().DBGrid1->currentIndex().column(), form().siteTable().dataSet.fieldByName("Latitude").index());
 
   // Corrected, the same exit goes through and writes the record.
   typeIntoCell(0, "Latitude", "33.86");

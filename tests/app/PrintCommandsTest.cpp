@@ -8,9 +8,9 @@
 #include "MainWindowFixture.h"
 #include "PdfPrinting.h"
 #include "app/PrintCommands.h"
-#include "app/TForm3.h"
+#include "app/DataSheet.h"
 #include "diagrams/ChartState.h"
-#include "diagrams/TForm2.h"
+#include "diagrams/ChartWindow.h"
 #include "platform/ui/PrintPreview.h"
 
 namespace kavintor::app::testing {
@@ -29,12 +29,12 @@ class ChartPrintTest : public MainWindowTest {
   ChartPrintTest() {
     diagrams::resetChartState();
     form().openTable(siteTable("sites.db", {kSydney}));
-    form().Button4Click();  // the chart window opens with its chart on aqua
+    form().plotSunPath();  // the chart window opens with its chart on aqua
     printDialogs.pdfFile = QString::fromStdString(path("chart.pdf"));
   }
   ~ChartPrintTest() override { diagrams::resetChartState(); }
 
-  diagrams::TForm2& chart() { return windows->form2(); }
+  diagrams::ChartWindow& chart() { return windows->chartWindow(); }
 
   void expectRestored() {
     for (QPushButton* button : {chart().Button1, chart().Button2, chart().Button3})
@@ -50,7 +50,7 @@ class ChartPrintTest : public MainWindowTest {
   void expectWhiteUntilTheNextDrawing() {
     EXPECT_EQ(countColour(chart().picture(), diagrams::kAqua), 0);
     EXPECT_GT(countColour(chart().picture(), Qt::white), 100000);
-    form().Button4Click();
+    form().plotSunPath();
     EXPECT_GT(countColour(chart().picture(), diagrams::kAqua), 100000);
   }
 

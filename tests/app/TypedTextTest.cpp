@@ -19,8 +19,8 @@ class TypedTextTest : public MainWindowTest {
     records::SiteTable table;
     table.openFile(file);
     std::vector<double> latitudes;
-    for (table.Varkelin.first(); !table.Varkelin.eof(); table.Varkelin.next())
-      latitudes.push_back(table.VarkelinLatitude.asFloat());
+    for (table.dataSet.first(); !table.dataSet.eof(); table.dataSet.next())
+      latitudes.push_back(table.dataSet.fieldByName("Latitude").asFloat());
     return latitudes;
   }
 
@@ -42,7 +42,7 @@ TEST_F(TypedTextTest, TheFirstKeystrokePutsTheRecordIntoEditState) {
   platform::DBNavigator& navigator = *form().DBNavigator1;
   ASSERT_FALSE(navigator.button(NavigateButton::Post)->isEnabled());
   typeWithoutEnter(1, "Latitude", "4");
-  EXPECT_EQ(form().Varkelin.state(), DataSetState::Edit);
+  EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Edit);
   EXPECT_EQ(form().DBGrid1->gridModel().headerData(1, Qt::Vertical).toString(), "I");
   EXPECT_TRUE(navigator.button(NavigateButton::Post)->isEnabled());
   EXPECT_TRUE(navigator.button(NavigateButton::Cancel)->isEnabled());
@@ -52,7 +52,7 @@ TEST_F(TypedTextTest, TheFirstKeystrokePutsTheRecordIntoEditState) {
 
   // Cancel drops the typed text with the edit.
   navigator.button(NavigateButton::Cancel)->click();
-  EXPECT_EQ(form().Varkelin.state(), DataSetState::Browse);
+  EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Browse);
   EXPECT_EQ(cell(1, "Latitude"), "51.4769");
   form().close();
   EXPECT_EQ(storedLatitudes(path("sites.db")),
@@ -91,7 +91,7 @@ TEST_F(TypedTextTest, ARefusedTextStopsTheCommandWithItsMessageAndStaysInTheCell
   openShown(file);
   typeWithoutEnter(0, "Latitude", "north");
   bool ended = false;
-  QObject::connect(&form(), &TForm1::closed, [&] { ended = true; });
+  QObject::connect(&form(), &MainWindow::closed, [&] { ended = true; });
   const std::function<void()> commands[] = {
       [&] { form().Save1->trigger(); },
       [&] { form().close(); },
@@ -103,7 +103,7 @@ TEST_F(TypedTextTest, ARefusedTextStopsTheCommandWithItsMessageAndStaysInTheCell
     EXPECT_EQ(shownTexts(),
               std::vector<std::string>{
                   "'north' is not a valid floating point value for field 'Latitude'"});
-    EXPECT_EQ(form().Varkelin.state(), DataSetState::Edit);
+    EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Edit);
     EXPECT_EQ(cellEditorText(), "north");
   }
   EXPECT_FALSE(ended);
@@ -115,19 +115,19 @@ TEST_F(TypedTextTest, PrintAndCalculateUseTheTypedTextWithoutPostingIt) {
   openShown(file);
   typeWithoutEnter(0, "Latitude", "42");
   form().Print1->trigger();  // the print dialog, cancelled, comes after the text is taken
-  EXPECT_EQ(form().VarkelinLatitude.asFloat(), 42);
-  EXPECT_EQ(form().Varkelin.state(), DataSetState::Edit);
+  EXPECT_EQ(form().siteTable().dataSet.fieldByName("Latitude").asFloat(), 42);
+  EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Edit);
   typeWithoutEnter(0, "Latitude", "42");
   form().Calculate1->trigger();  // from the menu: the cell keeps the focus
   ASSERT_TRUE(messages.shown.empty()) << messages.shown.at(0).text;
-  EXPECT_EQ(form().VarkelinLatitude.asFloat(), 42);
+  EXPECT_EQ(form().siteTable().dataSet.fieldByName("Latitude").asFloat(), 42);
   EXPECT_EQ(cell(0, "Latitude"), "42");
-  EXPECT_EQ(form().Varkelin.state(), DataSetState::Edit);
+  EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Edit);
   EXPECT_EQ(storedLatitudes(file), std::vector<double>{kGreenwich.latitude});
   // The same record calculated with the latitude entered the ordinary way.
   const QString elevation = cell(0, "Elevation angle");
   EXPECT_FALSE(elevation.isEmpty());
-  form().Varkelin.cancel();
+  form().siteTable().dataSet.cancel();
   typeIntoCell(0, "Latitude", "42");
   form().Button1->click();
   EXPECT_EQ(cell(0, "Elevation angle"), elevation);

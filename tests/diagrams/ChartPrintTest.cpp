@@ -9,7 +9,7 @@
 #include "PdfPrinting.h"
 #include "diagrams/ChartPrint.h"
 #include "diagrams/ChartState.h"
-#include "diagrams/TForm2.h"
+#include "diagrams/ChartWindow.h"
 
 namespace kavintor::diagrams {
 namespace {
@@ -32,7 +32,7 @@ class ChartPrintCommandTest : public ::testing::Test {
 
   QTemporaryDir dir;
   testing_support::PdfPrintDialogs dialogs;
-  TForm2 window;
+  ChartWindow window;
 };
 
 // The redraw sees the print layout: white, buttons hidden, the address line shown.

@@ -11,7 +11,7 @@
 
 #include "PdfPrinting.h"
 #include "RecordingMessages.h"
-#include "diagrams/TForm4.h"
+#include "diagrams/PlanWindow.h"
 
 namespace kavintor::diagrams {
 namespace {
@@ -39,7 +39,7 @@ class PlanPrintTest : public ::testing::Test {
   QTemporaryDir dir;
   testing_support::RecordingMessages messages;
   testing_support::PdfPrintDialogs dialogs;
-  TForm4 window;
+  PlanWindow window;
 };
 
 // Scrolled or not, the page holds the whole plan with its labels and record texts over it, as

@@ -12,7 +12,7 @@
 #include "WholeText.h"
 #include "diagrams/PlanCommand.h"
 #include "diagrams/PlanState.h"
-#include "diagrams/TForm4.h"
+#include "diagrams/PlanWindow.h"
 #include "solar/PlainSiteRecord.h"
 #include "solar/SunPosition.h"
 
@@ -60,7 +60,7 @@ class PlanWindowTest : public ::testing::Test {
     ++calculations;
     solar::calculateSunPosition(record, solar::solarState(), [](std::string_view) {});
   };
-  TForm4 form;
+  PlanWindow form;
 };
 
 TEST_F(PlanWindowTest, LayoutFollowsTheDesign) {

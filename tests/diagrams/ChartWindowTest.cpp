@@ -10,7 +10,7 @@
 #include "WholeText.h"
 #include "diagrams/ChartState.h"
 #include "diagrams/SunPathChartCommand.h"
-#include "diagrams/TForm2.h"
+#include "diagrams/ChartWindow.h"
 #include "solar/Calendar.h"
 
 namespace kavintor::diagrams {
@@ -19,17 +19,17 @@ namespace {
 using chart_records::Site;
 using chart_records::siteRecord;
 
-class TForm2Test : public testing::Test {
+class ChartWindowTest : public testing::Test {
  protected:
   void SetUp() override { resetChartState(); }
   void TearDown() override { resetChartState(); }
-  TForm2 form;
+  ChartWindow form;
 };
 
 // Labels stand where designed in the scrolled content, the buttons in the window's top row (where
 // the opening scroll puts their designed row 95); each is at least its designed size, and one
 // that follows another on its line may stand further right.
-TEST_F(TForm2Test, ControlsStandWhereTheWindowWasDesigned) {
+TEST_F(ChartWindowTest, ControlsStandWhereTheWindowWasDesigned) {
   EXPECT_EQ(form.windowTitle(), "Sun's Path and Obstruction");
   EXPECT_EQ(form.scrollArea()->widget()->size(), QSize(1000, 500));
   struct Placed {
@@ -80,7 +80,7 @@ TEST_F(TForm2Test, ControlsStandWhereTheWindowWasDesigned) {
 // Our font is wider than the one the window was laid out with: "Relative Bearing" and "Zoom
 // in/out" keep their last letters, and the address and date line reads "Address = " with its
 // blank before the address and the date to its last figure.
-TEST_F(TForm2Test, EveryTextShowsWhole) {
+TEST_F(ChartWindowTest, EveryTextShowsWhole) {
   form.bindRecordTexts([](std::string_view column) {
     return column == "Address" ? QString("Polar Research Station, Ny-Alesund")
                                : QString("21 Dec 2020");
@@ -100,7 +100,7 @@ TEST_F(TForm2Test, EveryTextShowsWhole) {
 
 // The buttons do not scroll with the picture: scrolled to any corner they stand where the window
 // opened with them, in view.
-TEST_F(TForm2Test, ButtonsStayInViewWhenThePictureIsScrolled) {
+TEST_F(ChartWindowTest, ButtonsStayInViewWhenThePictureIsScrolled) {
   form.show();
   QApplication::processEvents();
   QScrollBar& across = *form.scrollArea()->horizontalScrollBar();
@@ -126,7 +126,7 @@ TEST_F(TForm2Test, ButtonsStayInViewWhenThePictureIsScrolled) {
   }
 }
 
-TEST_F(TForm2Test, OpensScrolledDownToItsButtons) {
+TEST_F(ChartWindowTest, OpensScrolledDownToItsButtons) {
   form.show();
   EXPECT_EQ(form.scrollArea()->verticalScrollBar()->value(), 95);
   form.scrollArea()->verticalScrollBar()->setValue(10);
@@ -135,7 +135,7 @@ TEST_F(TForm2Test, OpensScrolledDownToItsButtons) {
   EXPECT_EQ(form.scrollArea()->verticalScrollBar()->value(), 10);
 }
 
-TEST_F(TForm2Test, PlotShowsTheWindowWithTheChart) {
+TEST_F(ChartWindowTest, PlotShowsTheWindowWithTheChart) {
   const solar::PlainSiteRecord record = siteRecord(Site{});
   plotSunPathChart(form, record);
   EXPECT_TRUE(form.isVisible());
@@ -145,7 +145,7 @@ TEST_F(TForm2Test, PlotShowsTheWindowWithTheChart) {
 }
 
 // An error of the record leaves the window showing its previous picture.
-TEST_F(TForm2Test, FailedPlotKeepsThePreviousPicture) {
+TEST_F(ChartWindowTest, FailedPlotKeepsThePreviousPicture) {
   plotSunPathChart(form, siteRecord(Site{}));
   const QImage before = form.picture();
   form.hide();
@@ -156,14 +156,14 @@ TEST_F(TForm2Test, FailedPlotKeepsThePreviousPicture) {
   EXPECT_EQ(form.picture(), before);
 }
 
-TEST_F(TForm2Test, ZoomStepsAndRedrawsThroughTheMainWindowsCommand) {
+TEST_F(ChartWindowTest, ZoomStepsAndRedrawsThroughTheMainWindowsCommand) {
   const solar::PlainSiteRecord record = siteRecord(Site{});
   int redraws = 0;
   form.setRedraw([&] {
     ++redraws;
     plotSunPathChart(form, record);
   });
-  form.Button2Click();
+  form.zoomInOut();
   EXPECT_EQ(redraws, 1);
   EXPECT_NEAR(chartState().ChartZoom, 0.3535f, 0.00006f);
   // The 10-degree line now lies at 480 - round(0.3535 x 480 x 0.1745) = 450.
@@ -171,23 +171,23 @@ TEST_F(TForm2Test, ZoomStepsAndRedrawsThroughTheMainWindowsCommand) {
   EXPECT_EQ(form.picture().pixel(700, 459), qRgb(0, 255, 255));
 }
 
-TEST_F(TForm2Test, CloseHidesAndReturnsToTheStartZoom) {
+TEST_F(ChartWindowTest, CloseHidesAndReturnsToTheStartZoom) {
   const solar::PlainSiteRecord record = siteRecord(Site{});
   form.setRedraw([&] { plotSunPathChart(form, record); });
-  form.Button2Click();
+  form.zoomInOut();
   const QImage zoomed = form.picture();
-  form.Button1Click();
+  form.closeChart();
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(form.picture(), zoomed);  // the picture stays until the next chart
   EXPECT_FALSE(chartState().ChartZoomUsed);
   EXPECT_TRUE(chartState().ChartZoomOut);
   plotSunPathChart(form, record);
   EXPECT_EQ(form.picture().pixel(700, 459), qRgb(0, 0, 0));  // 10 degrees at zoom 0.25
-  form.Button2Click();
+  form.zoomInOut();
   EXPECT_NEAR(chartState().ChartZoom, 0.1768f, 0.00006f);
 }
 
-TEST_F(TForm2Test, RecordTextsFollowTheBoundColumns) {
+TEST_F(ChartWindowTest, RecordTextsFollowTheBoundColumns) {
   QString address = "12 Hill Street";
   form.bindRecordTexts([&](std::string_view column) {
     return column == "Address" ? address : QString("22/12/2023");
@@ -199,9 +199,9 @@ TEST_F(TForm2Test, RecordTextsFollowTheBoundColumns) {
   EXPECT_EQ(form.DBText1->text(), "3 Vale Road");
 }
 
-TEST_F(TForm2Test, PrintRunsTheCommandSetForIt) {
+TEST_F(ChartWindowTest, PrintRunsTheCommandSetForIt) {
   int prints = 0;
-  form.Button3Click();  // nothing set: nothing happens
+  form.printChart();  // nothing set: nothing happens
   form.setPrint([&] { ++prints; });
   form.Button3->click();
   EXPECT_EQ(prints, 1);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 // The plan window's layout and its Move Left/Right and Close commands.
-#include "diagrams/TForm4.h"
+#include "diagrams/PlanWindow.h"
 
 #include <QFont>
 #include <QPalette>
@@ -37,7 +37,7 @@ void setText(QLabel* text, const QString& value) {
 
 }  // namespace
 
-TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Window) {
+PlanWindow::PlanWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle(QStringLiteral("Plan View of Shadow"));
   QFont windowFont(QString::fromLatin1(kFontFamily));
   windowFont.setPointSize(kFontPointSize);
@@ -69,7 +69,7 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 // The picture lies beneath every other control: it is created first, so the others stack above.
-QWidget* TForm4::createContent() {
+QWidget* PlanWindow::createContent() {
   auto* content = new QWidget;
   content->setMinimumWidth(kPlanImageWidthPx);
   Image4 = new QLabel(content);
@@ -90,13 +90,13 @@ QWidget* TForm4::createContent() {
   DBText3 = createLabel(content, QString(), {440, 168, 52, 16});
   setTabOrder(Button1, Button2);
   setTabOrder(Button2, Button3);
-  platform::bindCommand(Button1, this, &TForm4::Button1Click);
-  platform::bindCommand(Button2, this, &TForm4::Button2Click);
-  platform::bindCommand(Button3, this, &TForm4::Button3Click);
+  platform::bindCommand(Button1, this, &PlanWindow::moveLeftRight);
+  platform::bindCommand(Button2, this, &PlanWindow::printPlan);
+  platform::bindCommand(Button3, this, &PlanWindow::closePlan);
   return content;
 }
 
-QLabel* TForm4::createLabel(QWidget* parent, const QString& text, QRect geometry) {
+QLabel* PlanWindow::createLabel(QWidget* parent, const QString& text, QRect geometry) {
   auto* label = new QLabel(text, parent);
   label->setGeometry(geometry);
   label->setAutoFillBackground(true);
@@ -106,7 +106,7 @@ QLabel* TForm4::createLabel(QWidget* parent, const QString& text, QRect geometry
   return label;
 }
 
-QPushButton* TForm4::createButton(QWidget* parent, const QString& text, QRect geometry) {
+QPushButton* PlanWindow::createButton(QWidget* parent, const QString& text, QRect geometry) {
   auto* button = new QPushButton(text, parent);
   button->setGeometry(geometry);
   return button;
@@ -115,7 +115,7 @@ QPushButton* TForm4::createButton(QWidget* parent, const QString& text, QRect ge
 // A window not yet shown has not laid out its scroll area, so its client area is worked out
 // from its size the way the scroll area will lay it out: the scroll bar takes its height off
 // whenever the client is narrower than the picture.
-QSize TForm4::clientSize() const {
+QSize PlanWindow::clientSize() const {
   if (isVisible()) return scrollArea_->viewport()->size();
   const QSize inner = contentsRect().size();
   const bool scrolls = inner.width() < scrollArea_->widget()->minimumWidth();
@@ -123,19 +123,19 @@ QSize TForm4::clientSize() const {
   return {inner.width(), inner.height() - barHeight};
 }
 
-void TForm4::showPlan(const QImage& picture) {
+void PlanWindow::showPlan(const QImage& picture) {
   show();
   raise();
   activateWindow();
   Image4->setPixmap(QPixmap::fromImage(picture));
 }
 
-void TForm4::bindRecordTexts(ColumnText columnText) {
+void PlanWindow::bindRecordTexts(ColumnText columnText) {
   columnText_ = std::move(columnText);
   refreshRecordTexts();
 }
 
-void TForm4::refreshRecordTexts() {
+void PlanWindow::refreshRecordTexts() {
   const auto text = [&](std::string_view column) {
     return columnText_ ? columnText_(column) : QString();
   };
@@ -144,14 +144,14 @@ void TForm4::refreshRecordTexts() {
   setText(DBText3, text(kTimeColumn));
 }
 
-void TForm4::Button1Click() {
+void PlanWindow::moveLeftRight() {
   movePlanSideways(planState());
   if (redraw_) redraw_();
 }
 
-void TForm4::Button2Click() { printPlanWindow(*this); }
+void PlanWindow::printPlan() { printPlanWindow(*this); }
 
-void TForm4::Button3Click() {
+void PlanWindow::closePlan() {
   forgetPlanShift(planState());
   close();
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "diagrams/TForm2.h"
+#include "diagrams/ChartWindow.h"
 
 #include <QPalette>
 #include <QScrollBar>
@@ -47,7 +47,7 @@ QLabel* printLineLabel(QWidget* content, const QString& text) {
 
 }  // namespace
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
+ChartWindow::ChartWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle(QStringLiteral("Sun's Path and Obstruction"));
   QFont font = platform::Canvas::defaultFont();
   font.setStyleStrategy(QFont::PreferDefault);
@@ -74,7 +74,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
   connectButtons();
 }
 
-QWidget* TForm2::createContent() {
+QWidget* ChartWindow::createContent() {
   auto* content = new QWidget;
   content->setFixedSize(kScrollWidth, kScrollHeight);
   setBackground(content, kAqua);
@@ -82,7 +82,7 @@ QWidget* TForm2::createContent() {
   return content;
 }
 
-void TForm2::createControls(QWidget* content) {
+void ChartWindow::createControls(QWidget* content) {
   Image1 = new QLabel(content);
   Image1->move(8, 0);
   Image1->resize(0, 0);
@@ -99,7 +99,7 @@ void TForm2::createControls(QWidget* content) {
 
 // The buttons stand over the scrolled picture, not in it, so that scrolling never takes them
 // out of reach; they keep the place they have in the window as it opens.
-void TForm2::createButtons() {
+void ChartWindow::createButtons() {
   Button3 = new QPushButton(QStringLiteral("Print"), this);
   place(Button3, 232, kButtonTop, 75, 25);
   Button1 = new QPushButton(QStringLiteral("Close"), this);
@@ -114,7 +114,7 @@ void TForm2::createButtons() {
 
 // The address and date line reads left to right: a caption or text grown to fit its words
 // pushes what follows it further right.
-void TForm2::layOutPrintLine() {
+void ChartWindow::layOutPrintLine() {
   const QLabel* previous = nullptr;
   const QRect* designed = kPrintLine;
   for (QLabel* part : {Label2, DBText1, Label3, DBText2}) {
@@ -125,46 +125,46 @@ void TForm2::layOutPrintLine() {
   }
 }
 
-void TForm2::connectButtons() {
-  platform::bindCommand(Button1, this, &TForm2::Button1Click);
-  platform::bindCommand(Button2, this, &TForm2::Button2Click);
-  platform::bindCommand(Button3, this, &TForm2::Button3Click);
+void ChartWindow::connectButtons() {
+  platform::bindCommand(Button1, this, &ChartWindow::closeChart);
+  platform::bindCommand(Button2, this, &ChartWindow::zoomInOut);
+  platform::bindCommand(Button3, this, &ChartWindow::printChart);
 }
 
-void TForm2::setPicture(const QImage& picture) {
+void ChartWindow::setPicture(const QImage& picture) {
   Image1->setPixmap(QPixmap::fromImage(picture));
   Image1->resize(picture.size());
 }
 
-QImage TForm2::picture() const { return Image1->pixmap().toImage(); }
+QImage ChartWindow::picture() const { return Image1->pixmap().toImage(); }
 
-void TForm2::bindRecordTexts(ColumnText columnText) {
+void ChartWindow::bindRecordTexts(ColumnText columnText) {
   columnText_ = std::move(columnText);
   refreshRecordTexts();
 }
 
-void TForm2::refreshRecordTexts() {
+void ChartWindow::refreshRecordTexts() {
   DBText1->setText(columnText_ ? columnText_("Address") : QString());
   DBText2->setText(columnText_ ? columnText_("Date") : QString());
   layOutPrintLine();
 }
 
-void TForm2::Button1Click() {
+void ChartWindow::closeChart() {
   closeChartZoom(chartState());
   close();
 }
 
-void TForm2::Button2Click() {
+void ChartWindow::zoomInOut() {
   stepChartZoom(chartState());
   if (redraw_) redraw_();
 }
 
-void TForm2::Button3Click() {
+void ChartWindow::printChart() {
   if (print_) print_();
 }
 
 // The window opens scrolled down to the row that stood under its buttons as designed.
-void TForm2::showEvent(QShowEvent* event) {
+void ChartWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (openedOnce_) return;
   openedOnce_ = true;

@@ -19,15 +19,15 @@
 
 namespace kavintor::diagrams {
 
-class TForm4 : public QWidget {
+class PlanWindow : public QWidget {
   Q_OBJECT
 
  public:
   // The display text of a column of the current record. The main window provides it over its
-  // data source dsVarkelin; until then the record texts stay empty.
+  // site table; until then the record texts stay empty.
   using ColumnText = std::function<QString(std::string_view column)>;
 
-  explicit TForm4(QWidget* parent = nullptr);
+  explicit PlanWindow(QWidget* parent = nullptr);
 
   // The visible client area the drawing sizes itself to: without the scroll bar.
   QSize clientSize() const;
@@ -61,12 +61,12 @@ class TForm4 : public QWidget {
 
  public slots:
   // Move Left/Right: shifts the plan 100 pixels along its cycle, then redraws.
-  void Button1Click();
+  void moveLeftRight();
   // Print: the plan with its labels and record texts, after the print dialog (PlanPrint.h).
-  void Button2Click();
+  void printPlan();
   // Close: forgets the shift and hides the window. The title bar's close box hides it too but
   // keeps the shift.
-  void Button3Click();
+  void closePlan();
 
  private:
   QWidget* createContent();

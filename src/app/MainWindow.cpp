@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 
 #include <QCloseEvent>
 #include <QResizeEvent>
@@ -17,12 +17,12 @@
 #include "app/OptionsMenu.h"
 #include "app/SunModelSetting.h"
 #include "app/PrintCommands.h"
-#include "app/TForm3.h"
-#include "app/WindowRefs.h"
+#include "app/DataSheet.h"
+#include "app/ProgramWindows.h"
 #include "diagrams/PlanCommand.h"
 #include "diagrams/SunHoursWindow.h"
 #include "diagrams/SunPathChartCommand.h"
-#include "diagrams/TForm4.h"
+#include "diagrams/PlanWindow.h"
 #include "platform/ui/CommandBinding.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/FormScaling.h"
@@ -94,13 +94,13 @@ QIcon closeGlyph() {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(ProgramWindows& windows, QWidget* parent) : QMainWindow(parent), windows_(windows) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Kavintor"));
   QFont windowFont(QString::fromLatin1(kFontFamily));
   windowFont.setPointSizeF(kFontPointSize);
   setFont(windowFont);
-  OpenDialog1 = records::openDialogOptions();
+  openDialog = records::openDialogOptions();
   // The window's own help file, used by F1 on its menus.
   platform::setWindowHelpFile(this, QStringLiteral("Kavintor.hlp"));
 
@@ -117,31 +117,31 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   anchorLayout();
   client->installEventFilter(this);
   // A post stopped by an empty required column puts the cursor on that column.
-  Varkelin.onFocusField = [this](platform::Field& field) { DBGrid1->focusField(field); };
+  siteTable_.dataSet.onFocusField = [this](platform::Field& field) { DBGrid1->focusField(field); };
 }
 
 // The controls go before the table they show: they stop listening to it here.
-TForm1::~TForm1() {
-  Varkelin.onFocusField = nullptr;
+MainWindow::~MainWindow() {
+  siteTable_.dataSet.onFocusField = nullptr;
   delete takeCentralWidget();
 }
 
-void TForm1::createControls(QWidget* client) {
+void MainWindow::createControls(QWidget* client) {
   Label1 = new QLabel(QStringLiteral("For help with individual items below click right mouse button"), client);
   Label1->setGeometry(104, 32, kLabel1DesignWidth, 16);
-  DBGrid1 = new platform::DBGrid(dsVarkelin, client);
+  DBGrid1 = new platform::DBGrid(siteTable_.dataSource, client);
   DBGrid1->setGeometry(8, 48, 529, 153);
-  DBNavigator1 = new platform::DBNavigator(dsVarkelin, client);
+  DBNavigator1 = new platform::DBNavigator(siteTable_.dataSource, client);
   DBNavigator1->setGeometry(144, 0, 240, 25);
   DBNavigator1->setFocusPolicy(Qt::TabFocus);
   // The access keys avoid the menu bar's F, S and H and Exit's X.
-  Button1 = createButton(client, kCalculateCaption, {136, 208, 273, 25}, &TForm1::Button1Click);
-  Button4 = createButton(client, kPlotCaption, {136, 248, 273, 25}, &TForm1::Button4Click);
+  Button1 = createButton(client, kCalculateCaption, {136, 208, 273, 25}, &MainWindow::calculateSunPosition);
+  Button4 = createButton(client, kPlotCaption, {136, 248, 273, 25}, &MainWindow::plotSunPath);
   // The close kind: the button closes its window itself, with no handler of its own.
   BitBtn1 = new QPushButton(closeGlyph(), QStringLiteral("E&xit"), client);
   BitBtn1->setGeometry(456, 248, 75, 25);
   connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
-  Button2 = createButton(client, kShadowCaption, {136, 288, 273, 25}, &TForm1::Button2Click);
+  Button2 = createButton(client, kShadowCaption, {136, 288, 273, 25}, &MainWindow::drawShadowPlan);
   setTabOrder(DBGrid1, DBNavigator1);
   setTabOrder(DBNavigator1, Button1);
   setTabOrder(Button1, Button4);
@@ -149,66 +149,66 @@ void TForm1::createControls(QWidget* client) {
   setTabOrder(BitBtn1, Button2);
 }
 
-QPushButton* TForm1::createButton(QWidget* client, const char* caption, QRect bounds, void (TForm1::*handler)()) {
+QPushButton* MainWindow::createButton(QWidget* client, const char* caption, QRect bounds, void (MainWindow::*handler)()) {
   auto* button = new QPushButton(QString::fromUtf8(caption), client);
   button->setGeometry(bounds);
   platform::bindCommand(button, this, handler);
   return button;
 }
 
-QAction* TForm1::createMenuItem(QMenu* menu, const char* name, const char* caption, void (TForm1::*handler)()) {
+QAction* MainWindow::createMenuItem(QMenu* menu, const char* name, const char* caption, void (MainWindow::*handler)()) {
   QAction* item = menu->addAction(QString::fromUtf8(caption));
   item->setObjectName(QString::fromLatin1(name));
   platform::bindCommand(item, this, handler);
   return item;
 }
 
-void TForm1::createMenus() {
+void MainWindow::createMenus() {
   File1 = menuBar()->addMenu(QStringLiteral("&File"));
   File1->setObjectName(QStringLiteral("File1"));
-  New1 = createMenuItem(File1, "New1", "&New", &TForm1::New1Click);
-  Open1 = createMenuItem(File1, "Open1", "&Open", &TForm1::Open1Click);
-  Save1 = createMenuItem(File1, "Save1", "&Save", &TForm1::Save1Click);
-  Print1 = createMenuItem(File1, "Print1", "&Print", &TForm1::Print1Click);
-  addPrintPreviewMenuItem(*File1, *this);
-  Exit1 = createMenuItem(File1, "Exit1", "E&xit", &TForm1::Exit1Click);
+  New1 = createMenuItem(File1, "New1", "&New", &MainWindow::newTable);
+  Open1 = createMenuItem(File1, "Open1", "&Open", &MainWindow::openChosenTable);
+  Save1 = createMenuItem(File1, "Save1", "&Save", &MainWindow::saveRecord);
+  Print1 = createMenuItem(File1, "Print1", "&Print", &MainWindow::printDataSheet);
+  PrintPreview1 = createMenuItem(File1, "PrintPreview1", "Print Pre&view", &MainWindow::previewDataSheet);
+  Exit1 = createMenuItem(File1, "Exit1", "E&xit", &MainWindow::exitProgram);
   createSiteMenu();
   addOptionsMenu(*menuBar());
   Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
   addHelpMenuItems(*Help1);
-  About1 = createMenuItem(Help1, "About1", "About", &TForm1::About1Click);
+  About1 = createMenuItem(Help1, "About1", "About", &MainWindow::showAbout);
 }
 
-void TForm1::createSiteMenu() {
+void MainWindow::createSiteMenu() {
   Site1 = menuBar()->addMenu(QStringLiteral("&Site"));
   Site1->setObjectName(QStringLiteral("Site1"));
-  Calculate1 = createMenuItem(Site1, "Calculate1", kCalculateCaption, &TForm1::Button1Click);
+  Calculate1 = createMenuItem(Site1, "Calculate1", kCalculateCaption, &MainWindow::calculateSunPosition);
   Calculate1->setShortcut(QKeySequence(Qt::Key_F5));
-  Plot1 = createMenuItem(Site1, "Plot1", kPlotCaption, &TForm1::Button4Click);
+  Plot1 = createMenuItem(Site1, "Plot1", kPlotCaption, &MainWindow::plotSunPath);
   Plot1->setShortcut(QKeySequence(Qt::Key_F6));
-  Shadow1 = createMenuItem(Site1, "Shadow1", kShadowCaption, &TForm1::Button2Click);
+  Shadow1 = createMenuItem(Site1, "Shadow1", kShadowCaption, &MainWindow::drawShadowPlan);
   Shadow1->setShortcut(QKeySequence(Qt::Key_F7));
-  diagrams::addSunHoursMenuItem(*Site1, *this, *this, savedSunModel);
+  diagrams::addSunHoursMenuItem(*Site1, *this, siteTable_, savedSunModel);
 }
 
-void TForm1::createPopupHelpMenu() {
+void MainWindow::createPopupHelpMenu() {
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
   addPopupHelpItems(*PopupMenu1);
   auto* popupKey = new QAction(this);
   popupKey->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
   addAction(popupKey);
-  connect(popupKey, &QAction::triggered, this, &TForm1::popupHelpMenuAtFocus);
+  connect(popupKey, &QAction::triggered, this, &MainWindow::popupHelpMenuAtFocus);
 }
 
-void TForm1::popupHelpMenuAtFocus() {
+void MainWindow::popupHelpMenuAtFocus() {
   QWidget* focus = focusWidget() ? focusWidget() : centralWidget();
   PopupMenu1->popup(focus->mapToGlobal(focus->rect().center()));
 }
 
 // The command buttons stay centred under the grid and Exit at its right end.
-void TForm1::anchorLayout() {
+void MainWindow::anchorLayout() {
   startClientSize_ = QSize(width(), height() - menuBar()->sizeHint().height());
   startGrid_ = DBGrid1->geometry();
   belowGrid_.clear();
@@ -218,7 +218,7 @@ void TForm1::anchorLayout() {
 }
 
 // Smaller than at the start, the window clips the start layout rather than crush the grid.
-void TForm1::followClientSize(QSize size) {
+void MainWindow::followClientSize(QSize size) {
   const int extraWidth = std::max(size.width() - startClientSize_.width(), 0);
   const int extraHeight = std::max(size.height() - startClientSize_.height(), 0);
   DBGrid1->setGeometry(startGrid_.adjusted(0, 0, extraWidth, extraHeight));
@@ -226,63 +226,71 @@ void TForm1::followClientSize(QSize size) {
     a.control->move(a.start + QPoint(static_cast<int>(std::nearbyint(extraWidth * a.followWidth)), extraHeight));
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == centralWidget() && event->type() == QEvent::Resize)
     followClientSize(static_cast<QResizeEvent*>(event)->size());
   return QMainWindow::eventFilter(watched, event);
 }
 
 // No control has a pop-up menu of its own, so a right click on any of them comes here.
-void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
   PopupMenu1->popup(event->globalPos());
   event->accept();
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   // The table closes (posting a pending edit) before the window goes; a refused post keeps both.
-  if (!platform::runCommand([this] { Varkelin.close(); })) return event->ignore();
+  if (!platform::runCommand([this] { siteTable_.dataSet.close(); })) return event->ignore();
   event->accept();
   emit closed();
 }
 
-void TForm1::openTable(const std::string& path) { records::openDataFile(*this, path); }
+void MainWindow::openTable(const std::string& path) { records::openDataFile(siteTable_, path); }
 
-void TForm1::Button1Click() {
-  Varkelin.updateRecord();
-  records::calculateCurrentRecord(Varkelin, savedSunModel());
+void MainWindow::calculateSunPosition() {
+  siteTable_.dataSet.updateRecord();
+  records::calculateCurrentRecord(siteTable_.dataSet, savedSunModel());
 }
 
 // Neither drawing has anything to show of a closed table: they say so before showing a window.
-void TForm1::Button4Click() {
-  Varkelin.checkActive();
-  Varkelin.updateRecord();
-  diagrams::plotSunPathChart(*Form2, currentRecord(),
-                             {{}, [this] { Varkelin.disableControls(); }, [this] { Varkelin.enableControls(); }},
+void MainWindow::plotSunPath() {
+  platform::DataSet& table = siteTable_.dataSet;
+  table.checkActive();
+  table.updateRecord();
+  diagrams::plotSunPathChart(windows_.chartWindow(), siteTable_.currentRecord(),
+                             {{}, [&table] { table.disableControls(); }, [&table] { table.enableControls(); }},
                              savedSunModel());
 }
 
-void TForm1::Button2Click() {
-  Varkelin.checkActive();
-  Varkelin.updateRecord();
+void MainWindow::drawShadowPlan() {
+  platform::DataSet& table = siteTable_.dataSet;
+  table.checkActive();
+  table.updateRecord();
   const solar::SunModel model = savedSunModel();
   diagrams::drawShadowDiagram(
-      currentRecord(), *Form4, [this, model] { records::calculateCurrentRecord(Varkelin, model); }, model);
+      siteTable_.currentRecord(), windows_.planWindow(),
+      [&table, model] { records::calculateCurrentRecord(table, model); }, model);
 }
 
-void TForm1::New1Click() { records::newCommand(*this, this); }
+void MainWindow::newTable() { records::newCommand(siteTable_, this); }
 
-void TForm1::Open1Click() { records::openCommand(*this, OpenDialog1, this); }
+void MainWindow::openChosenTable() { records::openCommand(siteTable_, openDialog, this); }
 
-void TForm1::Save1Click() { records::saveCommand(*this); }
+void MainWindow::saveRecord() { records::saveCommand(siteTable_); }
 
-void TForm1::Print1Click() {
-  Varkelin.updateRecord();
-  printDataSheet(*Form3, this);
+void MainWindow::printDataSheet() {
+  siteTable_.dataSet.updateRecord();
+  app::printDataSheet(windows_.dataSheet(), this);
 }
 
-void TForm1::Exit1Click() { close(); }
+void MainWindow::previewDataSheet() {
+  siteTable_.dataSet.updateRecord();
+  app::previewDataSheet(windows_.dataSheet(), this);
+}
 
-void TForm1::About1Click() {
+void MainWindow::exitProgram() { close(); }
+
+void MainWindow::showAbout() {
   platform::messages().show(kInformationCaption, kAboutText, platform::MessageIcon::Information);
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "app/TForm3.h"
+#include "app/DataSheet.h"
 
 #include <QFont>
 #include <QPalette>
@@ -76,8 +76,8 @@ std::string pointCaption(char axis, int point) {
 
 }  // namespace
 
-TForm3::TForm3(platform::DataSet* siteTable, QWidget* parent)
-    : QWidget(parent, Qt::Window), dsVarkelin(siteTable) {
+DataSheet::DataSheet(platform::DataSet* siteTable, QWidget* parent)
+    : QWidget(parent, Qt::Window), dataSource(siteTable) {
   setObjectName(QStringLiteral("Form3"));
   setWindowTitle(QStringLiteral("Kavintor data"));
   setFont(sheetFont(kFontPixelHeight, QFont::Condensed));
@@ -106,7 +106,7 @@ TForm3::TForm3(platform::DataSet* siteTable, QWidget* parent)
   }
 }
 
-void TForm3::addPair(const char* caption, int captionLeft, const char* column, int valueLeft,
+void DataSheet::addPair(const char* caption, int captionLeft, const char* column, int valueLeft,
                      int valueWidth, int top) {
   auto* label = new QLabel(QString::fromLatin1(caption), this);
   label->setObjectName(QStringLiteral("Label%1").arg(Labels.size() + 1));
@@ -115,7 +115,7 @@ void TForm3::addPair(const char* caption, int captionLeft, const char* column, i
   label->setGeometry(captionLeft, top, label->width(), kCaptionHeight);
   Labels.push_back(label);
 
-  auto* text = new platform::DBText(dsVarkelin, column, this);
+  auto* text = new platform::DBText(dataSource, column, this);
   text->setObjectName(QStringLiteral("DBText%1").arg(DBTexts.size() + 1));
   text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // A fixed box: a longer value is cut off at its right edge, not elided or wrapped.
@@ -124,7 +124,7 @@ void TForm3::addPair(const char* caption, int captionLeft, const char* column, i
   DBTexts.push_back(text);
 }
 
-platform::DBText* TForm3::textOf(std::string_view column) const {
+platform::DBText* DataSheet::textOf(std::string_view column) const {
   for (platform::DBText* text : DBTexts)
     if (text->dataField() == column) return text;
   return nullptr;
