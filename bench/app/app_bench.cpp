@@ -93,9 +93,9 @@ void OpenLargeTableAndShowFirstPage(benchmark::State& run) {
   if (!showAndPaint(form)) run.SkipWithError("window never exposed");
   for (auto _ : run) {
     form.openTable(path);  // closes the table opened by the previous round first
-    form.DBGrid1->grab();  // paints the first page as the screen would
+    form.grid->grab();  // paints the first page as the screen would
   }
-  if (form.DBGrid1->gridModel().rowCount() != kLargeTableRecords) run.SkipWithError("table not shown");
+  if (form.grid->gridModel().rowCount() != kLargeTableRecords) run.SkipWithError("table not shown");
   form.siteTable().dataSet.close();
 }
 BENCHMARK(OpenLargeTableAndShowFirstPage)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
-// The program's classic names, for a reader who knows the windows by them: the numbered
-// windows, handlers, table component and dialogs of the program's original design, beside the
-// names this code gives them. Nothing includes this header; the code uses our names only.
+// The classic names of the program's windows, handlers, table component, dialogs and controls,
+// the numbered names a reader who knows the program by them will look for, each beside the name
+// this code gives it. Nothing includes this header; the code uses our names only.
 //
 // Windows (the classes, and the objects the window set holds):
 //
@@ -24,6 +24,7 @@
 //   Print1Click    printDataSheet        File, Print: the data sheet after its print dialog
 //   Exit1Click     exitProgram           File, Exit: closes the main window
 //   About1Click    showAbout             Help, About
+//   (none)         previewDataSheet      File, Print Preview: the data sheet's page first
 //   Post           records::SiteTable::postPendingEdit
 //                                        the table's before-close handler (and File, Save)
 //
@@ -46,8 +47,9 @@
 //   Varkelin                 dataSet          the table component; its own name stays
 //                                             "Varkelin", which messages about a missing
 //                                             column show
-//   dsVarkelin               dataSource       what the grid, navigator and data sheet show
-//                                             (the data sheet's own is DataSheet::dataSource)
+//   dsVarkelin               dataSource       what the grid and navigator show; the data
+//                                             sheet has its own (DataSheet::dataSource), the
+//                                             chart and plan windows bindRecordTexts
 //   Session1                 session          the database session
 //   VarkelinElevationangle   elevationAngle   the field "Elevation angle"
 //   VarkelinAzimuthangle     azimuthAngle     the field "Azimuth angle"
@@ -58,12 +60,25 @@
 //
 //   OpenDialog1    MainWindow::openDialog    the open dialog's settings
 //   PrintDialog1   platform::dialogs().print the print dialog of each window that prints
-//   MainMenu1      MainWindow::menuBar()     the main window's menu bar
 //
-// The controls keep their designed names as members (Button1, DBGrid1, DBNavigator1, Label1,
-// BitBtn1, Image1, Image4, DBText1 ...; menu items File1, New1 ... PopupMenu1): the layout is
-// described by them, and each window numbers its own. The menu items carry them as object names,
-// which help looks up, as do the main window ("Form1") and the data sheet ("Form3").
+// Controls (members of each window; the menu items keep the classic names as object names,
+// which help looks up, as do the main window, "Form1", and the data sheet, "Form3"):
+//
+//   main window   Label1 hintLabel, DBGrid1 grid, DBNavigator1 navigator,
+//                 Button1 calculateButton, Button4 plotButton, Button2 shadowButton,
+//                 BitBtn1 exitButton; MainMenu1 menuBar(), File1 fileMenu, New1 newItem,
+//                 Open1 openItem, Save1 saveItem, Print1 printItem, Exit1 exitItem,
+//                 Help1 helpMenu, About1 aboutItem, PopupMenu1 helpPopup (and our own
+//                 PrintPreview1 printPreviewItem, Site1 siteMenu, Calculate1 calculateItem,
+//                 Plot1 plotItem, Shadow1 shadowItem)
+//   chart window  Image1 image, Button1 closeButton, Button2 zoomButton, Button3 printButton,
+//                 Label1 bearingLabel, Label2 addressCaption, DBText1 addressText,
+//                 Label3 dateCaption, DBText2 dateText
+//   data sheet    Label1 .. Label38 captions, DBText1 .. DBText38 valueTexts (object names
+//                 kept), Label40 title
+//   plan window   Image4 image, Button1 moveButton, Button2 printButton, Button3 closeButton,
+//                 Label1 addressCaption, Label2 dateCaption, Label3 timeCaption,
+//                 DBText1 addressText, DBText2 dateText, DBText3 timeText
 #pragma once
 
 namespace kavintor::app {

@@ -27,11 +27,11 @@ class DataSheet : public QWidget {
   platform::DBText* textOf(std::string_view column) const;
 
   platform::DataSource dataSource;
-  // The captions Label1, Label2, ... and the value texts DBText1, DBText2, ... in the order
-  // of the sheet, left to right and row by row; the title is Label40.
-  std::vector<QLabel*> Labels;
-  std::vector<platform::DBText*> DBTexts;
-  QLabel* Label40;
+  // The captions (object names Label1, Label2, ...) and the value texts (DBText1, DBText2,
+  // ...) in the order of the sheet, left to right and row by row; the title is Label40.
+  std::vector<QLabel*> captions;
+  std::vector<platform::DBText*> valueTexts;
+  QLabel* title;
 
  private:
   void addPair(const char* caption, int captionLeft, const char* column, int valueLeft,

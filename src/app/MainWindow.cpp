@@ -56,7 +56,7 @@ constexpr const char* kCalculateCaption = "&Calculate Azimuth and Elevation angl
 constexpr const char* kPlotCaption = "&Plot Sun's path and obstruction";
 constexpr const char* kShadowCaption = "&Draw shadow diagram";
 
-// The designed width of Label1, sized to its caption in the font the layout was drawn with.
+// The designed width of the hint above the grid, sized to its caption in the font the layout was drawn with.
 constexpr int kLabel1DesignWidth = 349;
 
 QRect scaled(const QRect& r, double factor) {
@@ -65,7 +65,7 @@ QRect scaled(const QRect& r, double factor) {
 }
 
 // Our window font runs wider than the one the layout was drawn with, so scaling by the text
-// height alone would cut the captions off. The layout grows further until Label1's caption,
+// height alone would cut the captions off. The layout grows further until the hint's caption,
 // which filled its designed width exactly, fills it again; every caption then fits.
 void growToFitCaptions(QWidget& window, const QLabel& label) {
   const double factor = label.fontMetrics().horizontalAdvance(label.text()) / static_cast<double>(label.width());
@@ -113,11 +113,11 @@ MainWindow::MainWindow(ProgramWindows& windows, QWidget* parent) : QMainWindow(p
   move(kDesignPosition);
   resize(kDesignClientSize.width(), kDesignClientSize.height() + menuBar()->sizeHint().height());
   platform::scaleForm(*this);
-  growToFitCaptions(*this, *Label1);
+  growToFitCaptions(*this, *hintLabel);
   anchorLayout();
   client->installEventFilter(this);
   // A post stopped by an empty required column puts the cursor on that column.
-  siteTable_.dataSet.onFocusField = [this](platform::Field& field) { DBGrid1->focusField(field); };
+  siteTable_.dataSet.onFocusField = [this](platform::Field& field) { grid->focusField(field); };
 }
 
 // The controls go before the table they show: they stop listening to it here.
@@ -127,26 +127,26 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::createControls(QWidget* client) {
-  Label1 = new QLabel(QStringLiteral("For help with individual items below click right mouse button"), client);
-  Label1->setGeometry(104, 32, kLabel1DesignWidth, 16);
-  DBGrid1 = new platform::DBGrid(siteTable_.dataSource, client);
-  DBGrid1->setGeometry(8, 48, 529, 153);
-  DBNavigator1 = new platform::DBNavigator(siteTable_.dataSource, client);
-  DBNavigator1->setGeometry(144, 0, 240, 25);
-  DBNavigator1->setFocusPolicy(Qt::TabFocus);
+  hintLabel = new QLabel(QStringLiteral("For help with individual items below click right mouse button"), client);
+  hintLabel->setGeometry(104, 32, kLabel1DesignWidth, 16);
+  grid = new platform::DBGrid(siteTable_.dataSource, client);
+  grid->setGeometry(8, 48, 529, 153);
+  navigator = new platform::DBNavigator(siteTable_.dataSource, client);
+  navigator->setGeometry(144, 0, 240, 25);
+  navigator->setFocusPolicy(Qt::TabFocus);
   // The access keys avoid the menu bar's F, S and H and Exit's X.
-  Button1 = createButton(client, kCalculateCaption, {136, 208, 273, 25}, &MainWindow::calculateSunPosition);
-  Button4 = createButton(client, kPlotCaption, {136, 248, 273, 25}, &MainWindow::plotSunPath);
+  calculateButton = createButton(client, kCalculateCaption, {136, 208, 273, 25}, &MainWindow::calculateSunPosition);
+  plotButton = createButton(client, kPlotCaption, {136, 248, 273, 25}, &MainWindow::plotSunPath);
   // The close kind: the button closes its window itself, with no handler of its own.
-  BitBtn1 = new QPushButton(closeGlyph(), QStringLiteral("E&xit"), client);
-  BitBtn1->setGeometry(456, 248, 75, 25);
-  connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
-  Button2 = createButton(client, kShadowCaption, {136, 288, 273, 25}, &MainWindow::drawShadowPlan);
-  setTabOrder(DBGrid1, DBNavigator1);
-  setTabOrder(DBNavigator1, Button1);
-  setTabOrder(Button1, Button4);
-  setTabOrder(Button4, BitBtn1);
-  setTabOrder(BitBtn1, Button2);
+  exitButton = new QPushButton(closeGlyph(), QStringLiteral("E&xit"), client);
+  exitButton->setGeometry(456, 248, 75, 25);
+  connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
+  shadowButton = createButton(client, kShadowCaption, {136, 288, 273, 25}, &MainWindow::drawShadowPlan);
+  setTabOrder(grid, navigator);
+  setTabOrder(navigator, calculateButton);
+  setTabOrder(calculateButton, plotButton);
+  setTabOrder(plotButton, exitButton);
+  setTabOrder(exitButton, shadowButton);
 }
 
 QPushButton* MainWindow::createButton(QWidget* client, const char* caption, QRect bounds, void (MainWindow::*handler)()) {
@@ -164,38 +164,38 @@ QAction* MainWindow::createMenuItem(QMenu* menu, const char* name, const char* c
 }
 
 void MainWindow::createMenus() {
-  File1 = menuBar()->addMenu(QStringLiteral("&File"));
-  File1->setObjectName(QStringLiteral("File1"));
-  New1 = createMenuItem(File1, "New1", "&New", &MainWindow::newTable);
-  Open1 = createMenuItem(File1, "Open1", "&Open", &MainWindow::openChosenTable);
-  Save1 = createMenuItem(File1, "Save1", "&Save", &MainWindow::saveRecord);
-  Print1 = createMenuItem(File1, "Print1", "&Print", &MainWindow::printDataSheet);
-  PrintPreview1 = createMenuItem(File1, "PrintPreview1", "Print Pre&view", &MainWindow::previewDataSheet);
-  Exit1 = createMenuItem(File1, "Exit1", "E&xit", &MainWindow::exitProgram);
+  fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+  fileMenu->setObjectName(QStringLiteral("File1"));
+  newItem = createMenuItem(fileMenu, "New1", "&New", &MainWindow::newTable);
+  openItem = createMenuItem(fileMenu, "Open1", "&Open", &MainWindow::openChosenTable);
+  saveItem = createMenuItem(fileMenu, "Save1", "&Save", &MainWindow::saveRecord);
+  printItem = createMenuItem(fileMenu, "Print1", "&Print", &MainWindow::printDataSheet);
+  printPreviewItem = createMenuItem(fileMenu, "PrintPreview1", "Print Pre&view", &MainWindow::previewDataSheet);
+  exitItem = createMenuItem(fileMenu, "Exit1", "E&xit", &MainWindow::exitProgram);
   createSiteMenu();
   addOptionsMenu(*menuBar());
-  Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
-  Help1->setObjectName(QStringLiteral("Help1"));
-  addHelpMenuItems(*Help1);
-  About1 = createMenuItem(Help1, "About1", "About", &MainWindow::showAbout);
+  helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+  helpMenu->setObjectName(QStringLiteral("Help1"));
+  addHelpMenuItems(*helpMenu);
+  aboutItem = createMenuItem(helpMenu, "About1", "About", &MainWindow::showAbout);
 }
 
 void MainWindow::createSiteMenu() {
-  Site1 = menuBar()->addMenu(QStringLiteral("&Site"));
-  Site1->setObjectName(QStringLiteral("Site1"));
-  Calculate1 = createMenuItem(Site1, "Calculate1", kCalculateCaption, &MainWindow::calculateSunPosition);
-  Calculate1->setShortcut(QKeySequence(Qt::Key_F5));
-  Plot1 = createMenuItem(Site1, "Plot1", kPlotCaption, &MainWindow::plotSunPath);
-  Plot1->setShortcut(QKeySequence(Qt::Key_F6));
-  Shadow1 = createMenuItem(Site1, "Shadow1", kShadowCaption, &MainWindow::drawShadowPlan);
-  Shadow1->setShortcut(QKeySequence(Qt::Key_F7));
-  diagrams::addSunHoursMenuItem(*Site1, *this, siteTable_, savedSunModel);
+  siteMenu = menuBar()->addMenu(QStringLiteral("&Site"));
+  siteMenu->setObjectName(QStringLiteral("Site1"));
+  calculateItem = createMenuItem(siteMenu, "Calculate1", kCalculateCaption, &MainWindow::calculateSunPosition);
+  calculateItem->setShortcut(QKeySequence(Qt::Key_F5));
+  plotItem = createMenuItem(siteMenu, "Plot1", kPlotCaption, &MainWindow::plotSunPath);
+  plotItem->setShortcut(QKeySequence(Qt::Key_F6));
+  shadowItem = createMenuItem(siteMenu, "Shadow1", kShadowCaption, &MainWindow::drawShadowPlan);
+  shadowItem->setShortcut(QKeySequence(Qt::Key_F7));
+  diagrams::addSunHoursMenuItem(*siteMenu, *this, siteTable_, savedSunModel);
 }
 
 void MainWindow::createPopupHelpMenu() {
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  addPopupHelpItems(*PopupMenu1);
+  helpPopup = new QMenu(this);
+  helpPopup->setObjectName(QStringLiteral("PopupMenu1"));
+  addPopupHelpItems(*helpPopup);
   auto* popupKey = new QAction(this);
   popupKey->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
   addAction(popupKey);
@@ -204,24 +204,24 @@ void MainWindow::createPopupHelpMenu() {
 
 void MainWindow::popupHelpMenuAtFocus() {
   QWidget* focus = focusWidget() ? focusWidget() : centralWidget();
-  PopupMenu1->popup(focus->mapToGlobal(focus->rect().center()));
+  helpPopup->popup(focus->mapToGlobal(focus->rect().center()));
 }
 
 // The command buttons stay centred under the grid and Exit at its right end.
 void MainWindow::anchorLayout() {
   startClientSize_ = QSize(width(), height() - menuBar()->sizeHint().height());
-  startGrid_ = DBGrid1->geometry();
+  startGrid_ = grid->geometry();
   belowGrid_.clear();
-  for (QWidget* button : {static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button4), static_cast<QWidget*>(Button2)})
+  for (QWidget* button : {static_cast<QWidget*>(calculateButton), static_cast<QWidget*>(plotButton), static_cast<QWidget*>(shadowButton)})
     belowGrid_.push_back({button, button->pos(), 0.5});
-  belowGrid_.push_back({BitBtn1, BitBtn1->pos(), 1.0});
+  belowGrid_.push_back({exitButton, exitButton->pos(), 1.0});
 }
 
 // Smaller than at the start, the window clips the start layout rather than crush the grid.
 void MainWindow::followClientSize(QSize size) {
   const int extraWidth = std::max(size.width() - startClientSize_.width(), 0);
   const int extraHeight = std::max(size.height() - startClientSize_.height(), 0);
-  DBGrid1->setGeometry(startGrid_.adjusted(0, 0, extraWidth, extraHeight));
+  grid->setGeometry(startGrid_.adjusted(0, 0, extraWidth, extraHeight));
   for (const Anchored& a : belowGrid_)
     a.control->move(a.start + QPoint(static_cast<int>(std::nearbyint(extraWidth * a.followWidth)), extraHeight));
 }
@@ -234,7 +234,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 // No control has a pop-up menu of its own, so a right click on any of them comes here.
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
-  PopupMenu1->popup(event->globalPos());
+  helpPopup->popup(event->globalPos());
   event->accept();
 }
 

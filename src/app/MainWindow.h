@@ -63,28 +63,28 @@ class MainWindow : public QMainWindow {
 
   platform::FileDialogOptions openDialog;
 
-  QLabel* Label1;
-  platform::DBGrid* DBGrid1;
-  platform::DBNavigator* DBNavigator1;
-  QPushButton* Button1;
-  QPushButton* Button4;
-  QPushButton* BitBtn1;
-  QPushButton* Button2;
+  QLabel* hintLabel;
+  platform::DBGrid* grid;
+  platform::DBNavigator* navigator;
+  QPushButton* calculateButton;
+  QPushButton* plotButton;
+  QPushButton* exitButton;
+  QPushButton* shadowButton;
 
-  QMenu* File1;
-  QAction* New1;
-  QAction* Open1;
-  QAction* Save1;
-  QAction* Print1;
-  QAction* PrintPreview1;
-  QAction* Exit1;
-  QMenu* Site1;
-  QAction* Calculate1;
-  QAction* Plot1;
-  QAction* Shadow1;
-  QMenu* Help1;
-  QAction* About1;
-  QMenu* PopupMenu1;
+  QMenu* fileMenu;
+  QAction* newItem;
+  QAction* openItem;
+  QAction* saveItem;
+  QAction* printItem;
+  QAction* printPreviewItem;
+  QAction* exitItem;
+  QMenu* siteMenu;
+  QAction* calculateItem;
+  QAction* plotItem;
+  QAction* shadowItem;
+  QMenu* helpMenu;
+  QAction* aboutItem;
+  QMenu* helpPopup;
 
  signals:
   // The window has closed: the program ends.

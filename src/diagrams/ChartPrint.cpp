@@ -25,13 +25,13 @@ void setBackground(QWidget* widget, const QColor& colour) {
 }
 
 void showPrintLayout(ChartWindow& window, bool printing) {
-  for (QWidget* line : {window.Label2, window.DBText1, window.Label3, window.DBText2})
+  for (QWidget* line : {window.addressCaption, window.addressText, window.dateCaption, window.dateText})
     line->setVisible(printing);
-  for (QWidget* button : {window.Button3, window.Button1, window.Button2})
+  for (QWidget* button : {window.printButton, window.closeButton, window.zoomButton})
     button->setVisible(!printing);
   const QColor colour = printing ? kWhite : kAqua;
   chartState().ChartColor = colour;
-  setBackground(window.Label1, colour);
+  setBackground(window.bearingLabel, colour);
 }
 
 // Puts the window back as it was before the print, whatever way the command ends.
@@ -51,9 +51,9 @@ class PrintLayout {
 QImage chartPrintPicture(ChartWindow& window) {
   const QImage picture = window.picture();
   const QSize pictureSize = picture.isNull() ? kChartSize : picture.size();
-  const QPoint pictureCorner = window.Image1->pos();
-  const std::initializer_list<QLabel*> line = {window.Label2, window.DBText1, window.Label3,
-                                               window.DBText2};
+  const QPoint pictureCorner = window.image->pos();
+  const std::initializer_list<QLabel*> line = {window.addressCaption, window.addressText, window.dateCaption,
+                                               window.dateText};
   int lineHeight = 0;
   for (const QLabel* part : line) lineHeight = std::max(lineHeight, part->height());
   const int pictureTop = lineHeight + 2 * kLineMarginPx;
@@ -62,8 +62,8 @@ QImage chartPrintPicture(ChartWindow& window) {
   page.fill(Qt::white);
   QPainter painter(&page);
   if (!picture.isNull()) painter.drawImage(0, pictureTop, picture);
-  platform::paintControl(painter, *window.Label1,
-                         window.Label1->pos() - pictureCorner + QPoint(0, pictureTop));
+  platform::paintControl(painter, *window.bearingLabel,
+                         window.bearingLabel->pos() - pictureCorner + QPoint(0, pictureTop));
   for (QLabel* part : line)
     platform::paintControl(painter, *part, {part->x() - pictureCorner.x(), kLineMarginPx});
   return page;

@@ -63,11 +63,11 @@ ChartWindow::ChartWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->addWidget(scroll_);
   createButtons();
   // Sized once the labels are in the window and have its font.
-  platform::growToFitText(*Label1);
+  platform::growToFitText(*bearingLabel);
   layOutPrintLine();
   // Set once the controls are in the window: reparenting rebuilds the focus chain.
-  QWidget::setTabOrder(Button1, Button2);
-  QWidget::setTabOrder(Button2, Button3);
+  QWidget::setTabOrder(closeButton, zoomButton);
+  QWidget::setTabOrder(zoomButton, printButton);
 
   move(kLeft, kTop);
   resize(kOuterWidth - 2 * kFrameBorder, kOuterHeight - 2 * kFrameBorder - kCaptionHeight);
@@ -83,30 +83,30 @@ QWidget* ChartWindow::createContent() {
 }
 
 void ChartWindow::createControls(QWidget* content) {
-  Image1 = new QLabel(content);
-  Image1->move(8, 0);
-  Image1->resize(0, 0);
+  image = new QLabel(content);
+  image->move(8, 0);
+  image->resize(0, 0);
 
-  Label1 = new QLabel(QStringLiteral("Relative Bearing"), content);
-  place(Label1, 456, 472, 100, 16);
-  setBackground(Label1, kAqua);
-  Label2 = printLineLabel(content, QStringLiteral("Address = "));
-  DBText1 = printLineLabel(content, QString());
-  Label3 = printLineLabel(content, QStringLiteral("Date = "));
-  DBText2 = printLineLabel(content, QString());
-  Image1->lower();
+  bearingLabel = new QLabel(QStringLiteral("Relative Bearing"), content);
+  place(bearingLabel, 456, 472, 100, 16);
+  setBackground(bearingLabel, kAqua);
+  addressCaption = printLineLabel(content, QStringLiteral("Address = "));
+  addressText = printLineLabel(content, QString());
+  dateCaption = printLineLabel(content, QStringLiteral("Date = "));
+  dateText = printLineLabel(content, QString());
+  image->lower();
 }
 
 // The buttons stand over the scrolled picture, not in it, so that scrolling never takes them
 // out of reach; they keep the place they have in the window as it opens.
 void ChartWindow::createButtons() {
-  Button3 = new QPushButton(QStringLiteral("Print"), this);
-  place(Button3, 232, kButtonTop, 75, 25);
-  Button1 = new QPushButton(QStringLiteral("Close"), this);
-  place(Button1, 352, kButtonTop, 75, 25);
-  Button2 = new QPushButton(QStringLiteral("Zoom in/out"), this);
-  place(Button2, 472, kButtonTop, 75, 25);
-  for (QPushButton* button : {Button3, Button1, Button2}) {
+  printButton = new QPushButton(QStringLiteral("Print"), this);
+  place(printButton, 232, kButtonTop, 75, 25);
+  closeButton = new QPushButton(QStringLiteral("Close"), this);
+  place(closeButton, 352, kButtonTop, 75, 25);
+  zoomButton = new QPushButton(QStringLiteral("Zoom in/out"), this);
+  place(zoomButton, 472, kButtonTop, 75, 25);
+  for (QPushButton* button : {printButton, closeButton, zoomButton}) {
     platform::growToFitText(*button);
     button->raise();
   }
@@ -117,7 +117,7 @@ void ChartWindow::createButtons() {
 void ChartWindow::layOutPrintLine() {
   const QLabel* previous = nullptr;
   const QRect* designed = kPrintLine;
-  for (QLabel* part : {Label2, DBText1, Label3, DBText2}) {
+  for (QLabel* part : {addressCaption, addressText, dateCaption, dateText}) {
     part->setGeometry(*designed++);
     platform::growToFitText(*part);
     if (previous) platform::placeAfter(*part, *previous);
@@ -126,17 +126,17 @@ void ChartWindow::layOutPrintLine() {
 }
 
 void ChartWindow::connectButtons() {
-  platform::bindCommand(Button1, this, &ChartWindow::closeChart);
-  platform::bindCommand(Button2, this, &ChartWindow::zoomInOut);
-  platform::bindCommand(Button3, this, &ChartWindow::printChart);
+  platform::bindCommand(closeButton, this, &ChartWindow::closeChart);
+  platform::bindCommand(zoomButton, this, &ChartWindow::zoomInOut);
+  platform::bindCommand(printButton, this, &ChartWindow::printChart);
 }
 
 void ChartWindow::setPicture(const QImage& picture) {
-  Image1->setPixmap(QPixmap::fromImage(picture));
-  Image1->resize(picture.size());
+  image->setPixmap(QPixmap::fromImage(picture));
+  image->resize(picture.size());
 }
 
-QImage ChartWindow::picture() const { return Image1->pixmap().toImage(); }
+QImage ChartWindow::picture() const { return image->pixmap().toImage(); }
 
 void ChartWindow::bindRecordTexts(ColumnText columnText) {
   columnText_ = std::move(columnText);
@@ -144,8 +144,8 @@ void ChartWindow::bindRecordTexts(ColumnText columnText) {
 }
 
 void ChartWindow::refreshRecordTexts() {
-  DBText1->setText(columnText_ ? columnText_("Address") : QString());
-  DBText2->setText(columnText_ ? columnText_("Date") : QString());
+  addressText->setText(columnText_ ? columnText_("Address") : QString());
+  dateText->setText(columnText_ ? columnText_("Date") : QString());
   layOutPrintLine();
 }
 

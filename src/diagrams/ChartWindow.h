@@ -35,7 +35,7 @@ class ChartWindow : public QWidget {
 
   explicit ChartWindow(QWidget* parent = nullptr);
 
-  // Gives Image1 its own copy of the picture; the picture stays until the next one.
+  // Gives the image its own copy of the picture; the picture stays until the next one.
   void setPicture(const QImage& picture);
   QImage picture() const;
 
@@ -47,7 +47,7 @@ class ChartWindow : public QWidget {
   // work. Until one is set the button does nothing.
   void setPrint(std::function<void()> print) { print_ = std::move(print); }
 
-  // The seam of the data-aware texts: binds DBText1 and DBText2 to the columns "Address" and
+  // The seam of the data-aware texts: binds addressText and dateText to the columns "Address" and
   // "Date" through columnText; refreshRecordTexts runs again on every change of the current
   // record, so the texts follow it while the picture stays as drawn.
   void bindRecordTexts(ColumnText columnText);
@@ -56,15 +56,15 @@ class ChartWindow : public QWidget {
   QScrollArea* scrollArea() const { return scroll_; }
 
   // Controls in the order of the window's design.
-  QLabel* Image1;
-  QPushButton* Button1;  // "Close"
-  QPushButton* Button2;  // "Zoom in/out"
-  QPushButton* Button3;  // "Print"
-  QLabel* Label1;        // "Relative Bearing"
-  QLabel* Label2;        // "Address = ", shown only while printing
-  QLabel* DBText1;       // the record's "Address"
-  QLabel* Label3;        // "Date = ", shown only while printing
-  QLabel* DBText2;       // the record's "Date"
+  QLabel* image;
+  QPushButton* closeButton;  // "Close"
+  QPushButton* zoomButton;   // "Zoom in/out"
+  QPushButton* printButton;  // "Print"
+  QLabel* bearingLabel;      // "Relative Bearing"
+  QLabel* addressCaption;    // "Address = ", shown only while printing
+  QLabel* addressText;       // the record's "Address"
+  QLabel* dateCaption;       // "Date = ", shown only while printing
+  QLabel* dateText;          // the record's "Date"
 
  public slots:
   // Close: the next chart is drawn at the start zoom, the next zoom step shrinks; hides the

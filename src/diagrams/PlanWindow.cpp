@@ -59,12 +59,12 @@ PlanWindow::PlanWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   platform::scaleForm(*this);
   // Labels, buttons and record texts size themselves to their text at the screen's font; a
   // record text starts a blank after its label, which our wider font can make longer.
-  for (QLabel* label : {Label1, Label2, Label3}) label->adjustSize();
-  for (QPushButton* button : {Button1, Button2, Button3}) platform::growToFitText(*button);
+  for (QLabel* label : {addressCaption, dateCaption, timeCaption}) label->adjustSize();
+  for (QPushButton* button : {moveButton, printButton, closeButton}) platform::growToFitText(*button);
   const int blank = fontMetrics().horizontalAdvance(QLatin1Char(' '));
-  platform::placeAfter(*DBText1, *Label1, blank);
-  platform::placeAfter(*DBText2, *Label2, blank);
-  platform::placeAfter(*DBText3, *Label3, blank);
+  platform::placeAfter(*addressText, *addressCaption, blank);
+  platform::placeAfter(*dateText, *dateCaption, blank);
+  platform::placeAfter(*timeText, *timeCaption, blank);
   refreshRecordTexts();
 }
 
@@ -72,27 +72,27 @@ PlanWindow::PlanWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 QWidget* PlanWindow::createContent() {
   auto* content = new QWidget;
   content->setMinimumWidth(kPlanImageWidthPx);
-  Image4 = new QLabel(content);
-  Image4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Image4->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  image = new QLabel(content);
+  image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  image->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   auto* layout = new QVBoxLayout(content);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(Image4);
+  layout->addWidget(image);
 
-  Button1 = createButton(content, QStringLiteral("Move Left/Right"), {480, 16, 105, 25});
-  Button2 = createButton(content, QStringLiteral("Print"), {512, 56, 49, 25});
-  Button3 = createButton(content, QStringLiteral("Close"), {512, 328, 49, 25});
-  Label1 = createLabel(content, QStringLiteral("Address:"), {400, 104, 54, 16});
-  Label2 = createLabel(content, QStringLiteral("Date:"), {400, 136, 32, 16});
-  Label3 = createLabel(content, QStringLiteral("Time:"), {400, 168, 34, 16});
-  DBText1 = createLabel(content, QString(), {456, 104, 52, 16});
-  DBText2 = createLabel(content, QString(), {432, 136, 52, 16});
-  DBText3 = createLabel(content, QString(), {440, 168, 52, 16});
-  setTabOrder(Button1, Button2);
-  setTabOrder(Button2, Button3);
-  platform::bindCommand(Button1, this, &PlanWindow::moveLeftRight);
-  platform::bindCommand(Button2, this, &PlanWindow::printPlan);
-  platform::bindCommand(Button3, this, &PlanWindow::closePlan);
+  moveButton = createButton(content, QStringLiteral("Move Left/Right"), {480, 16, 105, 25});
+  printButton = createButton(content, QStringLiteral("Print"), {512, 56, 49, 25});
+  closeButton = createButton(content, QStringLiteral("Close"), {512, 328, 49, 25});
+  addressCaption = createLabel(content, QStringLiteral("Address:"), {400, 104, 54, 16});
+  dateCaption = createLabel(content, QStringLiteral("Date:"), {400, 136, 32, 16});
+  timeCaption = createLabel(content, QStringLiteral("Time:"), {400, 168, 34, 16});
+  addressText = createLabel(content, QString(), {456, 104, 52, 16});
+  dateText = createLabel(content, QString(), {432, 136, 52, 16});
+  timeText = createLabel(content, QString(), {440, 168, 52, 16});
+  setTabOrder(moveButton, printButton);
+  setTabOrder(printButton, closeButton);
+  platform::bindCommand(moveButton, this, &PlanWindow::moveLeftRight);
+  platform::bindCommand(printButton, this, &PlanWindow::printPlan);
+  platform::bindCommand(closeButton, this, &PlanWindow::closePlan);
   return content;
 }
 
@@ -127,7 +127,7 @@ void PlanWindow::showPlan(const QImage& picture) {
   show();
   raise();
   activateWindow();
-  Image4->setPixmap(QPixmap::fromImage(picture));
+  image->setPixmap(QPixmap::fromImage(picture));
 }
 
 void PlanWindow::bindRecordTexts(ColumnText columnText) {
@@ -139,9 +139,9 @@ void PlanWindow::refreshRecordTexts() {
   const auto text = [&](std::string_view column) {
     return columnText_ ? columnText_(column) : QString();
   };
-  setText(DBText1, text(kAddressColumn));
-  setText(DBText2, text(kDateColumn));
-  setText(DBText3, text(kTimeColumn));
+  setText(addressText, text(kAddressColumn));
+  setText(dateText, text(kDateColumn));
+  setText(timeText, text(kTimeColumn));
 }
 
 void PlanWindow::moveLeftRight() {

@@ -33,7 +33,7 @@ TEST_F(FileCommandsTest, OpenUsesTheDataFileFilterRefusesReadOnlyFilesAndRemembe
 TEST_F(FileCommandsTest, ACancelledOpenChangesNothing) {
   const std::string file = siteTable("sites.db", {kSydney});
   chooseOpen(file);
-  form().Open1->trigger();  // nothing queued: cancelled
+  form().openItem->trigger();  // nothing queued: cancelled
   EXPECT_EQ(form().siteTable().dataSet.tableName(), file);
   EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Browse);
   EXPECT_TRUE(messages.shown.empty());
@@ -82,7 +82,7 @@ TEST_F(FileCommandsTest, AFileThatIsNotASiteTableLeavesTheTableClosed) {
   chooseOpen(path("notes.db"));
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Inactive);
-  EXPECT_EQ(form().DBGrid1->gridModel().rowCount(), 0);
+  EXPECT_EQ(form().grid->gridModel().rowCount(), 0);
 }
 
 TEST_F(FileCommandsTest, SwitchingFilesWritesAPendingEditFirst) {
@@ -113,14 +113,14 @@ TEST_F(FileCommandsTest, AnEditThatCannotBePostedKeepsThePreviousFileOpenAndTheE
 }
 
 TEST_F(FileCommandsTest, SaveWritesThePendingRecordAndDoesNothingOtherwise) {
-  form().Save1->trigger();  // closed
+  form().saveItem->trigger();  // closed
   const std::string file = siteTable("sites.db", {kSydney});
   chooseOpen(file);
-  form().Save1->trigger();  // browse
+  form().saveItem->trigger();  // browse
   EXPECT_TRUE(messages.shown.empty());
   form().siteTable().dataSet.edit();
   form().siteTable().dataSet.fieldByName("Address").setText("Farm Cove");
-  form().Save1->trigger();
+  form().saveItem->trigger();
   EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Browse);
   EXPECT_EQ(storedAddresses(file), std::vector<std::string>{"Farm Cove"});
 }
@@ -131,14 +131,14 @@ TEST_F(FileCommandsTest, NewCreatesAnEmptySiteTableAndOpensIt) {
   form().siteTable().dataSet.edit();
   form().siteTable().dataSet.fieldByName("Address").setText("Farm Cove");
   dialogs.saveAnswers.push_back(path("fresh.db"));
-  form().New1->trigger();
+  form().newItem->trigger();
   ASSERT_TRUE(messages.shown.empty()) << messages.shown.at(0).text;
   ASSERT_EQ(dialogs.saveOptions.size(), 1u);
   EXPECT_EQ(dialogs.saveOptions[0].filterPattern, "*.db");
   EXPECT_EQ(dialogs.saveOptions[0].defaultSuffix, "db");
   EXPECT_EQ(form().siteTable().dataSet.tableName(), path("fresh.db"));
   EXPECT_TRUE(form().siteTable().dataSet.isEmpty());
-  EXPECT_EQ(form().DBGrid1->gridModel().rowCount(), 1);  // one blank row to type into
+  EXPECT_EQ(form().grid->gridModel().rowCount(), 1);  // one blank row to type into
   EXPECT_EQ(storedAddresses(first), std::vector<std::string>{"Farm Cove"});
 
   // Typing into the blank row of the new table starts its first record.
@@ -152,7 +152,7 @@ TEST_F(FileCommandsTest, NewNeverOverwritesAnExistingFile) {
   const std::string first = siteTable("first.db", {kSydney});
   chooseOpen(first);
   dialogs.saveAnswers.push_back(first);
-  form().New1->trigger();
+  form().newItem->trigger();
   EXPECT_TRUE(dialogs.saveOptions.at(0).newFileOnly);  // the dialog does not offer to replace it
   EXPECT_EQ(shownTexts(), std::vector<std::string>{"Cannot create " + first + ": the file already exists."});
   EXPECT_EQ(form().siteTable().dataSet.tableName(), first);
@@ -210,9 +210,9 @@ TEST_F(FileCommandsTest, AStartOnAFileThatCannotBeReadShowsWhyAndLeavesTheTableC
     openTableArgument(form(), {"kavintor", QString::fromStdString(c.file())});
     EXPECT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Inactive);
-    EXPECT_EQ(form().DBGrid1->gridModel().rowCount(), 0);
+    EXPECT_EQ(form().grid->gridModel().rowCount(), 0);
     EXPECT_EQ(form().windowTitle(), "Kavintor");
-    EXPECT_FALSE(form().DBNavigator1->button(platform::NavigateButton::Next)->isEnabled());
+    EXPECT_FALSE(form().navigator->button(platform::NavigateButton::Next)->isEnabled());
   }
 }
 

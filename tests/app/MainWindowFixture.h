@@ -134,19 +134,19 @@ class MainWindowTest : public ::testing::Test {
   // File, Open through the menu with the dialog answering `file`.
   void chooseOpen(const std::string& file) {
     dialogs.openAnswers.push_back(file);
-    form().Open1->trigger();
+    form().openItem->trigger();
   }
 
   // The grid's text of a cell, by row and column name.
   QString cell(int row, std::string_view column) {
-    auto& model = form().DBGrid1->gridModel();
+    auto& model = form().grid->gridModel();
     return model.data(model.index(row, form().siteTable().dataSet.fieldByName(column).index())).toString();
   }
 
   // Types `text` into a cell of the grid as a person would: click the cell, type (or paste a
   // long text), press Enter.
   void typeIntoCell(int row, std::string_view column, const QString& text) {
-    platform::DBGrid& grid = *form().DBGrid1;
+    platform::DBGrid& grid = *form().grid;
     const QModelIndex index = grid.gridModel().index(row, form().siteTable().dataSet.fieldByName(column).index());
     grid.scrollTo(index);
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
@@ -166,7 +166,7 @@ class MainWindowTest : public ::testing::Test {
   // Types `text` over a cell's value as a person would, without Enter or Tab: click the cell,
   // then type, the first key into the grid itself. The cell's editor keeps the text.
   void typeWithoutEnter(int row, std::string_view column, const QString& text) {
-    platform::DBGrid& grid = *form().DBGrid1;
+    platform::DBGrid& grid = *form().grid;
     const QModelIndex index = grid.gridModel().index(row, form().siteTable().dataSet.fieldByName(column).index());
     grid.scrollTo(index);
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());

@@ -41,7 +41,7 @@ class SunModelOptionTest : public MainWindowTest {
   }
 
   std::pair<double, double> calculated() {
-    form().Button1->click();
+    form().calculateButton->click();
     return {form().siteTable().elevationAngle.asFloat(), form().siteTable().azimuthAngle.asFloat()};
   }
 };

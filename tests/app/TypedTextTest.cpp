@@ -32,18 +32,18 @@ class TypedTextTest : public MainWindowTest {
 
   QString cellEditorText() {
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    return editor && form().DBGrid1->isAncestorOf(editor) ? editor->text()
+    return editor && form().grid->isAncestorOf(editor) ? editor->text()
                                                           : QString("(no cell editor)");
   }
 };
 
 TEST_F(TypedTextTest, TheFirstKeystrokePutsTheRecordIntoEditState) {
   openShown(siteTable("sites.db", {kSydney, kGreenwich}));
-  platform::DBNavigator& navigator = *form().DBNavigator1;
+  platform::DBNavigator& navigator = *form().navigator;
   ASSERT_FALSE(navigator.button(NavigateButton::Post)->isEnabled());
   typeWithoutEnter(1, "Latitude", "4");
   EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Edit);
-  EXPECT_EQ(form().DBGrid1->gridModel().headerData(1, Qt::Vertical).toString(), "I");
+  EXPECT_EQ(form().grid->gridModel().headerData(1, Qt::Vertical).toString(), "I");
   EXPECT_TRUE(navigator.button(NavigateButton::Post)->isEnabled());
   EXPECT_TRUE(navigator.button(NavigateButton::Cancel)->isEnabled());
   EXPECT_FALSE(navigator.button(NavigateButton::Edit)->isEnabled());
@@ -66,11 +66,11 @@ TEST_F(TypedTextTest, EveryCommandThatPostsWritesTheTextStillInTheCell) {
     std::function<void()> run;
   } commands[] = {
       {"title-bar close", [this] { form().close(); }},
-      {"File, Exit", [this] { form().Exit1->trigger(); }},
-      {"File, Save", [this] { form().Save1->trigger(); }},
+      {"File, Exit", [this] { form().exitItem->trigger(); }},
+      {"File, Save", [this] { form().saveItem->trigger(); }},
       {"File, Open", [this, other] { chooseOpen(other); }},
-      {"navigator Post", [this] { form().DBNavigator1->button(NavigateButton::Post)->click(); }},
-      {"navigator Prior", [this] { form().DBNavigator1->button(NavigateButton::Prior)->click(); }},
+      {"navigator Post", [this] { form().navigator->button(NavigateButton::Post)->click(); }},
+      {"navigator Prior", [this] { form().navigator->button(NavigateButton::Prior)->click(); }},
   };
   for (const auto& c : commands) {
     SCOPED_TRACE(c.command);
@@ -93,9 +93,9 @@ TEST_F(TypedTextTest, ARefusedTextStopsTheCommandWithItsMessageAndStaysInTheCell
   bool ended = false;
   QObject::connect(&form(), &MainWindow::closed, [&] { ended = true; });
   const std::function<void()> commands[] = {
-      [&] { form().Save1->trigger(); },
+      [&] { form().saveItem->trigger(); },
       [&] { form().close(); },
-      [&] { form().DBNavigator1->button(NavigateButton::Post)->click(); },
+      [&] { form().navigator->button(NavigateButton::Post)->click(); },
   };
   for (const auto& command : commands) {
     messages.shown.clear();
@@ -114,11 +114,11 @@ TEST_F(TypedTextTest, PrintAndCalculateUseTheTypedTextWithoutPostingIt) {
   const std::string file = siteTable("sites.db", {kGreenwich});
   openShown(file);
   typeWithoutEnter(0, "Latitude", "42");
-  form().Print1->trigger();  // the print dialog, cancelled, comes after the text is taken
+  form().printItem->trigger();  // the print dialog, cancelled, comes after the text is taken
   EXPECT_EQ(form().siteTable().dataSet.fieldByName("Latitude").asFloat(), 42);
   EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Edit);
   typeWithoutEnter(0, "Latitude", "42");
-  form().Calculate1->trigger();  // from the menu: the cell keeps the focus
+  form().calculateItem->trigger();  // from the menu: the cell keeps the focus
   ASSERT_TRUE(messages.shown.empty()) << messages.shown.at(0).text;
   EXPECT_EQ(form().siteTable().dataSet.fieldByName("Latitude").asFloat(), 42);
   EXPECT_EQ(cell(0, "Latitude"), "42");
@@ -129,7 +129,7 @@ TEST_F(TypedTextTest, PrintAndCalculateUseTheTypedTextWithoutPostingIt) {
   EXPECT_FALSE(elevation.isEmpty());
   form().siteTable().dataSet.cancel();
   typeIntoCell(0, "Latitude", "42");
-  form().Button1->click();
+  form().calculateButton->click();
   EXPECT_EQ(cell(0, "Elevation angle"), elevation);
 }
 

@@ -23,11 +23,11 @@ class ChartPrintCommandTest : public ::testing::Test {
   ~ChartPrintCommandTest() override { resetChartState(); }
 
   void expectRestored() {
-    for (QWidget* button : {window.Button1, window.Button2, window.Button3}) EXPECT_FALSE(button->isHidden());
-    for (QWidget* line : {window.Label2, window.DBText1, window.Label3, window.DBText2})
+    for (QWidget* button : {window.closeButton, window.zoomButton, window.printButton}) EXPECT_FALSE(button->isHidden());
+    for (QWidget* line : {window.addressCaption, window.addressText, window.dateCaption, window.dateText})
       EXPECT_TRUE(line->isHidden());
     EXPECT_EQ(chartState().ChartColor, kAqua);
-    EXPECT_EQ(window.Label1->palette().color(QPalette::Window), kAqua);
+    EXPECT_EQ(window.bearingLabel->palette().color(QPalette::Window), kAqua);
   }
 
   QTemporaryDir dir;
@@ -39,9 +39,9 @@ class ChartPrintCommandTest : public ::testing::Test {
 TEST_F(ChartPrintCommandTest, TheRedrawRunsInThePrintLayout) {
   bool sawPrintLayout = false;
   printChartWindow(window, [&] {
-    sawPrintLayout = chartState().ChartColor == kWhite && window.Button3->isHidden() &&
-                     !window.Label2->isHidden() &&
-                     window.Label1->palette().color(QPalette::Window) == kWhite;
+    sawPrintLayout = chartState().ChartColor == kWhite && window.printButton->isHidden() &&
+                     !window.addressCaption->isHidden() &&
+                     window.bearingLabel->palette().color(QPalette::Window) == kWhite;
   }, nullptr);
   EXPECT_TRUE(sawPrintLayout);
   expectRestored();
@@ -62,7 +62,7 @@ TEST_F(ChartPrintCommandTest, AFailedFollowingPageStillLeavesTheWindowRestored) 
   bool chartWasRestoredFirst = false;
   EXPECT_THROW(printChartWindow(window, nullptr,
                                 [&](platform::PrintJob& job) {
-                                  chartWasRestoredFirst = !window.Button3->isHidden();
+                                  chartWasRestoredFirst = !window.printButton->isHidden();
                                   EXPECT_EQ(job.pageCount(), 1);
                                   throw platform::PrintError("Printing failed");
                                 }),
