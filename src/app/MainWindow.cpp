@@ -2,27 +2,27 @@
 #include "app/MainWindow.h"
 
 #include <QCloseEvent>
-#include <QResizeEvent>
 #include <QContextMenuEvent>
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
+#include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
 
 #include "Version.h"
+#include "app/DataSheet.h"
 #include "app/HelpMenus.h"
 #include "app/OptionsMenu.h"
-#include "app/SunModelSetting.h"
 #include "app/PrintCommands.h"
-#include "app/DataSheet.h"
 #include "app/ProgramWindows.h"
+#include "app/SunModelSetting.h"
 #include "diagrams/PlanCommand.h"
+#include "diagrams/PlanWindow.h"
 #include "diagrams/SunHoursWindow.h"
 #include "diagrams/SunPathChartCommand.h"
-#include "diagrams/PlanWindow.h"
 #include "platform/ui/CommandBinding.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/FormScaling.h"
@@ -56,8 +56,9 @@ constexpr const char* kCalculateCaption = "&Calculate Azimuth and Elevation angl
 constexpr const char* kPlotCaption = "&Plot Sun's path and obstruction";
 constexpr const char* kShadowCaption = "&Draw shadow diagram";
 
-// The designed width of the hint above the grid, sized to its caption in the font the layout was drawn with.
-constexpr int kLabel1DesignWidth = 349;
+// The designed width of the hint above the grid, sized to its caption in the font the layout was
+// drawn with.
+constexpr int kHintDesignWidth = 349;
 
 QRect scaled(const QRect& r, double factor) {
   const auto s = [factor](int v) { return static_cast<int>(std::nearbyint(v * factor)); };
@@ -68,7 +69,8 @@ QRect scaled(const QRect& r, double factor) {
 // height alone would cut the captions off. The layout grows further until the hint's caption,
 // which filled its designed width exactly, fills it again; every caption then fits.
 void growToFitCaptions(QWidget& window, const QLabel& label) {
-  const double factor = label.fontMetrics().horizontalAdvance(label.text()) / static_cast<double>(label.width());
+  const double factor =
+      label.fontMetrics().horizontalAdvance(label.text()) / static_cast<double>(label.width());
   if (factor <= 1) return;
   window.resize(scaled(QRect(QPoint(), window.size()), factor).size());
   for (QWidget* child : window.findChildren<QWidget*>())
@@ -94,7 +96,8 @@ QIcon closeGlyph() {
 
 }  // namespace
 
-MainWindow::MainWindow(ProgramWindows& windows, QWidget* parent) : QMainWindow(parent), windows_(windows) {
+MainWindow::MainWindow(ProgramWindows& windows, QWidget* parent)
+    : QMainWindow(parent), windows_(windows) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Kavintor"));
   QFont windowFont(QString::fromLatin1(kFontFamily));
@@ -127,21 +130,24 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::createControls(QWidget* client) {
-  hintLabel = new QLabel(QStringLiteral("For help with individual items below click right mouse button"), client);
-  hintLabel->setGeometry(104, 32, kLabel1DesignWidth, 16);
+  hintLabel = new QLabel(
+      QStringLiteral("For help with individual items below click right mouse button"), client);
+  hintLabel->setGeometry(104, 32, kHintDesignWidth, 16);
   grid = new platform::DBGrid(siteTable_.dataSource, client);
   grid->setGeometry(8, 48, 529, 153);
   navigator = new platform::DBNavigator(siteTable_.dataSource, client);
   navigator->setGeometry(144, 0, 240, 25);
   navigator->setFocusPolicy(Qt::TabFocus);
   // The access keys avoid the menu bar's F, S and H and Exit's X.
-  calculateButton = createButton(client, kCalculateCaption, {136, 208, 273, 25}, &MainWindow::calculateSunPosition);
+  calculateButton = createButton(client, kCalculateCaption, {136, 208, 273, 25},
+                                 &MainWindow::calculateSunPosition);
   plotButton = createButton(client, kPlotCaption, {136, 248, 273, 25}, &MainWindow::plotSunPath);
   // The close kind: the button closes its window itself, with no handler of its own.
   exitButton = new QPushButton(closeGlyph(), QStringLiteral("E&xit"), client);
   exitButton->setGeometry(456, 248, 75, 25);
   connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
-  shadowButton = createButton(client, kShadowCaption, {136, 288, 273, 25}, &MainWindow::drawShadowPlan);
+  shadowButton =
+      createButton(client, kShadowCaption, {136, 288, 273, 25}, &MainWindow::drawShadowPlan);
   setTabOrder(grid, navigator);
   setTabOrder(navigator, calculateButton);
   setTabOrder(calculateButton, plotButton);
@@ -149,14 +155,16 @@ void MainWindow::createControls(QWidget* client) {
   setTabOrder(exitButton, shadowButton);
 }
 
-QPushButton* MainWindow::createButton(QWidget* client, const char* caption, QRect bounds, void (MainWindow::*handler)()) {
+QPushButton* MainWindow::createButton(QWidget* client, const char* caption, QRect bounds,
+                                      void (MainWindow::*handler)()) {
   auto* button = new QPushButton(QString::fromUtf8(caption), client);
   button->setGeometry(bounds);
   platform::bindCommand(button, this, handler);
   return button;
 }
 
-QAction* MainWindow::createMenuItem(QMenu* menu, const char* name, const char* caption, void (MainWindow::*handler)()) {
+QAction* MainWindow::createMenuItem(QMenu* menu, const char* name, const char* caption,
+                                    void (MainWindow::*handler)()) {
   QAction* item = menu->addAction(QString::fromUtf8(caption));
   item->setObjectName(QString::fromLatin1(name));
   platform::bindCommand(item, this, handler);
@@ -170,7 +178,8 @@ void MainWindow::createMenus() {
   openItem = createMenuItem(fileMenu, "Open1", "&Open", &MainWindow::openChosenTable);
   saveItem = createMenuItem(fileMenu, "Save1", "&Save", &MainWindow::saveRecord);
   printItem = createMenuItem(fileMenu, "Print1", "&Print", &MainWindow::printDataSheet);
-  printPreviewItem = createMenuItem(fileMenu, "PrintPreview1", "Print Pre&view", &MainWindow::previewDataSheet);
+  printPreviewItem =
+      createMenuItem(fileMenu, "PrintPreview1", "Print Pre&view", &MainWindow::previewDataSheet);
   exitItem = createMenuItem(fileMenu, "Exit1", "E&xit", &MainWindow::exitProgram);
   createSiteMenu();
   addOptionsMenu(*menuBar());
@@ -183,7 +192,8 @@ void MainWindow::createMenus() {
 void MainWindow::createSiteMenu() {
   siteMenu = menuBar()->addMenu(QStringLiteral("&Site"));
   siteMenu->setObjectName(QStringLiteral("Site1"));
-  calculateItem = createMenuItem(siteMenu, "Calculate1", kCalculateCaption, &MainWindow::calculateSunPosition);
+  calculateItem =
+      createMenuItem(siteMenu, "Calculate1", kCalculateCaption, &MainWindow::calculateSunPosition);
   calculateItem->setShortcut(QKeySequence(Qt::Key_F5));
   plotItem = createMenuItem(siteMenu, "Plot1", kPlotCaption, &MainWindow::plotSunPath);
   plotItem->setShortcut(QKeySequence(Qt::Key_F6));
@@ -212,7 +222,8 @@ void MainWindow::anchorLayout() {
   startClientSize_ = QSize(width(), height() - menuBar()->sizeHint().height());
   startGrid_ = grid->geometry();
   belowGrid_.clear();
-  for (QWidget* button : {static_cast<QWidget*>(calculateButton), static_cast<QWidget*>(plotButton), static_cast<QWidget*>(shadowButton)})
+  for (QWidget* button : {static_cast<QWidget*>(calculateButton), static_cast<QWidget*>(plotButton),
+                          static_cast<QWidget*>(shadowButton)})
     belowGrid_.push_back({button, button->pos(), 0.5});
   belowGrid_.push_back({exitButton, exitButton->pos(), 1.0});
 }
@@ -223,7 +234,8 @@ void MainWindow::followClientSize(QSize size) {
   const int extraHeight = std::max(size.height() - startClientSize_.height(), 0);
   grid->setGeometry(startGrid_.adjusted(0, 0, extraWidth, extraHeight));
   for (const Anchored& a : belowGrid_)
-    a.control->move(a.start + QPoint(static_cast<int>(std::nearbyint(extraWidth * a.followWidth)), extraHeight));
+    a.control->move(a.start + QPoint(static_cast<int>(std::nearbyint(extraWidth * a.followWidth)),
+                                     extraHeight));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -245,7 +257,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   emit closed();
 }
 
-void MainWindow::openTable(const std::string& path) { records::openDataFile(siteTable_, path); }
+void MainWindow::openTable(const std::string& path) {
+  records::openDataFile(siteTable_, path);
+}
 
 void MainWindow::calculateSunPosition() {
   siteTable_.dataSet.updateRecord();
@@ -257,9 +271,10 @@ void MainWindow::plotSunPath() {
   platform::DataSet& table = siteTable_.dataSet;
   table.checkActive();
   table.updateRecord();
-  diagrams::plotSunPathChart(windows_.chartWindow(), siteTable_.currentRecord(),
-                             {{}, [&table] { table.disableControls(); }, [&table] { table.enableControls(); }},
-                             savedSunModel());
+  diagrams::plotSunPathChart(
+      windows_.chartWindow(), siteTable_.currentRecord(),
+      {{}, [&table] { table.disableControls(); }, [&table] { table.enableControls(); }},
+      savedSunModel());
 }
 
 void MainWindow::drawShadowPlan() {
@@ -272,11 +287,17 @@ void MainWindow::drawShadowPlan() {
       [&table, model] { records::calculateCurrentRecord(table, model); }, model);
 }
 
-void MainWindow::newTable() { records::newCommand(siteTable_, this); }
+void MainWindow::newTable() {
+  records::newCommand(siteTable_, this);
+}
 
-void MainWindow::openChosenTable() { records::openCommand(siteTable_, openDialog, this); }
+void MainWindow::openChosenTable() {
+  records::openCommand(siteTable_, openDialog, this);
+}
 
-void MainWindow::saveRecord() { records::saveCommand(siteTable_); }
+void MainWindow::saveRecord() {
+  records::saveCommand(siteTable_);
+}
 
 void MainWindow::printDataSheet() {
   siteTable_.dataSet.updateRecord();
@@ -288,7 +309,9 @@ void MainWindow::previewDataSheet() {
   app::previewDataSheet(windows_.dataSheet(), this);
 }
 
-void MainWindow::exitProgram() { close(); }
+void MainWindow::exitProgram() {
+  close();
+}
 
 void MainWindow::showAbout() {
   platform::messages().show(kInformationCaption, kAboutText, platform::MessageIcon::Information);

@@ -16,10 +16,10 @@
 // grows with the window while the buttons keep their places below it.
 #pragma once
 
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
-#include <QLabel>
 #include <functional>
 #include <string>
 #include <vector>
@@ -105,8 +105,10 @@ class MainWindow : public QMainWindow {
   // Notes where the controls stand in the start layout, for resizing.
   void anchorLayout();
   void followClientSize(QSize size);
-  QPushButton* createButton(QWidget* client, const char* caption, QRect bounds, void (MainWindow::*handler)());
-  QAction* createMenuItem(QMenu* menu, const char* name, const char* caption, void (MainWindow::*handler)());
+  QPushButton* createButton(QWidget* client, const char* caption, QRect bounds,
+                            void (MainWindow::*handler)());
+  QAction* createMenuItem(QMenu* menu, const char* name, const char* caption,
+                          void (MainWindow::*handler)());
 
   ProgramWindows& windows_;
   records::SiteTable siteTable_;
