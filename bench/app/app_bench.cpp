@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <filesystem>
 
+#include "app/ProgramWindows.h"
 #include "app/Startup.h"
 #include "platform/paradox/Table.h"
 #include "records/SiteTable.h"
@@ -50,7 +51,7 @@ void MainWindowStartupShown(benchmark::State& run) {
     QApplication application(gArgc, gArgv);
     app::initialiseApplication(false);
     app::ProgramWindows windows;
-    if (!showAndPaint(windows.form1())) run.SkipWithError("window never exposed");
+    if (!showAndPaint(windows.mainWindow())) run.SkipWithError("window never exposed");
   }
 }
 BENCHMARK(MainWindowStartupShown)->Unit(benchmark::kMillisecond);
@@ -88,14 +89,14 @@ void OpenLargeTableAndShowFirstPage(benchmark::State& run) {
   QApplication application(gArgc, gArgv);
   app::initialiseApplication(false);
   app::ProgramWindows windows;
-  app::TForm1& form = windows.form1();
+  app::MainWindow& form = windows.mainWindow();
   if (!showAndPaint(form)) run.SkipWithError("window never exposed");
   for (auto _ : run) {
     form.openTable(path);  // closes the table opened by the previous round first
-    form.DBGrid1->grab();  // paints the first page as the screen would
+    form.grid->grab();  // paints the first page as the screen would
   }
-  if (form.DBGrid1->gridModel().rowCount() != kLargeTableRecords) run.SkipWithError("table not shown");
-  form.Varkelin.close();
+  if (form.grid->gridModel().rowCount() != kLargeTableRecords) run.SkipWithError("table not shown");
+  form.siteTable().dataSet.close();
 }
 BENCHMARK(OpenLargeTableAndShowFirstPage)->Unit(benchmark::kMillisecond);
 

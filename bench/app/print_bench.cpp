@@ -9,7 +9,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include "app/TForm3.h"
+#include "app/DataSheet.h"
 #include "platform/data/DataSet.h"
 #include "platform/ui/WindowPrinting.h"
 
@@ -22,7 +22,7 @@ constexpr int kPrinterDotsPerInch = 600;
 void BM_DataSheetPdfPageAt600Dpi(benchmark::State& state) {
   QTemporaryDir dir;
   platform::DataSet closedTable("Varkelin");
-  app::TForm3 sheet(&closedTable);
+  app::DataSheet sheet(&closedTable);
   for (auto _ : state) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -36,7 +36,7 @@ BENCHMARK(BM_DataSheetPdfPageAt600Dpi)->Unit(benchmark::kMillisecond);
 
 void BM_DataSheetRasterPageAt600Dpi(benchmark::State& state) {
   platform::DataSet closedTable("Varkelin");
-  app::TForm3 sheet(&closedTable);
+  app::DataSheet sheet(&closedTable);
   const QSize dots = platform::printedSize(sheet.size(), sheet.logicalDpiX(), kPrinterDotsPerInch);
   for (auto _ : state) {
     const QImage page = platform::pageImage(sheet, kPrinterDotsPerInch, dots);

@@ -37,20 +37,20 @@ class TableOnDisk {
     std::filesystem::remove(path_);
     records::createSiteTable(path_.string());
     table.openFile(path_.string());
-    table.Varkelin.append();
-    table.VarkelinLatitude.setFloat(40.7);
-    table.VarkelinNorS.setText("N");
-    table.VarkelinLongitude.setFloat(74);
-    table.VarkelinEorW.setText("W");
-    table.VarkelinReferenceLong.setFloat(75);
-    table.VarkelinDate.setText("2023-07-04");
-    table.VarkelinTime.setText("18:00");
-    table.VarkelinDaylightsaving.setBoolean(true);
-    table.Varkelin.post();
+    table.dataSet.append();
+    table.dataSet.fieldByName("Latitude").setFloat(40.7);
+    table.dataSet.fieldByName("N or S").setText("N");
+    table.dataSet.fieldByName("Longitude").setFloat(74);
+    table.dataSet.fieldByName("E or W").setText("W");
+    table.dataSet.fieldByName("Reference Long.").setFloat(75);
+    table.dataSet.fieldByName("Date").setText("2023-07-04");
+    table.dataSet.fieldByName("Time").setText("18:00");
+    table.dataSet.fieldByName("Daylight saving?").setBoolean(true);
+    table.dataSet.post();
   }
   ~TableOnDisk() {
-    table.Varkelin.cancel();
-    table.Varkelin.close();
+    table.dataSet.cancel();
+    table.dataSet.close();
     std::filesystem::remove(path_);
   }
   records::SiteTable table;
@@ -73,7 +73,7 @@ void CalculationOnCurrentRecord(benchmark::State& run) {
   TableOnDisk disk;
   solar::SolarState state;
   for (auto _ : run) {
-    records::calculateCurrentRecord(disk.table.Varkelin, state);
+    records::calculateCurrentRecord(disk.table.dataSet, state);
     benchmark::DoNotOptimize(state.AzimuthDeg);
   }
 }
@@ -83,8 +83,8 @@ void CalculationPostedToTheFile(benchmark::State& run) {
   TableOnDisk disk;
   solar::SolarState state;
   for (auto _ : run) {
-    records::calculateCurrentRecord(disk.table.Varkelin, state);
-    disk.table.Varkelin.post();
+    records::calculateCurrentRecord(disk.table.dataSet, state);
+    disk.table.dataSet.post();
   }
 }
 BENCHMARK(CalculationPostedToTheFile);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/ProgramOptions.h"
+#include "app/ProgramWindows.h"
 #include "app/Startup.h"
 
 namespace kavintor::app {
@@ -22,9 +23,9 @@ int runApplication(int argc, char** argv) {
   if (auto status = refuseUnknownOption(arguments, std::cerr)) return *status;
   initialiseApplication();
   ProgramWindows windows;
-  TForm1& main = windows.form1();
+  MainWindow& main = windows.mainWindow();
   // Closing the main window ends the program even while the chart or plan window is open.
-  QObject::connect(&main, &TForm1::closed, &application, &QCoreApplication::quit, Qt::QueuedConnection);
+  QObject::connect(&main, &MainWindow::closed, &application, &QCoreApplication::quit, Qt::QueuedConnection);
   main.show();
   openTableArgument(main, QApplication::arguments());
   return QApplication::exec();

@@ -4,9 +4,9 @@
 // own context number in "Kavintor.hlp"; the same number is the menu item's help context, so F1
 // on the highlighted item opens the same topic.
 //
-// TForm1 wires each handler in one line, e.g.
-//   void TForm1::Tutorial2Click() { help::Tutorial2Click(); }
-// and builds the menu items from helpItems() (see HelpMenus.h).
+// The handlers are plain functions, not members of the main window: addHelpMenuItems and
+// addPopupHelpItems (HelpMenus.h) build the items of its Help menu and pop-up menu from
+// helpItems() and connect each to its handler.
 #pragma once
 
 #include <span>
@@ -19,7 +19,7 @@ enum class HelpMenu { Help, Popup };
 struct HelpItem {
   std::string_view itemName;     // the menu item, e.g. "Tutorial21"
   std::string_view caption;      // "&" marks the access key
-  std::string_view handlerName;  // e.g. "Tutorial2Click"
+  std::string_view handlerName;  // its classic name, e.g. "Tutorial2Click" (see ClassicNames.h)
   int context;                   // the topic in the help file
   HelpMenu menu;
   void (*handler)();
@@ -36,24 +36,24 @@ const HelpItem* findHelpItem(std::string_view itemName);
 void runHelpCommand(int context);
 
 namespace help {
-void Overview1Click();
-void Tutorial1Click();
-void Tutorial2Click();
-void Address1Click();
-void Latitude1Click();
-void NorS1Click();
-void Longitude1Click();
-void EorW1Click();
-void ReferenceLong1Click();
-void Date1Click();
-void Time1Click();
-void Daylightsaving1Click();
-void Azimuthangle1Click();
-void Elevationangle1Click();
-void Wallbearing1Click();
-void MagVariation1Click();
-void EorWVar1Click();
-void XnYnZn1Click();
+void overview();
+void tutorial1();
+void tutorial2();
+void address();
+void latitude();
+void northOrSouth();
+void longitude();
+void eastOrWest();
+void referenceLongitude();
+void date();
+void time();
+void daylightSaving();
+void azimuthAngle();
+void elevationAngle();
+void wallBearing();
+void magneticVariation();
+void eastOrWestVariation();
+void obstructionPoints();
 }  // namespace help
 
 }  // namespace kavintor::app

@@ -18,7 +18,7 @@ namespace kavintor::app {
 QAction* createHelpAction(const HelpItem& item, QObject* parent);
 
 // Appends the Help menu's three items (Overview1, Tutorial1, Tutorial21), each triggering its
-// handler. The main window adds About1 after them.
+// handler. The main window adds About after them.
 void addHelpMenuItems(QMenu& helpMenu);
 
 // Fills the pop-up menu: the disabled heading "Help with" (Helpwith1, no help context), then

@@ -16,17 +16,17 @@ namespace kavintor::cli {
 namespace {
 
 void calculateRecord(records::SiteTable& table, int recNo, bool post, solar::SunModel model) {
-  table.Varkelin.moveTo(recNo);
+  table.dataSet.moveTo(recNo);
   try {
-    const auto precise = records::calculateCurrentRecord(table.Varkelin, model);
+    const auto precise = records::calculateCurrentRecord(table.dataSet, model);
     if (precise) printPreciseSunJson(solar::solarState(), *precise, table.currentRecord());
     else printSunJson(solar::solarState(), table.currentRecord());
-    if (post) table.Varkelin.post();
-    else table.Varkelin.cancel();
+    if (post) table.dataSet.post();
+    else table.dataSet.cancel();
   } catch (...) {
     // The failure is told once, by the caller; closing the table must not post the edit again
     // (and fail again), nor write anything of a calculation that did not finish.
-    table.Varkelin.cancel();
+    table.dataSet.cancel();
     throw;
   }
 }
@@ -36,7 +36,7 @@ int runCalc(const Arguments& args) {
   if (args.positional().size() != 1) throw UsageError("expected one TABLE file name");
   records::SiteTable table;
   table.openFile(std::filesystem::absolute(args.positional()[0]).string());
-  const int count = table.Varkelin.recordCount();
+  const int count = table.dataSet.recordCount();
   if (const auto record = args.value("--record")) {
     const int recNo = parseRecordNumber(*record);
     if (recNo > count)
@@ -47,7 +47,7 @@ int runCalc(const Arguments& args) {
     for (int recNo = 1; recNo <= count; ++recNo)
       calculateRecord(table, recNo, args.flag("--post"), model);
   }
-  table.Varkelin.close();
+  table.dataSet.close();
   return 0;
 }
 

@@ -43,14 +43,14 @@ int runChart(const Arguments& args) {
   const auto application = headlessApplication();
   records::SiteTable table;
   table.openFile(tablePath);
-  const int count = table.Varkelin.recordCount();
+  const int count = table.dataSet.recordCount();
   if (recordNumber > count)
     throw std::runtime_error("Record " + std::to_string(recordNumber) + " is not in " + tablePath +
                              ", which has " + std::to_string(count) + " records");
-  table.Varkelin.moveTo(recordNumber);
+  table.dataSet.moveTo(recordNumber);
   solar::SolarState solar;
   diagrams::writeChartFile(table.currentRecord(), chart, solar, outPath, model);
-  table.Varkelin.close();
+  table.dataSet.close();
   return 0;
 }
 

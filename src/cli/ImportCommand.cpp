@@ -26,13 +26,13 @@ int runImport(const Arguments& args) {
   records::SiteTable table;
   table.openFile(std::filesystem::absolute(args.positional()[0]).string());
   try {
-    const int imported = records::importSites(table.Varkelin, csv, csvName);
+    const int imported = records::importSites(table.dataSet, csv, csvName);
     std::cout << imported << " rows imported\n";
   } catch (const records::ImportError& e) {
     std::cout << e.imported() << " rows imported\n";
     throw;
   }
-  table.Varkelin.close();
+  table.dataSet.close();
   return 0;
 }
 

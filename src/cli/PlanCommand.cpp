@@ -152,18 +152,18 @@ int runPlan(const Arguments& args) {
 
   records::SiteTable table;
   table.openFile(std::filesystem::absolute(args.positional()[0]).string());
-  table.Varkelin.moveTo(recordNumberWithin(recordText, table.Varkelin.recordCount()));
+  table.dataSet.moveTo(recordNumberWithin(recordText, table.dataSet.recordCount()));
   const records::TableSiteRecord record = table.currentRecord();
   std::optional<QByteArray> bytes;
   try {
     bytes = renderPlan(kind, record, plan, clientSize,
-                       [&] { records::calculateCurrentRecord(table.Varkelin, model); }, model);
+                       [&] { records::calculateCurrentRecord(table.dataSet, model); }, model);
   } catch (...) {
-    discardEdit(table.Varkelin);
+    discardEdit(table.dataSet);
     throw;
   }
-  discardEdit(table.Varkelin);
-  table.Varkelin.close();
+  discardEdit(table.dataSet);
+  table.dataSet.close();
   if (!bytes) return 1;
   writeFile(out, *bytes);
   return 0;

@@ -15,7 +15,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/TForm3.h"
+#include "app/DataSheet.h"
 #include "cli/Command.h"
 #include "cli/HeadlessApplication.h"
 #include "cli/SunModelOptions.h"
@@ -54,7 +54,7 @@ QPageLayout a4Page() {
 }
 
 // The printer's PDF goes through a file of our own, put in place once complete.
-void printPdf(app::TForm3& sheet, const std::string& out, int dpi) {
+void printPdf(app::DataSheet& sheet, const std::string& out, int dpi) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(out));
@@ -66,7 +66,7 @@ void printPdf(app::TForm3& sheet, const std::string& out, int dpi) {
 
 // Only the printed part of the page: the sheet stretched to the printer's dots, as far as the
 // page reaches.
-void printPng(app::TForm3& sheet, const std::string& out, int dpi) {
+void printPng(app::DataSheet& sheet, const std::string& out, int dpi) {
   const QSize printed = platform::printedSize(sheet.size(), sheet.logicalDpiX(), dpi);
   const QSize page = a4Page().paintRectPixels(dpi).size();
   const QImage image = platform::pageImage(sheet, dpi, printed.boundedTo(page));
@@ -100,25 +100,25 @@ int runSheet(const Arguments& args) {
 
   records::SiteTable table;
   table.openFile(std::filesystem::absolute(args.positional()[0]).string());
-  const int count = table.Varkelin.recordCount();
+  const int count = table.dataSet.recordCount();
   const int record = wholeNumber("--record", recordText, 1, std::numeric_limits<int>::max());
   if (record > count)
     throw std::runtime_error("Record " + recordText + " not found: the table has " +
                              std::to_string(count) + " records");
-  table.Varkelin.moveTo(record);
-  requireFiniteNumbers(table.Varkelin);
-  table.VarkelinElevationangle.setDisplayFormat(records::kElevationPattern);
-  table.VarkelinAzimuthangle.setDisplayFormat(records::kAzimuthPattern);
+  table.dataSet.moveTo(record);
+  requireFiniteNumbers(table.dataSet);
+  table.elevationAngle.setDisplayFormat(records::kElevationPattern);
+  table.azimuthAngle.setDisplayFormat(records::kAzimuthPattern);
   // The precise sun's angles for the sheet only: the edit is dropped again before closing.
   if (model == solar::SunModel::Precise)
-    records::calculateCurrentRecord(table.Varkelin, solar::SunModel::Precise);
+    records::calculateCurrentRecord(table.dataSet, solar::SunModel::Precise);
   {
-    app::TForm3 sheet(&table.Varkelin);
+    app::DataSheet sheet(&table.dataSet);
     if (kind == SheetKind::Pdf) printPdf(sheet, out, dpi);
     else printPng(sheet, out, dpi);
   }
-  if (table.Varkelin.state() != platform::DataSetState::Browse) table.Varkelin.cancel();
-  table.Varkelin.close();
+  if (table.dataSet.state() != platform::DataSetState::Browse) table.dataSet.cancel();
+  table.dataSet.close();
   return 0;
 }
 

@@ -15,16 +15,16 @@ int parseRecordNumber(const std::string& text) {
   return static_cast<int>(number);
 }
 
-SiteRecords::SiteRecords(const std::string& path) : path_(path), current_(table_.Varkelin) {
+SiteRecords::SiteRecords(const std::string& path) : path_(path), current_(table_.dataSet) {
   table_.openFile(std::filesystem::absolute(path).string());
-  count_ = table_.Varkelin.recordCount();
+  count_ = table_.dataSet.recordCount();
 }
 
 const solar::SiteRecord& SiteRecords::record(int number) {
   if (number > count_)
     throw std::runtime_error("Record " + std::to_string(number) + " is not in " + path_ +
                              ", which has " + std::to_string(count_) + " records");
-  table_.Varkelin.moveTo(number);
+  table_.dataSet.moveTo(number);
   return current_;
 }
 

@@ -18,7 +18,7 @@ class SiteRecords {
   int count() const { return count_; }
   // Moves to record `number` (1-based); an error naming the table when it has fewer.
   const solar::SiteRecord& record(int number);
-  void close() { table_.Varkelin.close(); }
+  void close() { table_.dataSet.close(); }
 
  private:
   std::string path_;

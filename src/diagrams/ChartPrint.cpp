@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "diagrams/ChartState.h"
-#include "diagrams/TForm2.h"
+#include "diagrams/ChartWindow.h"
 #include "platform/ui/Dialogs.h"
 
 namespace kavintor::diagrams {
@@ -24,36 +24,36 @@ void setBackground(QWidget* widget, const QColor& colour) {
   widget->setPalette(palette);
 }
 
-void showPrintLayout(TForm2& window, bool printing) {
-  for (QWidget* line : {window.Label2, window.DBText1, window.Label3, window.DBText2})
+void showPrintLayout(ChartWindow& window, bool printing) {
+  for (QWidget* line : {window.addressCaption, window.addressText, window.dateCaption, window.dateText})
     line->setVisible(printing);
-  for (QWidget* button : {window.Button3, window.Button1, window.Button2})
+  for (QWidget* button : {window.printButton, window.closeButton, window.zoomButton})
     button->setVisible(!printing);
   const QColor colour = printing ? kWhite : kAqua;
   chartState().ChartColor = colour;
-  setBackground(window.Label1, colour);
+  setBackground(window.bearingLabel, colour);
 }
 
 // Puts the window back as it was before the print, whatever way the command ends.
 class PrintLayout {
  public:
-  explicit PrintLayout(TForm2& window) : window_(window) { showPrintLayout(window_, true); }
+  explicit PrintLayout(ChartWindow& window) : window_(window) { showPrintLayout(window_, true); }
   ~PrintLayout() { showPrintLayout(window_, false); }
   PrintLayout(const PrintLayout&) = delete;
   PrintLayout& operator=(const PrintLayout&) = delete;
 
  private:
-  TForm2& window_;
+  ChartWindow& window_;
 };
 
 }  // namespace
 
-QImage chartPrintPicture(TForm2& window) {
+QImage chartPrintPicture(ChartWindow& window) {
   const QImage picture = window.picture();
   const QSize pictureSize = picture.isNull() ? kChartSize : picture.size();
-  const QPoint pictureCorner = window.Image1->pos();
-  const std::initializer_list<QLabel*> line = {window.Label2, window.DBText1, window.Label3,
-                                               window.DBText2};
+  const QPoint pictureCorner = window.image->pos();
+  const std::initializer_list<QLabel*> line = {window.addressCaption, window.addressText, window.dateCaption,
+                                               window.dateText};
   int lineHeight = 0;
   for (const QLabel* part : line) lineHeight = std::max(lineHeight, part->height());
   const int pictureTop = lineHeight + 2 * kLineMarginPx;
@@ -62,14 +62,14 @@ QImage chartPrintPicture(TForm2& window) {
   page.fill(Qt::white);
   QPainter painter(&page);
   if (!picture.isNull()) painter.drawImage(0, pictureTop, picture);
-  platform::paintControl(painter, *window.Label1,
-                         window.Label1->pos() - pictureCorner + QPoint(0, pictureTop));
+  platform::paintControl(painter, *window.bearingLabel,
+                         window.bearingLabel->pos() - pictureCorner + QPoint(0, pictureTop));
   for (QLabel* part : line)
     platform::paintControl(painter, *part, {part->x() - pictureCorner.x(), kLineMarginPx});
   return page;
 }
 
-void printChartWindow(TForm2& window, const std::function<void()>& redraw,
+void printChartWindow(ChartWindow& window, const std::function<void()>& redraw,
                       const FollowingPages& followingPages) {
   std::optional<PrintLayout> layout(window);
   if (redraw) redraw();

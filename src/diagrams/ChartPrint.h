@@ -16,7 +16,7 @@
 
 namespace kavintor::diagrams {
 
-class TForm2;
+class ChartWindow;
 
 // Pages printed right after the chart, in the same print job.
 using FollowingPages = std::function<void(platform::PrintJob& job)>;
@@ -24,12 +24,12 @@ using FollowingPages = std::function<void(platform::PrintJob& job)>;
 // `redraw`: the main window's chart command. The chart and the following pages share one job,
 // a page each, so a printer that is a file keeps both. A failure of the chart's page (or of
 // the redraw) abandons the command before the following pages.
-void printChartWindow(TForm2& window, const std::function<void()>& redraw,
+void printChartWindow(ChartWindow& window, const std::function<void()>& redraw,
                       const FollowingPages& followingPages);
 
 // What the chart's page holds, at the picture's own pixels: the address and date line as the
 // window lays it out, then the picture (1000 by 500 once drawn) with "Relative Bearing" where
 // it lies over it.
-QImage chartPrintPicture(TForm2& window);
+QImage chartPrintPicture(ChartWindow& window);
 
 }  // namespace kavintor::diagrams

@@ -4,25 +4,25 @@
 #include <QPainter>
 #include <QPrinter>
 
-#include "diagrams/TForm4.h"
+#include "diagrams/PlanWindow.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WindowPrinting.h"
 
 namespace kavintor::diagrams {
 
-QImage planPrintPicture(TForm4& window) {
+QImage planPrintPicture(PlanWindow& window) {
   QWidget& content = *window.content();
   QImage page(content.size(), QImage::Format_RGB32);
   page.fill(Qt::white);
   QPainter painter(&page);
   // In the order they stack on the screen: the picture beneath the texts.
-  QWidget* const parts[] = {window.Image4,  window.Label1,  window.Label2, window.Label3,
-                            window.DBText1, window.DBText2, window.DBText3};
+  QWidget* const parts[] = {window.image,  window.addressCaption,  window.dateCaption, window.timeCaption,
+                            window.addressText, window.dateText, window.timeText};
   for (QWidget* part : parts) platform::paintControl(painter, *part, part->pos());
   return page;
 }
 
-void printPlanWindow(TForm4& window) {
+void printPlanWindow(PlanWindow& window) {
   QPrinter printer(QPrinter::HighResolution);
   if (!platform::dialogs().print(&window, printer)) return;
   platform::PrintJob job(printer);

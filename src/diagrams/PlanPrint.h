@@ -9,12 +9,12 @@
 
 namespace kavintor::diagrams {
 
-class TForm4;
+class PlanWindow;
 
-void printPlanWindow(TForm4& window);
+void printPlanWindow(PlanWindow& window);
 
 // What the page holds, at the window's pixels: the window's scrolled content (the picture, at
 // least 1000 wide and the client's height) with its labels and record texts.
-QImage planPrintPicture(TForm4& window);
+QImage planPrintPicture(PlanWindow& window);
 
 }  // namespace kavintor::diagrams

@@ -99,7 +99,7 @@ SunHoursWindow::SunHoursWindow(records::SiteTable& table, QWidget* parent, Model
   connect(closeButton, &QPushButton::clicked, this, &QWidget::hide);
 
   // The observer outlives the window in the table's list; the guard makes it do nothing then.
-  table_.Varkelin.subscribe(
+  table_.dataSet.subscribe(
       [window = QPointer<SunHoursWindow>(this)](platform::DataEvent, const platform::Field*) {
         if (window && window->isVisible()) window->refresh();
       });
@@ -126,7 +126,7 @@ shading::SunHoursRequest SunHoursWindow::request() const {
 }
 
 void SunHoursWindow::compute() {
-  if (!table_.Varkelin.active() || table_.Varkelin.recNo() == 0)
+  if (!table_.dataSet.active() || table_.dataSet.recNo() == 0)
     throw std::runtime_error("There is no record to work out");
   const auto record = table_.currentRecord();
   const auto chosen = shading::makeSunModel(record, model_ ? model_() : solar::SunModel::Classic);

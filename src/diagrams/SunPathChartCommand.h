@@ -6,13 +6,13 @@
 #pragma once
 
 #include "diagrams/SunPathChart.h"
-#include "diagrams/TForm2.h"
+#include "diagrams/ChartWindow.h"
 #include "solar/SiteRecord.h"
 
 namespace kavintor::diagrams {
 
 // dataControls: suspendControls and resumeControls of the site table (showWindow is set here).
-void plotSunPathChart(TForm2& window, const solar::SiteRecord& record,
+void plotSunPathChart(ChartWindow& window, const solar::SiteRecord& record,
                       const ChartCallbacks& dataControls = {},
                       solar::SunModel model = solar::SunModel::Classic);
 

@@ -101,7 +101,7 @@ void openCommand(SiteTable& table, platform::FileDialogOptions& dialog, QWidget*
   openDataFile(table, *chosen);
 }
 
-void saveCommand(SiteTable& table) { table.Post(table.Varkelin); }
+void saveCommand(SiteTable& table) { table.postPendingEdit(); }
 
 void newDataFile(SiteTable& table, const std::string& path) {
   saveCommand(table);

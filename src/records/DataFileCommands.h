@@ -53,7 +53,7 @@ inline constexpr int kSharingViolation = 32;
 // holds under an exclusive lock fails with kSharingViolation.
 void testOpenFile(const std::string& path);
 
-// The dialog settings of the open dialog `OpenDialog1`: the filter "Kavintor data files|*.db",
+// The settings of the open dialog: the filter "Kavintor data files|*.db",
 // read-only files refused by the dialog.
 platform::FileDialogOptions openDialogOptions();
 // The save dialog of New: the same filter, ".db" added to a name typed without it, and no offer
@@ -62,15 +62,15 @@ platform::FileDialogOptions newDialogOptions();
 
 // Open with the file already chosen: test, close (posting), alias, full path, open.
 void openDataFile(SiteTable& table, const std::string& path);
-// Open1Click: shows the open dialog (which remembers the chosen file for the next time) and
+// File, Open: shows the open dialog (which remembers the chosen file for the next time) and
 // opens the chosen file. A cancelled dialog changes nothing.
 void openCommand(SiteTable& table, platform::FileDialogOptions& dialog, QWidget* parent);
-// Save1Click: posts the record in edit or insert state; nothing in any other state.
+// File, Save: posts the record in edit or insert state; nothing in any other state.
 void saveCommand(SiteTable& table);
 // New with the new file's name chosen: posts a pending edit first (a refused post creates
 // nothing), creates the table (never over an existing file), then opens it as Open does.
 void newDataFile(SiteTable& table, const std::string& path);
-// New1Click: asks for the new file's name with a save dialog, then newDataFile.
+// File, New: asks for the new file's name with a save dialog, then newDataFile.
 void newCommand(SiteTable& table, QWidget* parent);
 
 }  // namespace kavintor::records

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: Apache-2.0
-// The site table as the main window owns it: the table component `Varkelin` with its 38
-// persistent field objects, the data source `dsVarkelin`, the session `Session1`, and the
-// before-close handler `Post`, which posts a pending edit so that closing the table (another
-// file chosen, the program ending) writes it rather than dropping it.
+// The site table as the main window holds it: the data set of sites with its 38 fields, the
+// data source the grid, navigator and sheet show it through, the session, and the before-close
+// handler, which posts a pending edit so that closing the table (another file chosen, the
+// program ending) writes it rather than dropping it.
 //
-// `Varkelin` starts closed, on the alias "DATA" (the directory the program defines for it; the
-// current directory unless defined otherwise) and the table name "Examples.DB". A table name
-// that is a full path opens that file.
+// The data set starts closed, on the alias "DATA" (the directory the program defines for it;
+// the current directory unless defined otherwise) and the table name "Examples.DB". A table name
+// that is a full path opens that file. Its own name stays "Varkelin": messages about a missing
+// column name it.
 #pragma once
 
 #include <string>
@@ -30,58 +31,23 @@ class SiteTable {
   SiteTable(const SiteTable&) = delete;
   SiteTable& operator=(const SiteTable&) = delete;
 
-  // The before-close handler: posts the record of `Varkelin` when it is being edited or
+  // The before-close handler, and File, Save: posts the record when it is being edited or
   // inserted, and does nothing otherwise.
-  void Post(platform::DataSet& dataSet);
+  void postPendingEdit();
 
   // Closes the table (posting a pending edit) and opens the file at `path` under the alias
   // "DATA". A failed post leaves the previous file open; a failed open leaves the table closed.
   void openFile(const std::string& path);
 
   // The current record, for the calculation and the drawings.
-  TableSiteRecord currentRecord() { return TableSiteRecord(Varkelin); }
+  TableSiteRecord currentRecord() { return TableSiteRecord(dataSet); }
 
-  platform::DataSet Varkelin;
-  platform::DataSource dsVarkelin;
-  platform::Session Session1;
-  platform::Field& VarkelinAddress;
-  platform::Field& VarkelinLatitude;
-  platform::Field& VarkelinNorS;
-  platform::Field& VarkelinLongitude;
-  platform::Field& VarkelinEorW;
-  platform::Field& VarkelinReferenceLong;
-  platform::Field& VarkelinDate;
-  platform::Field& VarkelinTime;
-  platform::Field& VarkelinDaylightsaving;
-  platform::Field& VarkelinAzimuthangle;
-  platform::Field& VarkelinElevationangle;
-  platform::Field& VarkelinWallBearing;
-  platform::Field& VarkelinMagVariation;
-  platform::Field& VarkelinEorWVar;
-  platform::Field& VarkelinX1;
-  platform::Field& VarkelinY1;
-  platform::Field& VarkelinZ1;
-  platform::Field& VarkelinX2;
-  platform::Field& VarkelinY2;
-  platform::Field& VarkelinZ2;
-  platform::Field& VarkelinX3;
-  platform::Field& VarkelinY3;
-  platform::Field& VarkelinZ3;
-  platform::Field& VarkelinX4;
-  platform::Field& VarkelinY4;
-  platform::Field& VarkelinZ4;
-  platform::Field& VarkelinX5;
-  platform::Field& VarkelinY5;
-  platform::Field& VarkelinZ5;
-  platform::Field& VarkelinX6;
-  platform::Field& VarkelinY6;
-  platform::Field& VarkelinZ6;
-  platform::Field& VarkelinX7;
-  platform::Field& VarkelinY7;
-  platform::Field& VarkelinZ7;
-  platform::Field& VarkelinX8;
-  platform::Field& VarkelinY8;
-  platform::Field& VarkelinZ8;
+  platform::DataSet dataSet;
+  platform::DataSource dataSource;
+  platform::Session session;
+  // The two columns the calculation writes, whose display format a printed sheet sets.
+  platform::Field& elevationAngle;
+  platform::Field& azimuthAngle;
 };
 
 // Creates an empty site table file at `path` (an error when the file exists).

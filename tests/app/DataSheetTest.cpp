@@ -6,7 +6,7 @@
 
 #include "MainWindowFixture.h"
 #include "PdfPrinting.h"
-#include "app/TForm3.h"
+#include "app/DataSheet.h"
 #include "platform/ui/WindowPrinting.h"
 
 namespace kavintor::app::testing {
@@ -19,18 +19,18 @@ using testing_support::pdfPageCount;
 
 class DataSheetTest : public MainWindowTest {
  protected:
-  TForm3& sheet() { return windows->form3(); }
+  DataSheet& sheet() { return windows->dataSheet(); }
 
   // File, Print confirmed onto a PDF file; the page read back at the sheet's own resolution.
   QImage printSheet() {
     printDialogs.pdfFile = QString::fromStdString(path("sheet.pdf"));
     printDialogs.answers.push_back(true);
-    form().Print1->trigger();
+    form().printItem->trigger();
     return pdfPage(printDialogs.pdfFile, 1, sheet().logicalDpiX());
   }
 
   const QLabel* captionAt(int left, int top) {
-    for (const QLabel* label : sheet().Labels)
+    for (const QLabel* label : sheet().captions)
       if (label->x() == left && label->y() == top) return label;
     return nullptr;
   }
@@ -78,16 +78,16 @@ TEST_F(DataSheetTest, IsAnUnscaledWhitePageWithATextForEveryColumn) {
   EXPECT_EQ(sheet().size(), QSize(800, 469));
   EXPECT_EQ(sheet().windowTitle(), "Kavintor data");
   EXPECT_FALSE(sheet().isVisible());
-  EXPECT_EQ(sheet().Label40->text(), "Kavintor Data");
-  EXPECT_EQ(sheet().Label40->geometry(), QRect(342, 18, 116, 20));
-  ASSERT_EQ(sheet().DBTexts.size(), 38u);
-  ASSERT_EQ(sheet().Labels.size(), 38u);
-  for (const auto& field : form().Varkelin.fields())
+  EXPECT_EQ(sheet().title->text(), "Kavintor Data");
+  EXPECT_EQ(sheet().title->geometry(), QRect(342, 18, 116, 20));
+  ASSERT_EQ(sheet().valueTexts.size(), 38u);
+  ASSERT_EQ(sheet().captions.size(), 38u);
+  for (const auto& field : form().siteTable().dataSet.fields())
     EXPECT_NE(sheet().textOf(field->fieldName()), nullptr) << field->fieldName();
   // Each caption is as wide as its text and ends before its value begins.
-  for (size_t i = 0; i < sheet().Labels.size(); ++i)
-    EXPECT_LE(sheet().Labels[i]->geometry().right(), sheet().DBTexts[i]->x() + 2)
-        << sheet().Labels[i]->text().toStdString();
+  for (size_t i = 0; i < sheet().captions.size(); ++i)
+    EXPECT_LE(sheet().captions[i]->geometry().right(), sheet().valueTexts[i]->x() + 2)
+        << sheet().captions[i]->text().toStdString();
 }
 
 // 800 by 469 pixels at the screen's 96 to a printer's 600 dpi: 5000 by 2931 dots, the sheet's
@@ -139,12 +139,12 @@ TEST_F(DataSheetTest, ValuesAreAlignedAsTheirColumnsAreInTheGrid) {
   const QImage page = printSheet();
   ASSERT_FALSE(page.isNull());
   int rightAligned = 0;
-  for (const platform::DBText* value : sheet().DBTexts) {
+  for (const platform::DBText* value : sheet().valueTexts) {
     if (value->text().isEmpty()) continue;
     const QRect box = value->geometry();
     const bool fits = value->fontMetrics().horizontalAdvance(value->text()) <= box.width();
     const bool right =
-        form().Varkelin.fieldByName(value->dataField()).alignment() == platform::Alignment::Right;
+        form().siteTable().dataSet.fieldByName(value->dataField()).alignment() == platform::Alignment::Right;
     const QRect leftEnd(box.left(), box.top(), 3, box.height());
     const QRect rightEnd(box.right() - 3, box.top(), 4, box.height());
     if (right && fits) {
@@ -163,7 +163,7 @@ TEST_F(DataSheetTest, ValuesAreAlignedAsTheirColumnsAreInTheGrid) {
 TEST_F(DataSheetTest, CancelledDialogPrintsNothing) {
   printDialogs.pdfFile = QString::fromStdString(path("never.pdf"));
   printDialogs.answers.push_back(false);
-  form().Print1->trigger();
+  form().printItem->trigger();
   ASSERT_EQ(printDialogs.parents.size(), 1u);
   EXPECT_FALSE(QFile::exists(printDialogs.pdfFile));
   EXPECT_TRUE(shownTexts().empty());
@@ -174,7 +174,7 @@ TEST_F(DataSheetTest, WithNoTableOpenTheLabelsPrintWithEveryValueEmpty) {
   ASSERT_FALSE(page.isNull());
   EXPECT_TRUE(hasInk(page, {24, 66, 60, 16}));
   EXPECT_TRUE(hasInk(page, {24, 418, 30, 16}));
-  for (const platform::DBText* value : sheet().DBTexts) {
+  for (const platform::DBText* value : sheet().valueTexts) {
     EXPECT_TRUE(value->text().isEmpty());
     EXPECT_FALSE(hasInk(page, value->geometry())) << value->dataField();
   }
@@ -193,12 +193,12 @@ TEST_F(DataSheetTest, ALongAddressIsCutOffAtTheRightEdgeOfItsText) {
 // The calculation puts its display formats on the angles; the sheet shows them that way.
 TEST_F(DataSheetTest, AfterACalculationTheAnglesShowInTheirDisplayFormats) {
   form().openTable(siteTable("sites.db", {kSydney}));
-  form().Button1Click();
+  form().calculateSunPosition();
   const QRegularExpression twoDecimalsAtMost(QStringLiteral("^-?\\d+(\\.\\d{1,2})?$"));
   for (const char* column : {"Azimuth angle", "Elevation angle"}) {
     const QString text = sheet().textOf(column)->text();
     EXPECT_TRUE(twoDecimalsAtMost.match(text).hasMatch()) << column << ": " << text.toStdString();
-    EXPECT_EQ(text.toStdString(), form().Varkelin.fieldByName(column).displayText());
+    EXPECT_EQ(text.toStdString(), form().siteTable().dataSet.fieldByName(column).displayText());
   }
   const QImage page = printSheet();
   EXPECT_TRUE(hasInk(page, sheet().textOf("Azimuth angle")->geometry()));

@@ -26,16 +26,16 @@ TEST_F(FileCommandsTest, OpenUsesTheDataFileFilterRefusesReadOnlyFilesAndRemembe
   EXPECT_TRUE(dialogs.openOptions[0].refuseReadOnly);
   EXPECT_EQ(dialogs.openOptions[0].initialFile, "");
   EXPECT_EQ(dialogs.openOptions[1].initialFile, file);
-  EXPECT_EQ(form().Varkelin.tableName(), file);
-  EXPECT_EQ(form().Varkelin.databaseName(), "DATA");
+  EXPECT_EQ(form().siteTable().dataSet.tableName(), file);
+  EXPECT_EQ(form().siteTable().dataSet.databaseName(), "DATA");
 }
 
 TEST_F(FileCommandsTest, ACancelledOpenChangesNothing) {
   const std::string file = siteTable("sites.db", {kSydney});
   chooseOpen(file);
-  form().Open1->trigger();  // nothing queued: cancelled
-  EXPECT_EQ(form().Varkelin.tableName(), file);
-  EXPECT_EQ(form().Varkelin.state(), DataSetState::Browse);
+  form().openItem->trigger();  // nothing queued: cancelled
+  EXPECT_EQ(form().siteTable().dataSet.tableName(), file);
+  EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Browse);
   EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -69,8 +69,8 @@ TEST_F(FileCommandsTest, AFileThatCannotBeOpenedShowsItsInputOutputErrorAndKeeps
     messages.shown.clear();
     chooseOpen(c.file);
     EXPECT_EQ(shownTexts(), std::vector<std::string>{c.message});
-    EXPECT_EQ(form().Varkelin.tableName(), current);
-    EXPECT_EQ(form().Varkelin.state(), DataSetState::Browse);
+    EXPECT_EQ(form().siteTable().dataSet.tableName(), current);
+    EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Browse);
     EXPECT_EQ(cell(0, "Address"), kSydney.address.c_str());
   }
   ::close(holder);
@@ -81,8 +81,8 @@ TEST_F(FileCommandsTest, AFileThatIsNotASiteTableLeavesTheTableClosed) {
   std::ofstream(path("notes.db")) << "not a table";
   chooseOpen(path("notes.db"));
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(form().Varkelin.state(), DataSetState::Inactive);
-  EXPECT_EQ(form().DBGrid1->gridModel().rowCount(), 0);
+  EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Inactive);
+  EXPECT_EQ(form().grid->gridModel().rowCount(), 0);
 }
 
 TEST_F(FileCommandsTest, SwitchingFilesWritesAPendingEditFirst) {
@@ -92,10 +92,10 @@ TEST_F(FileCommandsTest, SwitchingFilesWritesAPendingEditFirst) {
   form().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
   typeIntoCell(1, "Address", "Flamsteed House");
-  ASSERT_EQ(form().Varkelin.state(), DataSetState::Edit);
+  ASSERT_EQ(form().siteTable().dataSet.state(), DataSetState::Edit);
   chooseOpen(second);
   EXPECT_TRUE(messages.shown.empty());
-  EXPECT_EQ(form().Varkelin.tableName(), second);
+  EXPECT_EQ(form().siteTable().dataSet.tableName(), second);
   EXPECT_EQ(cell(0, "Address"), kGreenwich.address.c_str());
   EXPECT_EQ(storedAddresses(first), (std::vector<std::string>{kSydney.address, "Flamsteed House"}));
 }
@@ -108,63 +108,63 @@ TEST_F(FileCommandsTest, AnEditThatCannotBePostedKeepsThePreviousFileOpenAndTheE
   typeIntoCell(0, "Date", "");
   chooseOpen(siteTable("second.db", {kGreenwich}));
   EXPECT_EQ(shownTexts(), std::vector<std::string>{"Field 'Date' must have a value."});
-  EXPECT_EQ(form().Varkelin.tableName(), first);
-  EXPECT_EQ(form().Varkelin.state(), DataSetState::Edit);
+  EXPECT_EQ(form().siteTable().dataSet.tableName(), first);
+  EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Edit);
 }
 
 TEST_F(FileCommandsTest, SaveWritesThePendingRecordAndDoesNothingOtherwise) {
-  form().Save1->trigger();  // closed
+  form().saveItem->trigger();  // closed
   const std::string file = siteTable("sites.db", {kSydney});
   chooseOpen(file);
-  form().Save1->trigger();  // browse
+  form().saveItem->trigger();  // browse
   EXPECT_TRUE(messages.shown.empty());
-  form().Varkelin.edit();
-  form().VarkelinAddress.setText("Farm Cove");
-  form().Save1->trigger();
-  EXPECT_EQ(form().Varkelin.state(), DataSetState::Browse);
+  form().siteTable().dataSet.edit();
+  form().siteTable().dataSet.fieldByName("Address").setText("Farm Cove");
+  form().saveItem->trigger();
+  EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Browse);
   EXPECT_EQ(storedAddresses(file), std::vector<std::string>{"Farm Cove"});
 }
 
 TEST_F(FileCommandsTest, NewCreatesAnEmptySiteTableAndOpensIt) {
   const std::string first = siteTable("first.db", {kSydney});
   chooseOpen(first);
-  form().Varkelin.edit();
-  form().VarkelinAddress.setText("Farm Cove");
+  form().siteTable().dataSet.edit();
+  form().siteTable().dataSet.fieldByName("Address").setText("Farm Cove");
   dialogs.saveAnswers.push_back(path("fresh.db"));
-  form().New1->trigger();
+  form().newItem->trigger();
   ASSERT_TRUE(messages.shown.empty()) << messages.shown.at(0).text;
   ASSERT_EQ(dialogs.saveOptions.size(), 1u);
   EXPECT_EQ(dialogs.saveOptions[0].filterPattern, "*.db");
   EXPECT_EQ(dialogs.saveOptions[0].defaultSuffix, "db");
-  EXPECT_EQ(form().Varkelin.tableName(), path("fresh.db"));
-  EXPECT_TRUE(form().Varkelin.isEmpty());
-  EXPECT_EQ(form().DBGrid1->gridModel().rowCount(), 1);  // one blank row to type into
+  EXPECT_EQ(form().siteTable().dataSet.tableName(), path("fresh.db"));
+  EXPECT_TRUE(form().siteTable().dataSet.isEmpty());
+  EXPECT_EQ(form().grid->gridModel().rowCount(), 1);  // one blank row to type into
   EXPECT_EQ(storedAddresses(first), std::vector<std::string>{"Farm Cove"});
 
   // Typing into the blank row of the new table starts its first record.
   form().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
   typeIntoCell(0, "Address", "Kirribilli");
-  EXPECT_EQ(form().Varkelin.state(), DataSetState::Insert);
+  EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Insert);
 }
 
 TEST_F(FileCommandsTest, NewNeverOverwritesAnExistingFile) {
   const std::string first = siteTable("first.db", {kSydney});
   chooseOpen(first);
   dialogs.saveAnswers.push_back(first);
-  form().New1->trigger();
+  form().newItem->trigger();
   EXPECT_TRUE(dialogs.saveOptions.at(0).newFileOnly);  // the dialog does not offer to replace it
   EXPECT_EQ(shownTexts(), std::vector<std::string>{"Cannot create " + first + ": the file already exists."});
-  EXPECT_EQ(form().Varkelin.tableName(), first);
-  EXPECT_EQ(form().Varkelin.state(), DataSetState::Browse);
+  EXPECT_EQ(form().siteTable().dataSet.tableName(), first);
+  EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Browse);
   EXPECT_EQ(storedAddresses(first), std::vector<std::string>{kSydney.address});
 }
 
 TEST_F(FileCommandsTest, TheTableNamedOnTheCommandLineOpensAtStart) {
   const std::string file = siteTable("sites.db", {kSydney});
   openTableArgument(form(), {"kavintor", QString::fromStdString(file)});
-  EXPECT_EQ(form().Varkelin.state(), DataSetState::Browse);
-  EXPECT_EQ(form().Varkelin.tableName(), file);
+  EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Browse);
+  EXPECT_EQ(form().siteTable().dataSet.tableName(), file);
   openTableArgument(form(), {"kavintor", QString::fromStdString(path("missing.db"))});
   EXPECT_EQ(shownTexts(), std::vector<std::string>{"File not found."});
 }
@@ -209,10 +209,10 @@ TEST_F(FileCommandsTest, AStartOnAFileThatCannotBeReadShowsWhyAndLeavesTheTableC
     form().show();
     openTableArgument(form(), {"kavintor", QString::fromStdString(c.file())});
     EXPECT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(form().Varkelin.state(), DataSetState::Inactive);
-    EXPECT_EQ(form().DBGrid1->gridModel().rowCount(), 0);
+    EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Inactive);
+    EXPECT_EQ(form().grid->gridModel().rowCount(), 0);
     EXPECT_EQ(form().windowTitle(), "Kavintor");
-    EXPECT_FALSE(form().DBNavigator1->button(platform::NavigateButton::Next)->isEnabled());
+    EXPECT_FALSE(form().navigator->button(platform::NavigateButton::Next)->isEnabled());
   }
 }
 

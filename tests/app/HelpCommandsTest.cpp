@@ -51,30 +51,30 @@ struct Row {
 
 // The commands as the main window offers them, in menu order.
 const Row kRows[] = {
-    {"Overview1", "&Overview", "Overview1Click", help::Overview1Click, 100, HelpMenu::Help},
-    {"Tutorial1", "Tutorial &1", "Tutorial1Click", help::Tutorial1Click, 116, HelpMenu::Help},
-    {"Tutorial21", "Tutorial &2", "Tutorial2Click", help::Tutorial2Click, 117, HelpMenu::Help},
-    {"Address1", "Address", "Address1Click", help::Address1Click, 101, HelpMenu::Popup},
-    {"Latitude1", "Latitude", "Latitude1Click", help::Latitude1Click, 102, HelpMenu::Popup},
-    {"NorS1", "N or S", "NorS1Click", help::NorS1Click, 103, HelpMenu::Popup},
-    {"Longitude1", "Longitude", "Longitude1Click", help::Longitude1Click, 104, HelpMenu::Popup},
-    {"EorW1", "E or W", "EorW1Click", help::EorW1Click, 105, HelpMenu::Popup},
-    {"ReferenceLong1", "Reference Long", "ReferenceLong1Click", help::ReferenceLong1Click, 106,
+    {"Overview1", "&Overview", "Overview1Click", help::overview, 100, HelpMenu::Help},
+    {"Tutorial1", "Tutorial &1", "Tutorial1Click", help::tutorial1, 116, HelpMenu::Help},
+    {"Tutorial21", "Tutorial &2", "Tutorial2Click", help::tutorial2, 117, HelpMenu::Help},
+    {"Address1", "Address", "Address1Click", help::address, 101, HelpMenu::Popup},
+    {"Latitude1", "Latitude", "Latitude1Click", help::latitude, 102, HelpMenu::Popup},
+    {"NorS1", "N or S", "NorS1Click", help::northOrSouth, 103, HelpMenu::Popup},
+    {"Longitude1", "Longitude", "Longitude1Click", help::longitude, 104, HelpMenu::Popup},
+    {"EorW1", "E or W", "EorW1Click", help::eastOrWest, 105, HelpMenu::Popup},
+    {"ReferenceLong1", "Reference Long", "ReferenceLong1Click", help::referenceLongitude, 106,
      HelpMenu::Popup},
-    {"Date1", "Date", "Date1Click", help::Date1Click, 107, HelpMenu::Popup},
-    {"Time1", "Time", "Time1Click", help::Time1Click, 108, HelpMenu::Popup},
-    {"Daylightsaving1", "Daylight saving?", "Daylightsaving1Click", help::Daylightsaving1Click,
+    {"Date1", "Date", "Date1Click", help::date, 107, HelpMenu::Popup},
+    {"Time1", "Time", "Time1Click", help::time, 108, HelpMenu::Popup},
+    {"Daylightsaving1", "Daylight saving?", "Daylightsaving1Click", help::daylightSaving,
      109, HelpMenu::Popup},
-    {"Azimuthangle1", "Azimuth angle", "Azimuthangle1Click", help::Azimuthangle1Click, 110,
+    {"Azimuthangle1", "Azimuth angle", "Azimuthangle1Click", help::azimuthAngle, 110,
      HelpMenu::Popup},
-    {"Elevationangle1", "Elevation angle", "Elevationangle1Click", help::Elevationangle1Click, 111,
+    {"Elevationangle1", "Elevation angle", "Elevationangle1Click", help::elevationAngle, 111,
      HelpMenu::Popup},
-    {"Wallbearing1", "Wall bearing", "Wallbearing1Click", help::Wallbearing1Click, 112,
+    {"Wallbearing1", "Wall bearing", "Wallbearing1Click", help::wallBearing, 112,
      HelpMenu::Popup},
-    {"MagVariation1", "Mag. Variation", "MagVariation1Click", help::MagVariation1Click, 113,
+    {"MagVariation1", "Mag. Variation", "MagVariation1Click", help::magneticVariation, 113,
      HelpMenu::Popup},
-    {"EorWVar1", "E or W Var.", "EorWVar1Click", help::EorWVar1Click, 114, HelpMenu::Popup},
-    {"XnYnZn1", "Xn, Yn, Zn", "XnYnZn1Click", help::XnYnZn1Click, 115, HelpMenu::Popup},
+    {"EorWVar1", "E or W Var.", "EorWVar1Click", help::eastOrWestVariation, 114, HelpMenu::Popup},
+    {"XnYnZn1", "Xn, Yn, Zn", "XnYnZn1Click", help::obstructionPoints, 115, HelpMenu::Popup},
 };
 
 class HelpCommandRow : public HelpCommandsTest, public testing::WithParamInterface<Row> {};
@@ -122,9 +122,9 @@ TEST_F(HelpCommandsTest, TableHoldsTheEighteenItemsInMenuOrder) {
 TEST_F(HelpCommandsTest, HelpFileStaysTheBareNameAfterTheFirstCommand) {
   initialiseApplicationHelp("/opt/kavintor/share/kavintor/Kavintor.hlp");
   EXPECT_EQ(platform::applicationHelpFile(), "/opt/kavintor/share/kavintor/Kavintor.hlp");
-  help::Tutorial2Click();
+  help::tutorial2();
   EXPECT_EQ(platform::applicationHelpFile(), "Kavintor.hlp");
-  help::XnYnZn1Click();
+  help::obstructionPoints();
   EXPECT_EQ(platform::applicationHelpFile(), "Kavintor.hlp");
   ASSERT_EQ(help_.requests.size(), 2u);
   EXPECT_EQ(help_.requests[0], std::make_pair(QString("Kavintor.hlp"), 117));

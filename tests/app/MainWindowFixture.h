@@ -15,6 +15,7 @@
 #include <string>
 
 #include "RecordingMessages.h"
+#include "app/ProgramWindows.h"
 #include "app/Startup.h"
 #include "platform/ui/Dialogs.h"
 #include "records/SiteTable.h"
@@ -85,9 +86,9 @@ class MainWindowTest : public ::testing::Test {
   }
   ~MainWindowTest() override {
     // A test may leave an edit that cannot be posted; the windows then go without it.
-    if (form().Varkelin.active()) {
+    if (form().siteTable().dataSet.active()) {
       try {
-        form().Varkelin.cancel();
+        form().siteTable().dataSet.cancel();
       } catch (...) {
       }
     }
@@ -95,7 +96,7 @@ class MainWindowTest : public ::testing::Test {
     std::filesystem::remove_all(folder);
   }
 
-  TForm1& form() { return windows->form1(); }
+  MainWindow& form() { return windows->mainWindow(); }
   std::string path(const std::string& name) const { return (folder / name).string(); }
 
   // A site table file holding `sites`, written through a table of its own.
@@ -104,19 +105,19 @@ class MainWindowTest : public ::testing::Test {
     records::SiteTable table;
     table.openFile(path(name));
     for (const Site& s : sites) {
-      table.Varkelin.append();
-      table.VarkelinAddress.setText(s.address);
-      table.VarkelinLatitude.setFloat(s.latitude);
-      table.VarkelinNorS.setText(s.ns);
-      table.VarkelinLongitude.setFloat(s.longitude);
-      table.VarkelinEorW.setText(s.ew);
-      table.VarkelinReferenceLong.setFloat(s.referenceLong);
-      table.VarkelinDate.setText(s.date);
-      table.VarkelinTime.setText(s.time);
-      table.VarkelinDaylightsaving.setBoolean(s.daylightSaving);
-      table.Varkelin.post();
+      table.dataSet.append();
+      table.dataSet.fieldByName("Address").setText(s.address);
+      table.dataSet.fieldByName("Latitude").setFloat(s.latitude);
+      table.dataSet.fieldByName("N or S").setText(s.ns);
+      table.dataSet.fieldByName("Longitude").setFloat(s.longitude);
+      table.dataSet.fieldByName("E or W").setText(s.ew);
+      table.dataSet.fieldByName("Reference Long.").setFloat(s.referenceLong);
+      table.dataSet.fieldByName("Date").setText(s.date);
+      table.dataSet.fieldByName("Time").setText(s.time);
+      table.dataSet.fieldByName("Daylight saving?").setBoolean(s.daylightSaving);
+      table.dataSet.post();
     }
-    table.Varkelin.close();
+    table.dataSet.close();
     return path(name);
   }
 
@@ -125,28 +126,28 @@ class MainWindowTest : public ::testing::Test {
     records::SiteTable table;
     table.openFile(file);
     std::vector<std::string> addresses;
-    for (table.Varkelin.first(); !table.Varkelin.eof(); table.Varkelin.next())
-      addresses.push_back(table.VarkelinAddress.asText());
+    for (table.dataSet.first(); !table.dataSet.eof(); table.dataSet.next())
+      addresses.push_back(table.dataSet.fieldByName("Address").asText());
     return addresses;
   }
 
   // File, Open through the menu with the dialog answering `file`.
   void chooseOpen(const std::string& file) {
     dialogs.openAnswers.push_back(file);
-    form().Open1->trigger();
+    form().openItem->trigger();
   }
 
   // The grid's text of a cell, by row and column name.
   QString cell(int row, std::string_view column) {
-    auto& model = form().DBGrid1->gridModel();
-    return model.data(model.index(row, form().Varkelin.fieldByName(column).index())).toString();
+    auto& model = form().grid->gridModel();
+    return model.data(model.index(row, form().siteTable().dataSet.fieldByName(column).index())).toString();
   }
 
   // Types `text` into a cell of the grid as a person would: click the cell, type (or paste a
   // long text), press Enter.
   void typeIntoCell(int row, std::string_view column, const QString& text) {
-    platform::DBGrid& grid = *form().DBGrid1;
-    const QModelIndex index = grid.gridModel().index(row, form().Varkelin.fieldByName(column).index());
+    platform::DBGrid& grid = *form().grid;
+    const QModelIndex index = grid.gridModel().index(row, form().siteTable().dataSet.fieldByName(column).index());
     grid.scrollTo(index);
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
     grid.edit(index);
@@ -165,8 +166,8 @@ class MainWindowTest : public ::testing::Test {
   // Types `text` over a cell's value as a person would, without Enter or Tab: click the cell,
   // then type, the first key into the grid itself. The cell's editor keeps the text.
   void typeWithoutEnter(int row, std::string_view column, const QString& text) {
-    platform::DBGrid& grid = *form().DBGrid1;
-    const QModelIndex index = grid.gridModel().index(row, form().Varkelin.fieldByName(column).index());
+    platform::DBGrid& grid = *form().grid;
+    const QModelIndex index = grid.gridModel().index(row, form().siteTable().dataSet.fieldByName(column).index());
     grid.scrollTo(index);
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
     QTest::keyClicks(&grid, text.left(1));
@@ -184,8 +185,8 @@ class MainWindowTest : public ::testing::Test {
     site.set("Longitude", s.longitude);
     site.set("E or W", std::string(s.ew));
     site.set("Reference Long.", s.referenceLong);
-    site.set("Date", form().VarkelinDate.asDateTime());
-    site.set("Time", form().VarkelinTime.asDateTime());
+    site.set("Date", form().siteTable().dataSet.fieldByName("Date").asDateTime());
+    site.set("Time", form().siteTable().dataSet.fieldByName("Time").asDateTime());
     site.set("Daylight saving?", s.daylightSaving);
     return site;
   }

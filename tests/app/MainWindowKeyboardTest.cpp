@@ -5,7 +5,6 @@
 #include <QMenuBar>
 
 #include "MainWindowFixture.h"
-#include "app/WindowRefs.h"
 
 namespace kavintor::app::testing {
 namespace {
@@ -33,77 +32,77 @@ class MainWindowKeyboardTest : public MainWindowTest {
   }
 
   void clickCell(int row, int column) {
-    platform::DBGrid& grid = *form().DBGrid1;
+    platform::DBGrid& grid = *form().grid;
     const QModelIndex index = grid.gridModel().index(row, column);
     grid.scrollTo(index);
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
   }
 
-  int lastColumn() { return form().DBGrid1->gridModel().columnCount() - 1; }
+  int lastColumn() { return form().grid->gridModel().columnCount() - 1; }
 };
 
 TEST_F(MainWindowKeyboardTest, TheNavigatorFollowsEveryMoveOfTheGridWrapAroundIncluded) {
   openShown({kSydney, kGreenwich, kSydney});
-  platform::DBGrid& grid = *form().DBGrid1;
+  platform::DBGrid& grid = *form().grid;
   const MoveButtons atFirst{false, false, true, true}, inMiddle{true, true, true, true},
       atLast{true, true, false, false};
   clickCell(1, 0);
-  EXPECT_EQ(moveButtons(*form().DBNavigator1), inMiddle);
+  EXPECT_EQ(moveButtons(*form().navigator), inMiddle);
   clickCell(2, lastColumn());
-  EXPECT_EQ(moveButtons(*form().DBNavigator1), atLast);
+  EXPECT_EQ(moveButtons(*form().navigator), atLast);
   QTest::keyClick(&grid, Qt::Key_Tab);  // wraps to the first record
-  EXPECT_EQ(form().Varkelin.recNo(), 1);
+  EXPECT_EQ(form().siteTable().dataSet.recNo(), 1);
   EXPECT_EQ(grid.currentIndex().column(), 0);
-  EXPECT_EQ(moveButtons(*form().DBNavigator1), atFirst);
+  EXPECT_EQ(moveButtons(*form().navigator), atFirst);
   QTest::keyClick(&grid, Qt::Key_Backtab);  // and back round to the last
-  EXPECT_EQ(form().Varkelin.recNo(), 3);
-  EXPECT_EQ(moveButtons(*form().DBNavigator1), atLast);
+  EXPECT_EQ(form().siteTable().dataSet.recNo(), 3);
+  EXPECT_EQ(moveButtons(*form().navigator), atLast);
   clickCell(0, lastColumn());
   QTest::keyClick(&grid, Qt::Key_Tab);  // to the next record
-  EXPECT_EQ(form().Varkelin.recNo(), 2);
-  EXPECT_EQ(moveButtons(*form().DBNavigator1), inMiddle);
-  form().DBNavigator1->button(NavigateButton::First)->click();
-  form().DBNavigator1->button(NavigateButton::Next)->click();
-  EXPECT_EQ(moveButtons(*form().DBNavigator1), inMiddle);
+  EXPECT_EQ(form().siteTable().dataSet.recNo(), 2);
+  EXPECT_EQ(moveButtons(*form().navigator), inMiddle);
+  form().navigator->button(NavigateButton::First)->click();
+  form().navigator->button(NavigateButton::Next)->click();
+  EXPECT_EQ(moveButtons(*form().navigator), inMiddle);
 }
 
 TEST_F(MainWindowKeyboardTest, TheGridKeepsItsColumnAfterANavigatorMoveAndAPost) {
   openShown({kSydney, kGreenwich});
-  platform::DBGrid& grid = *form().DBGrid1;
-  const int latitude = form().VarkelinLatitude.index();
+  platform::DBGrid& grid = *form().grid;
+  const int latitude = form().siteTable().dataSet.fieldByName("Latitude").index();
   clickCell(0, latitude);
-  form().DBNavigator1->button(NavigateButton::Next)->click();
+  form().navigator->button(NavigateButton::Next)->click();
   EXPECT_EQ(grid.currentIndex().row(), 1);
   EXPECT_EQ(grid.currentIndex().column(), latitude);
   typeIntoCell(1, "Latitude", "50");
-  form().DBNavigator1->button(NavigateButton::Post)->click();
-  ASSERT_EQ(form().Varkelin.state(), DataSetState::Browse);
+  form().navigator->button(NavigateButton::Post)->click();
+  ASSERT_EQ(form().siteTable().dataSet.state(), DataSetState::Browse);
   EXPECT_EQ(grid.currentIndex().row(), 1);
   EXPECT_EQ(grid.currentIndex().column(), latitude);
 }
 
 TEST_F(MainWindowKeyboardTest, TabMovesBetweenCellsAndCtrlTabLeavesTheGrid) {
   openShown({kSydney, kGreenwich});
-  platform::DBGrid& grid = *form().DBGrid1;
+  platform::DBGrid& grid = *form().grid;
   clickCell(0, 0);
   QTest::keyClick(&grid, Qt::Key_Tab);
   EXPECT_EQ(grid.currentIndex().column(), 1);
   EXPECT_TRUE(grid.hasFocus());
   QTest::keyClick(&grid, Qt::Key_Tab, Qt::ControlModifier);
-  EXPECT_EQ(QApplication::focusWidget(), form().DBNavigator1);
+  EXPECT_EQ(QApplication::focusWidget(), form().navigator);
   grid.setFocus();
   QTest::keyClick(&grid, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(QApplication::focusWidget(), form().Button2);
+  EXPECT_EQ(QApplication::focusWidget(), form().shadowButton);
   grid.setFocus();
   QTest::keyClick(&grid, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(QApplication::focusWidget(), form().Button2);
+  EXPECT_EQ(QApplication::focusWidget(), form().shadowButton);
 
   // From a cell being typed in: the text goes into the record as leaving a cell does.
   typeWithoutEnter(0, "Address", "Circular Quay");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-  EXPECT_EQ(QApplication::focusWidget(), form().DBNavigator1);
-  EXPECT_EQ(form().VarkelinAddress.asText(), "Circular Quay");
-  EXPECT_EQ(form().Varkelin.state(), DataSetState::Edit);
+  EXPECT_EQ(QApplication::focusWidget(), form().navigator);
+  EXPECT_EQ(form().siteTable().dataSet.fieldByName("Address").asText(), "Circular Quay");
+  EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Edit);
 }
 
 // The mnemonic letter of a caption ("E&xit": x), lower case.
@@ -113,14 +112,14 @@ QChar accessKey(const QString& caption) {
 }
 
 TEST_F(MainWindowKeyboardTest, CommandButtonsHaveAccessKeysAndTheSiteMenuOffersTheirCommands) {
-  TForm1& f = form();
+  MainWindow& f = form();
   QStringList bar;
   for (const QAction* a : f.menuBar()->actions()) bar << a->text();
   EXPECT_EQ(bar, QStringList({"&File", "&Site", "&Options", "&Help"}));
 
   QString keys;  // every access key of the menu bar and the buttons, once each
   for (const QString& caption : bar) keys += accessKey(caption);
-  for (QPushButton* b : {f.Button1, f.Button4, f.Button2, f.BitBtn1}) {
+  for (QPushButton* b : {f.calculateButton, f.plotButton, f.shadowButton, f.exitButton}) {
     const QChar key = accessKey(b->text());
     ASSERT_FALSE(key.isNull()) << b->text().toStdString();
     EXPECT_FALSE(keys.contains(key)) << b->text().toStdString();
@@ -131,14 +130,14 @@ TEST_F(MainWindowKeyboardTest, CommandButtonsHaveAccessKeysAndTheSiteMenuOffersT
     QAction* item;
     QPushButton* button;
     QKeySequence shortcut;
-  } items[] = {{f.Calculate1, f.Button1, QKeySequence(Qt::Key_F5)},
-               {f.Plot1, f.Button4, QKeySequence(Qt::Key_F6)},
-               {f.Shadow1, f.Button2, QKeySequence(Qt::Key_F7)}};
+  } items[] = {{f.calculateItem, f.calculateButton, QKeySequence(Qt::Key_F5)},
+               {f.plotItem, f.plotButton, QKeySequence(Qt::Key_F6)},
+               {f.shadowItem, f.shadowButton, QKeySequence(Qt::Key_F7)}};
   // The three commands, then the Sun Hours window.
-  ASSERT_EQ(f.Site1->actions().size(), 4);
-  EXPECT_EQ(f.Site1->actions()[3]->text(), QStringLiteral("Sun &Hours"));
+  ASSERT_EQ(f.siteMenu->actions().size(), 4);
+  EXPECT_EQ(f.siteMenu->actions()[3]->text(), QStringLiteral("Sun &Hours"));
   for (size_t i = 0; i < std::size(items); ++i) {
-    EXPECT_EQ(f.Site1->actions()[static_cast<int>(i)], items[i].item);
+    EXPECT_EQ(f.siteMenu->actions()[static_cast<int>(i)], items[i].item);
     EXPECT_EQ(items[i].item->text(), items[i].button->text());
     EXPECT_EQ(items[i].item->shortcut(), items[i].shortcut);
   }
@@ -159,17 +158,17 @@ TEST_F(MainWindowKeyboardTest, CommandButtonsHaveAccessKeysAndTheSiteMenuOffersT
 
 TEST_F(MainWindowKeyboardTest, ShiftF10OpensThePopUpHelpMenu) {
   openShown({kSydney});
-  form().DBGrid1->setFocus();
-  QTest::keyClick(form().DBGrid1, Qt::Key_F10, Qt::ShiftModifier);
-  EXPECT_TRUE(form().PopupMenu1->isVisible());
-  form().PopupMenu1->hide();
+  form().grid->setFocus();
+  QTest::keyClick(form().grid, Qt::Key_F10, Qt::ShiftModifier);
+  EXPECT_TRUE(form().helpPopup->isVisible());
+  form().helpPopup->hide();
 }
 
 TEST_F(MainWindowKeyboardTest, TheGridGrowsWithTheWindowAndTheButtonsKeepTheirPlacesBelowIt) {
-  TForm1& f = form();
+  MainWindow& f = form();
   const QSize start = f.size();
-  QWidget* controls[] = {f.DBGrid1, f.Button1,      f.Button4, f.Button2,
-                         f.BitBtn1, f.DBNavigator1, f.Label1};
+  QWidget* controls[] = {f.grid, f.calculateButton,      f.plotButton, f.shadowButton,
+                         f.exitButton, f.navigator, f.hintLabel};
   std::vector<QRect> before;
   for (QWidget* c : controls) before.push_back(c->geometry());
   f.show();
@@ -180,12 +179,12 @@ TEST_F(MainWindowKeyboardTest, TheGridGrowsWithTheWindowAndTheButtonsKeepTheirPl
 
   f.resize(start + QSize(200, 120));
   QCoreApplication::processEvents();
-  EXPECT_EQ(f.DBGrid1->geometry(), before[0].adjusted(0, 0, 200, 120));
+  EXPECT_EQ(f.grid->geometry(), before[0].adjusted(0, 0, 200, 120));
   for (size_t i = 1; i <= 3; ++i)
     EXPECT_EQ(controls[i]->geometry(), before[i].translated(100, 120)) << i;
-  EXPECT_EQ(f.BitBtn1->geometry(), before[4].translated(200, 120));
-  EXPECT_EQ(f.DBNavigator1->geometry(), before[5]);
-  EXPECT_EQ(f.Label1->geometry(), before[6]);
+  EXPECT_EQ(f.exitButton->geometry(), before[4].translated(200, 120));
+  EXPECT_EQ(f.navigator->geometry(), before[5]);
+  EXPECT_EQ(f.hintLabel->geometry(), before[6]);
 
   f.resize(start);
   QCoreApplication::processEvents();
@@ -194,15 +193,15 @@ TEST_F(MainWindowKeyboardTest, TheGridGrowsWithTheWindowAndTheButtonsKeepTheirPl
 }
 
 TEST_F(MainWindowKeyboardTest, TheDrawingsOfAClosedTableSayItIsClosedAndShowNothing) {
-  for (QPushButton* button : {form().Button4, form().Button2}) {
+  for (QPushButton* button : {form().plotButton, form().shadowButton}) {
     messages.shown.clear();
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(shownTexts(),
               std::vector<std::string>{"Cannot perform this operation on a closed dataset."})
         << button->text().toStdString();
   }
-  EXPECT_FALSE(Form2->isVisible());
-  EXPECT_FALSE(Form4->isVisible());
+  EXPECT_FALSE(windows->chartWindow().isVisible());
+  EXPECT_FALSE(windows->planWindow().isVisible());
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 #include "MainWindowFixture.h"
 #include "StoredNumbers.h"
-#include "app/WindowRefs.h"
 #include "platform/data/DisplayFormat.h"
 #include "platform/ui/FormScaling.h"
 #include "solar/PlainSiteRecord.h"
@@ -28,18 +27,18 @@ QStringList captionsOf(const QMenu& menu) {
 }
 
 TEST_F(MainWindowTest, HasEveryControlWithItsCaptionAndTheDesignedLayoutScaledToTheScreen) {
-  TForm1& f = form();
+  MainWindow& f = form();
   EXPECT_EQ(f.windowTitle(), "Kavintor");
-  EXPECT_EQ(f.Label1->text(), "For help with individual items below click right mouse button");
-  EXPECT_EQ(f.Button1->text(), "&Calculate Azimuth and Elevation angles");
-  EXPECT_EQ(f.Button4->text(), "&Plot Sun's path and obstruction");
-  EXPECT_EQ(f.Button2->text(), "&Draw shadow diagram");
-  EXPECT_EQ(f.BitBtn1->text(), "E&xit");
-  EXPECT_FALSE(f.BitBtn1->icon().isNull());
+  EXPECT_EQ(f.hintLabel->text(), "For help with individual items below click right mouse button");
+  EXPECT_EQ(f.calculateButton->text(), "&Calculate Azimuth and Elevation angles");
+  EXPECT_EQ(f.plotButton->text(), "&Plot Sun's path and obstruction");
+  EXPECT_EQ(f.shadowButton->text(), "&Draw shadow diagram");
+  EXPECT_EQ(f.exitButton->text(), "E&xit");
+  EXPECT_FALSE(f.exitButton->icon().isNull());
 
   // One scale for the whole layout (the window font's size on this screen, grown so that the
   // captions fit), within a pixel of rounding.
-  const double k = f.Button1->width() / 273.0;
+  const double k = f.calculateButton->width() / 273.0;
   EXPECT_GE(k, platform::formScaleFactor(f) - 0.01);
   const auto near = [k](QRect actual, QRect design) {
     const auto close = [k](int a, int d) { return std::abs(a - d * k) <= 2.0; };
@@ -50,14 +49,14 @@ TEST_F(MainWindowTest, HasEveryControlWithItsCaptionAndTheDesignedLayoutScaledTo
     QWidget* control;
     QRect design;
   } layout[] = {
-      {f.Label1, {104, 32, 349, 16}},  {f.DBGrid1, {8, 48, 529, 153}},  {f.DBNavigator1, {144, 0, 240, 25}},
-      {f.Button1, {136, 208, 273, 25}}, {f.Button4, {136, 248, 273, 25}}, {f.BitBtn1, {456, 248, 75, 25}},
-      {f.Button2, {136, 288, 273, 25}},
+      {f.hintLabel, {104, 32, 349, 16}},  {f.grid, {8, 48, 529, 153}},  {f.navigator, {144, 0, 240, 25}},
+      {f.calculateButton, {136, 208, 273, 25}}, {f.plotButton, {136, 248, 273, 25}}, {f.exitButton, {456, 248, 75, 25}},
+      {f.shadowButton, {136, 288, 273, 25}},
   };
   for (const auto& c : layout) EXPECT_TRUE(near(c.control->geometry(), c.design)) << c.control->metaObject()->className();
-  for (QPushButton* b : {f.Button1, f.Button4, f.Button2})
+  for (QPushButton* b : {f.calculateButton, f.plotButton, f.shadowButton})
     EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 8, b->width()) << b->text().toStdString();
-  EXPECT_LE(f.Label1->fontMetrics().horizontalAdvance(f.Label1->text()), f.Label1->width());
+  EXPECT_LE(f.hintLabel->fontMetrics().horizontalAdvance(f.hintLabel->text()), f.hintLabel->width());
 
   // Tab order: grid, navigator, calculate, plot, exit, shadow.
   const auto nextTabStop = [](const QWidget* w) {
@@ -65,57 +64,53 @@ TEST_F(MainWindowTest, HasEveryControlWithItsCaptionAndTheDesignedLayoutScaledTo
     while (next && (!(next->focusPolicy() & Qt::TabFocus) || w->isAncestorOf(next))) next = next->nextInFocusChain();
     return next;
   };
-  const QWidget* chain[] = {f.DBGrid1, f.DBNavigator1, f.Button1, f.Button4, f.BitBtn1, f.Button2};
+  const QWidget* chain[] = {f.grid, f.navigator, f.calculateButton, f.plotButton, f.exitButton, f.shadowButton};
   for (size_t i = 0; i + 1 < std::size(chain); ++i) EXPECT_EQ(nextTabStop(chain[i]), chain[i + 1]) << i;
 }
 
 TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndThePopUpItsDisabledHeading) {
-  TForm1& f = form();
+  MainWindow& f = form();
   QStringList bar;
   for (const QAction* a : f.menuBar()->actions()) bar << a->text();
   EXPECT_EQ(bar, QStringList({"&File", "&Site", "&Options", "&Help"}));
-  EXPECT_EQ(captionsOf(*f.File1), QStringList({"&New", "&Open", "&Save", "&Print", "Print Pre&view", "E&xit"}));
-  EXPECT_EQ(captionsOf(*f.Help1), QStringList({"&Overview", "Tutorial &1", "Tutorial &2", "About"}));
-  const QStringList popup = captionsOf(*f.PopupMenu1);
+  EXPECT_EQ(captionsOf(*f.fileMenu), QStringList({"&New", "&Open", "&Save", "&Print", "Print Pre&view", "E&xit"}));
+  EXPECT_EQ(captionsOf(*f.helpMenu), QStringList({"&Overview", "Tutorial &1", "Tutorial &2", "About"}));
+  const QStringList popup = captionsOf(*f.helpPopup);
   ASSERT_EQ(popup.size(), 16);
   EXPECT_EQ(popup.front(), "Help with");
-  EXPECT_FALSE(f.PopupMenu1->actions().front()->isEnabled());
+  EXPECT_FALSE(f.helpPopup->actions().front()->isEnabled());
   EXPECT_EQ(popup.back(), "Xn, Yn, Zn");
 }
 
 TEST_F(MainWindowTest, ARightClickOnAnyControlOpensThePopUpMenu) {
-  TForm1& f = form();
+  MainWindow& f = form();
   f.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-  for (QWidget* target : {static_cast<QWidget*>(f.DBGrid1->viewport()), static_cast<QWidget*>(f.Button1),
-                          static_cast<QWidget*>(f.Label1)}) {
+  for (QWidget* target : {static_cast<QWidget*>(f.grid->viewport()), static_cast<QWidget*>(f.calculateButton),
+                          static_cast<QWidget*>(f.hintLabel)}) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(target, &event);
-    EXPECT_TRUE(f.PopupMenu1->isVisible()) << target->metaObject()->className();
-    f.PopupMenu1->hide();
+    EXPECT_TRUE(f.helpPopup->isVisible()) << target->metaObject()->className();
+    f.helpPopup->hide();
   }
 }
 
 TEST_F(MainWindowTest, StartsClosedWithAnEmptyGridADisabledNavigatorAndTheOtherWindowsHidden) {
-  TForm1& f = form();
-  EXPECT_EQ(f.Varkelin.state(), DataSetState::Inactive);
-  EXPECT_EQ(f.DBGrid1->gridModel().rowCount(), 0);
-  EXPECT_EQ(f.DBGrid1->gridModel().columnCount(), 38);
+  MainWindow& f = form();
+  EXPECT_EQ(f.siteTable().dataSet.state(), DataSetState::Inactive);
+  EXPECT_EQ(f.grid->gridModel().rowCount(), 0);
+  EXPECT_EQ(f.grid->gridModel().columnCount(), 38);
   for (int b = 0; b < platform::kNavigateButtonCount; ++b)
-    EXPECT_FALSE(f.DBNavigator1->button(static_cast<NavigateButton>(b))->isEnabled()) << b;
-  EXPECT_EQ(Form1, &f);
-  ASSERT_NE(Form2, nullptr);
-  ASSERT_NE(Form3, nullptr);
-  ASSERT_NE(Form4, nullptr);
-  EXPECT_EQ(Form2->windowTitle(), "Sun's Path and Obstruction");
-  EXPECT_EQ(Form3->windowTitle(), "Kavintor data");
-  EXPECT_EQ(Form3->size(), QSize(800, 469));
-  EXPECT_EQ(Form4->windowTitle(), "Plan View of Shadow");
-  for (QWidget* w : {static_cast<QWidget*>(&f), static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form3),
-                     static_cast<QWidget*>(Form4)})
+    EXPECT_FALSE(f.navigator->button(static_cast<NavigateButton>(b))->isEnabled()) << b;
+  EXPECT_EQ(windows->chartWindow().windowTitle(), "Sun's Path and Obstruction");
+  EXPECT_EQ(windows->dataSheet().windowTitle(), "Kavintor data");
+  EXPECT_EQ(windows->dataSheet().size(), QSize(800, 469));
+  EXPECT_EQ(windows->planWindow().windowTitle(), "Plan View of Shadow");
+  for (QWidget* w : {static_cast<QWidget*>(&f), static_cast<QWidget*>(&windows->chartWindow()),
+                     static_cast<QWidget*>(&windows->dataSheet()), static_cast<QWidget*>(&windows->planWindow())})
     EXPECT_FALSE(w->isVisible());
 
-  QTest::mouseClick(f.Button1, Qt::LeftButton);
+  QTest::mouseClick(f.calculateButton, Qt::LeftButton);
   EXPECT_EQ(shownTexts(), std::vector<std::string>{"Cannot perform this operation on a closed dataset."});
   EXPECT_EQ(messages.shown.at(0).caption, "Kavintor");
 }
@@ -123,17 +118,17 @@ TEST_F(MainWindowTest, StartsClosedWithAnEmptyGridADisabledNavigatorAndTheOtherW
 TEST_F(MainWindowTest, TheGridShowsTheOpenedTableAndRefusedValuesShowTheirMessageAndKeepTheOldValue) {
   chooseOpen(siteTable("sites.db", {kSydney, kGreenwich}));
   ASSERT_TRUE(messages.shown.empty()) << messages.shown.at(0).text;
-  TForm1& f = form();
+  MainWindow& f = form();
   f.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-  EXPECT_EQ(f.DBGrid1->gridModel().rowCount(), 2);
+  EXPECT_EQ(f.grid->gridModel().rowCount(), 2);
   EXPECT_EQ(cell(0, "Address"), "Opera House forecourt, Sydney");
   EXPECT_EQ(cell(1, "Address"), "Royal Observatory, Greenwich");
   EXPECT_EQ(cell(1, "Latitude"), "51.4769");
   EXPECT_EQ(cell(1, "Date"), "21 Jun 2026");
   EXPECT_EQ(cell(0, "Daylight saving?"), "True");
-  EXPECT_EQ(f.DBGrid1->gridModel().headerData(9, Qt::Horizontal).toString(), "Azimuth angle");
-  auto& model = f.DBGrid1->gridModel();
+  EXPECT_EQ(f.grid->gridModel().headerData(9, Qt::Horizontal).toString(), "Azimuth angle");
+  auto& model = f.grid->gridModel();
   EXPECT_EQ(model.data(model.index(0, 1), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight, Qt::AlignRight);
   EXPECT_EQ(model.data(model.index(0, 9), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignLeft, Qt::AlignLeft);
 
@@ -164,8 +159,8 @@ TEST_F(MainWindowTest, TheGridShowsTheOpenedTableAndRefusedValuesShowTheirMessag
   EXPECT_EQ(cell(1, "Latitude"), "51.4769");
   typeIntoCell(1, "Wall Bearing", "360");
   EXPECT_EQ(cell(1, "Wall Bearing"), "360");
-  EXPECT_EQ(f.Varkelin.state(), DataSetState::Edit);
-  EXPECT_EQ(f.Varkelin.recNo(), 2);
+  EXPECT_EQ(f.siteTable().dataSet.state(), DataSetState::Edit);
+  EXPECT_EQ(f.siteTable().dataSet.recNo(), 2);
 }
 
 TEST_F(MainWindowTest, MovingToAnotherRowPostsTheChangedRecord) {
@@ -174,11 +169,11 @@ TEST_F(MainWindowTest, MovingToAnotherRowPostsTheChangedRecord) {
   form().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
   typeIntoCell(0, "Address", "Circular Quay");
-  EXPECT_EQ(form().Varkelin.state(), DataSetState::Edit);
+  EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Edit);
   typeIntoCell(1, "Address", "Greenwich Park");  // moving there posts the first
   EXPECT_EQ(cell(0, "Address"), "Circular Quay");
-  form().Save1->trigger();
-  EXPECT_EQ(form().Varkelin.state(), DataSetState::Browse);
+  form().saveItem->trigger();
+  EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Browse);
   EXPECT_TRUE(messages.shown.empty());
   EXPECT_EQ(storedAddresses(file), (std::vector<std::string>{"Circular Quay", "Greenwich Park"}));
 }
@@ -189,9 +184,9 @@ TEST_F(MainWindowTest, EscapeInTheGridCancelsTheEditAndShowsTheStoredValuesAgain
   form().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
   typeIntoCell(0, "Address", "Bennelong Point");
-  ASSERT_EQ(form().Varkelin.state(), DataSetState::Edit);
-  QTest::keyClick(form().DBGrid1, Qt::Key_Escape);
-  EXPECT_EQ(form().Varkelin.state(), DataSetState::Browse);
+  ASSERT_EQ(form().siteTable().dataSet.state(), DataSetState::Edit);
+  QTest::keyClick(form().grid, Qt::Key_Escape);
+  EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Browse);
   EXPECT_EQ(cell(0, "Address"), kSydney.address.c_str());
   form().close();
   EXPECT_EQ(storedAddresses(file), std::vector<std::string>{kSydney.address});
@@ -207,7 +202,7 @@ TEST_F(MainWindowTest, CalculateOnALatitudeThatIsNotANumberShowsTheErrorBox) {
   chooseOpen(file);
   form().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
-  QTest::mouseClick(form().Button1, Qt::LeftButton);
+  QTest::mouseClick(form().calculateButton, Qt::LeftButton);
   EXPECT_EQ(shownTexts(), std::vector<std::string>{"Field 'Latitude' does not hold a finite number."});
   EXPECT_EQ(cell(0, "Elevation angle"), "");
   EXPECT_EQ(cell(0, "Azimuth angle"), "");
@@ -217,9 +212,9 @@ TEST_F(MainWindowTest, CalculateShowsBothAnglesInTheGridAtOnceInTheirDisplayForm
   chooseOpen(siteTable("sites.db", {kSydney, kGreenwich}));
   form().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
-  form().DBNavigator1->button(NavigateButton::Next)->click();
-  ASSERT_EQ(form().Varkelin.recNo(), 2);
-  QTest::mouseClick(form().Button1, Qt::LeftButton);
+  form().navigator->button(NavigateButton::Next)->click();
+  ASSERT_EQ(form().siteTable().dataSet.recNo(), 2);
+  QTest::mouseClick(form().calculateButton, Qt::LeftButton);
   ASSERT_TRUE(messages.shown.empty()) << messages.shown.at(0).text;
 
   // The same site worked out apart from the table.
@@ -232,7 +227,7 @@ TEST_F(MainWindowTest, CalculateShowsBothAnglesInTheGridAtOnceInTheirDisplayForm
   EXPECT_EQ(cell(1, "Elevation angle").toStdString(), elevation);
   EXPECT_EQ(cell(1, "Azimuth angle").toStdString(), azimuth);
   EXPECT_TRUE(QRegularExpression(R"(^\d+\.\d{1,2}$)").match(cell(1, "Elevation angle")).hasMatch());
-  EXPECT_EQ(form().Varkelin.state(), DataSetState::Edit);
+  EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Edit);
   EXPECT_EQ(cell(0, "Elevation angle"), "");  // the other record is untouched
 }
 
@@ -243,11 +238,11 @@ TEST_F(MainWindowTest, ExitPostsAPendingEditAndTheProgramEnds) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
   typeIntoCell(0, "Address", "Bennelong Point");
   bool ended = false;
-  QObject::connect(&form(), &TForm1::closed, [&] { ended = true; });
-  QTest::mouseClick(form().BitBtn1, Qt::LeftButton);
+  QObject::connect(&form(), &MainWindow::closed, [&] { ended = true; });
+  QTest::mouseClick(form().exitButton, Qt::LeftButton);
   EXPECT_TRUE(ended);
   EXPECT_FALSE(form().isVisible());
-  EXPECT_EQ(form().Varkelin.state(), DataSetState::Inactive);
+  EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Inactive);
   EXPECT_EQ(storedAddresses(file), std::vector<std::string>{"Bennelong Point"});
 }
 
@@ -259,24 +254,24 @@ TEST_F(MainWindowTest, ExitWithAnEditThatCannotBePostedShowsWhyAndKeepsTheProgra
   typeIntoCell(0, "Address", "Bennelong Point");
   typeIntoCell(0, "Latitude", "");  // a required column emptied
   bool ended = false;
-  QObject::connect(&form(), &TForm1::closed, [&] { ended = true; });
-  form().Exit1->trigger();
+  QObject::connect(&form(), &MainWindow::closed, [&] { ended = true; });
+  form().exitItem->trigger();
   EXPECT_EQ(shownTexts(), std::vector<std::string>{"Field 'Latitude' must have a value."});
   EXPECT_FALSE(ended);
   EXPECT_TRUE(form().isVisible());
-  EXPECT_EQ(form().Varkelin.state(), DataSetState::Edit);
+  EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Edit);
   EXPECT_EQ(cell(0, "Address"), "Bennelong Point");
-  EXPECT_EQ(form().DBGrid1->currentIndex().column(), form().VarkelinLatitude.index());
+  EXPECT_EQ(form().grid->currentIndex().column(), form().siteTable().dataSet.fieldByName("Latitude").index());
 
   // Corrected, the same exit goes through and writes the record.
   typeIntoCell(0, "Latitude", "33.86");
-  form().Exit1->trigger();
+  form().exitItem->trigger();
   EXPECT_TRUE(ended);
   EXPECT_EQ(storedAddresses(file), std::vector<std::string>{"Bennelong Point"});
 }
 
 TEST_F(MainWindowTest, AboutShowsOneLineInAnInformationBox) {
-  form().About1->trigger();
+  form().aboutItem->trigger();
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].caption, "Information");
   EXPECT_EQ(messages.shown[0].icon, platform::MessageIcon::Information);

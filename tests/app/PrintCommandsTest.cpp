@@ -8,9 +8,9 @@
 #include "MainWindowFixture.h"
 #include "PdfPrinting.h"
 #include "app/PrintCommands.h"
-#include "app/TForm3.h"
+#include "app/DataSheet.h"
 #include "diagrams/ChartState.h"
-#include "diagrams/TForm2.h"
+#include "diagrams/ChartWindow.h"
 #include "platform/ui/PrintPreview.h"
 
 namespace kavintor::app::testing {
@@ -29,20 +29,20 @@ class ChartPrintTest : public MainWindowTest {
   ChartPrintTest() {
     diagrams::resetChartState();
     form().openTable(siteTable("sites.db", {kSydney}));
-    form().Button4Click();  // the chart window opens with its chart on aqua
+    form().plotSunPath();  // the chart window opens with its chart on aqua
     printDialogs.pdfFile = QString::fromStdString(path("chart.pdf"));
   }
   ~ChartPrintTest() override { diagrams::resetChartState(); }
 
-  diagrams::TForm2& chart() { return windows->form2(); }
+  diagrams::ChartWindow& chart() { return windows->chartWindow(); }
 
   void expectRestored() {
-    for (QPushButton* button : {chart().Button1, chart().Button2, chart().Button3})
+    for (QPushButton* button : {chart().closeButton, chart().zoomButton, chart().printButton})
       EXPECT_FALSE(button->isHidden()) << button->text().toStdString();
-    for (QWidget* line : {chart().Label2, chart().DBText1, chart().Label3, chart().DBText2})
+    for (QWidget* line : {chart().addressCaption, chart().addressText, chart().dateCaption, chart().dateText})
       EXPECT_TRUE(line->isHidden());
     EXPECT_EQ(diagrams::chartState().ChartColor, diagrams::kAqua);
-    EXPECT_EQ(chart().Label1->palette().color(QPalette::Window), diagrams::kAqua);
+    EXPECT_EQ(chart().bearingLabel->palette().color(QPalette::Window), diagrams::kAqua);
     EXPECT_EQ(chart().scrollArea()->verticalScrollBar()->value(), 95);
   }
 
@@ -50,7 +50,7 @@ class ChartPrintTest : public MainWindowTest {
   void expectWhiteUntilTheNextDrawing() {
     EXPECT_EQ(countColour(chart().picture(), diagrams::kAqua), 0);
     EXPECT_GT(countColour(chart().picture(), Qt::white), 100000);
-    form().Button4Click();
+    form().plotSunPath();
     EXPECT_GT(countColour(chart().picture(), diagrams::kAqua), 100000);
   }
 
@@ -64,7 +64,7 @@ TEST_F(ChartPrintTest, ConfirmedPrintsTheWholeChartUnderItsAddressLineOnWhiteThe
   ASSERT_LT(chart().scrollArea()->viewport()->width(), 1000);  // the window shows a part only
   ASSERT_GT(countColour(chart().picture(), diagrams::kAqua), 100000);
   printDialogs.answers.push_back(true);
-  chart().Button3->click();
+  chart().printButton->click();
   EXPECT_TRUE(shownTexts().empty());
   ASSERT_EQ(printDialogs.parents.size(), 1u);
   EXPECT_EQ(printDialogs.parents[0], &chart());
@@ -75,22 +75,22 @@ TEST_F(ChartPrintTest, ConfirmedPrintsTheWholeChartUnderItsAddressLineOnWhiteThe
   const QImage page = testing_support::pdfPageAcross(printDialogs.pdfFile, 1, picture.width());
   ASSERT_FALSE(page.isNull());
   const int top = testing_support::rowHolding(page, picture, 60);
-  ASSERT_GE(top, chart().DBText1->height()) << "the chart picture is not on the page whole";
+  ASSERT_GE(top, chart().addressText->height()) << "the chart picture is not on the page whole";
   EXPECT_EQ(testing_support::countNear(page, diagrams::kAqua), 0);
   EXPECT_TRUE(hasInk(page, {0, top + 480, 1000, 20}));   // the bearing numbers
   EXPECT_TRUE(hasInk(page, {600, top, 400, 480}));       // the right half of the chart
   EXPECT_FALSE(hasInk(page, {0, top + 500, 1000, 40}));  // nothing below it
   // The address and date line above the picture, where the window lays it out over it.
   const auto lineArea = [&](const QWidget* part, int width) {
-    return QRect(part->x() - chart().Image1->x(), 0, width, top);
+    return QRect(part->x() - chart().image->x(), 0, width, top);
   };
-  EXPECT_TRUE(hasInk(page, lineArea(chart().Label2, chart().Label2->width())));  // "Address = "
-  EXPECT_TRUE(hasInk(page, lineArea(chart().DBText1, 20)));                      // the address
-  EXPECT_TRUE(hasInk(page, lineArea(chart().Label3, chart().Label3->width())));  // "Date = "
+  EXPECT_TRUE(hasInk(page, lineArea(chart().addressCaption, chart().addressCaption->width())));  // "Address = "
+  EXPECT_TRUE(hasInk(page, lineArea(chart().addressText, 20)));                      // the address
+  EXPECT_TRUE(hasInk(page, lineArea(chart().dateCaption, chart().dateCaption->width())));  // "Date = "
   // The date's last figures, which a text box of the designed 65 pixels cut off.
-  const QLabel* date = chart().DBText2;
+  const QLabel* date = chart().dateText;
   const int dateEnd =
-      date->x() - chart().Image1->x() + date->fontMetrics().horizontalAdvance(date->text());
+      date->x() - chart().image->x() + date->fontMetrics().horizontalAdvance(date->text());
   EXPECT_TRUE(hasInk(page, {dateEnd - 6, 0, 6, top})) << date->text().toStdString();
 
   const QImage sheet = pdfPage(printDialogs.pdfFile, 2, 96);
@@ -105,13 +105,13 @@ TEST_F(ChartPrintTest, ConfirmedPrintsTheWholeChartUnderItsAddressLineOnWhiteThe
 // Scrolled to its far corner, the window prints the same page.
 TEST_F(ChartPrintTest, ThePageDoesNotDependOnTheScroll) {
   printDialogs.answers = {true, true};
-  chart().Button3->click();
+  chart().printButton->click();
   const QString first = printDialogs.pdfFile;
   chart().scrollArea()->horizontalScrollBar()->setValue(
       chart().scrollArea()->horizontalScrollBar()->maximum());
   chart().scrollArea()->verticalScrollBar()->setValue(0);
   printDialogs.pdfFile = QString::fromStdString(path("scrolled.pdf"));
-  chart().Button3->click();
+  chart().printButton->click();
   const QImage before = testing_support::pdfPageAcross(first, 1, 1000);
   const QImage after = testing_support::pdfPageAcross(printDialogs.pdfFile, 1, 1000);
   ASSERT_FALSE(before.isNull());
@@ -120,7 +120,7 @@ TEST_F(ChartPrintTest, ThePageDoesNotDependOnTheScroll) {
 
 TEST_F(ChartPrintTest, CancelledPrintsNothingAndRestoresTheWindow) {
   printDialogs.answers.push_back(false);
-  chart().Button3->click();
+  chart().printButton->click();
   EXPECT_EQ(printDialogs.parents.size(), 1u);
   EXPECT_FALSE(QFile::exists(printDialogs.pdfFile));
   EXPECT_TRUE(shownTexts().empty());
@@ -157,7 +157,7 @@ TEST_F(MainWindowTest, PrintPreviewShowsTheDataSheetAsFilePrintPrintsIt) {
   testing_support::PdfPrintDialogs printDialogs;
   printDialogs.pdfFile = QString::fromStdString(path("print.pdf"));
   printDialogs.answers.push_back(true);
-  form().Print1->trigger();
+  form().printItem->trigger();
   const QImage previewed = testing_support::pdfWindowPixels(preview.pdfFile, 1, {800, 469}, 600);
   const QImage printed = testing_support::pdfWindowPixels(printDialogs.pdfFile, 1, {800, 469}, 600);
   ASSERT_FALSE(previewed.isNull());

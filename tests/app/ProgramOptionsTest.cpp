@@ -7,7 +7,7 @@
 #include "Version.h"
 #include "app/HelpFileSetting.h"
 #include "app/ProgramOptions.h"
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 
 namespace kavintor::app {
 namespace {

@@ -7,7 +7,7 @@
 #include "MainWindowFixture.h"
 #include "app/SunModelSetting.h"
 #include "platform/ui/HelpContext.h"
-#include "diagrams/TForm2.h"
+#include "diagrams/ChartWindow.h"
 #include "solar/PlainSiteRecord.h"
 #include "solar/PreciseSiteCalculation.h"
 #include "solar/SunPosition.h"
@@ -41,8 +41,8 @@ class SunModelOptionTest : public MainWindowTest {
   }
 
   std::pair<double, double> calculated() {
-    form().Button1->click();
-    return {form().VarkelinElevationangle.asFloat(), form().VarkelinAzimuthangle.asFloat()};
+    form().calculateButton->click();
+    return {form().siteTable().elevationAngle.asFloat(), form().siteTable().azimuthAngle.asFloat()};
   }
 };
 
@@ -62,29 +62,29 @@ TEST_F(SunModelOptionTest,
        TheNextCalculationFollowsTheChoiceWhichRedrawsNothingAndOutlivesARestart) {
   const std::string file = siteTable("sites.db", {kGreenwich});
   chooseOpen(file);
-  ASSERT_EQ(form().Varkelin.recordCount(), 1);
+  ASSERT_EQ(form().siteTable().dataSet.recordCount(), 1);
   const auto classic = calculated();
   EXPECT_EQ(classic, expected(solar::SunModel::Classic));
-  form().Varkelin.cancel();
+  form().siteTable().dataSet.cancel();
 
   // Choosing the item changes nothing shown: the record and the hidden chart stay as they are.
   preciseItem().trigger();
   EXPECT_TRUE(preciseItem().isChecked());
-  EXPECT_EQ(form().Varkelin.state(), platform::DataSetState::Browse);
-  EXPECT_TRUE(form().VarkelinElevationangle.isNull());
-  EXPECT_FALSE(windows->form2().isVisible());
+  EXPECT_EQ(form().siteTable().dataSet.state(), platform::DataSetState::Browse);
+  EXPECT_TRUE(form().siteTable().elevationAngle.isNull());
+  EXPECT_FALSE(windows->chartWindow().isVisible());
 
   const auto precise = calculated();
   EXPECT_EQ(precise, expected(solar::SunModel::Precise));
   EXPECT_NE(precise, classic);
-  form().Varkelin.cancel();
+  form().siteTable().dataSet.cancel();
 
   restart();
   EXPECT_TRUE(preciseItem().isChecked());
   EXPECT_EQ(savedSunModel(), solar::SunModel::Precise);
   chooseOpen(file);
   EXPECT_EQ(calculated(), precise);
-  form().Varkelin.cancel();
+  form().siteTable().dataSet.cancel();
 
   preciseItem().trigger();
   restart();

@@ -19,8 +19,8 @@ class TypedTextTest : public MainWindowTest {
     records::SiteTable table;
     table.openFile(file);
     std::vector<double> latitudes;
-    for (table.Varkelin.first(); !table.Varkelin.eof(); table.Varkelin.next())
-      latitudes.push_back(table.VarkelinLatitude.asFloat());
+    for (table.dataSet.first(); !table.dataSet.eof(); table.dataSet.next())
+      latitudes.push_back(table.dataSet.fieldByName("Latitude").asFloat());
     return latitudes;
   }
 
@@ -32,18 +32,18 @@ class TypedTextTest : public MainWindowTest {
 
   QString cellEditorText() {
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    return editor && form().DBGrid1->isAncestorOf(editor) ? editor->text()
+    return editor && form().grid->isAncestorOf(editor) ? editor->text()
                                                           : QString("(no cell editor)");
   }
 };
 
 TEST_F(TypedTextTest, TheFirstKeystrokePutsTheRecordIntoEditState) {
   openShown(siteTable("sites.db", {kSydney, kGreenwich}));
-  platform::DBNavigator& navigator = *form().DBNavigator1;
+  platform::DBNavigator& navigator = *form().navigator;
   ASSERT_FALSE(navigator.button(NavigateButton::Post)->isEnabled());
   typeWithoutEnter(1, "Latitude", "4");
-  EXPECT_EQ(form().Varkelin.state(), DataSetState::Edit);
-  EXPECT_EQ(form().DBGrid1->gridModel().headerData(1, Qt::Vertical).toString(), "I");
+  EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Edit);
+  EXPECT_EQ(form().grid->gridModel().headerData(1, Qt::Vertical).toString(), "I");
   EXPECT_TRUE(navigator.button(NavigateButton::Post)->isEnabled());
   EXPECT_TRUE(navigator.button(NavigateButton::Cancel)->isEnabled());
   EXPECT_FALSE(navigator.button(NavigateButton::Edit)->isEnabled());
@@ -52,7 +52,7 @@ TEST_F(TypedTextTest, TheFirstKeystrokePutsTheRecordIntoEditState) {
 
   // Cancel drops the typed text with the edit.
   navigator.button(NavigateButton::Cancel)->click();
-  EXPECT_EQ(form().Varkelin.state(), DataSetState::Browse);
+  EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Browse);
   EXPECT_EQ(cell(1, "Latitude"), "51.4769");
   form().close();
   EXPECT_EQ(storedLatitudes(path("sites.db")),
@@ -66,11 +66,11 @@ TEST_F(TypedTextTest, EveryCommandThatPostsWritesTheTextStillInTheCell) {
     std::function<void()> run;
   } commands[] = {
       {"title-bar close", [this] { form().close(); }},
-      {"File, Exit", [this] { form().Exit1->trigger(); }},
-      {"File, Save", [this] { form().Save1->trigger(); }},
+      {"File, Exit", [this] { form().exitItem->trigger(); }},
+      {"File, Save", [this] { form().saveItem->trigger(); }},
       {"File, Open", [this, other] { chooseOpen(other); }},
-      {"navigator Post", [this] { form().DBNavigator1->button(NavigateButton::Post)->click(); }},
-      {"navigator Prior", [this] { form().DBNavigator1->button(NavigateButton::Prior)->click(); }},
+      {"navigator Post", [this] { form().navigator->button(NavigateButton::Post)->click(); }},
+      {"navigator Prior", [this] { form().navigator->button(NavigateButton::Prior)->click(); }},
   };
   for (const auto& c : commands) {
     SCOPED_TRACE(c.command);
@@ -91,11 +91,11 @@ TEST_F(TypedTextTest, ARefusedTextStopsTheCommandWithItsMessageAndStaysInTheCell
   openShown(file);
   typeWithoutEnter(0, "Latitude", "north");
   bool ended = false;
-  QObject::connect(&form(), &TForm1::closed, [&] { ended = true; });
+  QObject::connect(&form(), &MainWindow::closed, [&] { ended = true; });
   const std::function<void()> commands[] = {
-      [&] { form().Save1->trigger(); },
+      [&] { form().saveItem->trigger(); },
       [&] { form().close(); },
-      [&] { form().DBNavigator1->button(NavigateButton::Post)->click(); },
+      [&] { form().navigator->button(NavigateButton::Post)->click(); },
   };
   for (const auto& command : commands) {
     messages.shown.clear();
@@ -103,7 +103,7 @@ TEST_F(TypedTextTest, ARefusedTextStopsTheCommandWithItsMessageAndStaysInTheCell
     EXPECT_EQ(shownTexts(),
               std::vector<std::string>{
                   "'north' is not a valid floating point value for field 'Latitude'"});
-    EXPECT_EQ(form().Varkelin.state(), DataSetState::Edit);
+    EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Edit);
     EXPECT_EQ(cellEditorText(), "north");
   }
   EXPECT_FALSE(ended);
@@ -114,22 +114,22 @@ TEST_F(TypedTextTest, PrintAndCalculateUseTheTypedTextWithoutPostingIt) {
   const std::string file = siteTable("sites.db", {kGreenwich});
   openShown(file);
   typeWithoutEnter(0, "Latitude", "42");
-  form().Print1->trigger();  // the print dialog, cancelled, comes after the text is taken
-  EXPECT_EQ(form().VarkelinLatitude.asFloat(), 42);
-  EXPECT_EQ(form().Varkelin.state(), DataSetState::Edit);
+  form().printItem->trigger();  // the print dialog, cancelled, comes after the text is taken
+  EXPECT_EQ(form().siteTable().dataSet.fieldByName("Latitude").asFloat(), 42);
+  EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Edit);
   typeWithoutEnter(0, "Latitude", "42");
-  form().Calculate1->trigger();  // from the menu: the cell keeps the focus
+  form().calculateItem->trigger();  // from the menu: the cell keeps the focus
   ASSERT_TRUE(messages.shown.empty()) << messages.shown.at(0).text;
-  EXPECT_EQ(form().VarkelinLatitude.asFloat(), 42);
+  EXPECT_EQ(form().siteTable().dataSet.fieldByName("Latitude").asFloat(), 42);
   EXPECT_EQ(cell(0, "Latitude"), "42");
-  EXPECT_EQ(form().Varkelin.state(), DataSetState::Edit);
+  EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Edit);
   EXPECT_EQ(storedLatitudes(file), std::vector<double>{kGreenwich.latitude});
   // The same record calculated with the latitude entered the ordinary way.
   const QString elevation = cell(0, "Elevation angle");
   EXPECT_FALSE(elevation.isEmpty());
-  form().Varkelin.cancel();
+  form().siteTable().dataSet.cancel();
   typeIntoCell(0, "Latitude", "42");
-  form().Button1->click();
+  form().calculateButton->click();
   EXPECT_EQ(cell(0, "Elevation angle"), elevation);
 }
 

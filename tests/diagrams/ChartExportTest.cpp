@@ -118,20 +118,20 @@ TEST_F(ChartExportTest, SiteTableRecordDrawsLikeItsValues) {
   records::createSiteTable(table);
   records::SiteTable sites;
   sites.openFile(table);
-  sites.Varkelin.append();
-  sites.VarkelinLatitude.setFloat(34);
-  sites.VarkelinNorS.setText("S");
-  sites.VarkelinDate.setText("2023-06-22");
-  sites.VarkelinWallBearing.setFloat(350);
-  sites.VarkelinMagVariation.setFloat(10);
-  sites.VarkelinEorWVar.setText("E");
-  sites.VarkelinX1.setFloat(4);
-  sites.VarkelinY1.setFloat(-3);
-  sites.VarkelinZ1.setFloat(1);
-  sites.VarkelinX2.setFloat(8);
-  sites.VarkelinY2.setFloat(3);
-  sites.VarkelinZ2.setFloat(5);
-  sites.Varkelin.post();
+  sites.dataSet.append();
+  sites.dataSet.fieldByName("Latitude").setFloat(34);
+  sites.dataSet.fieldByName("N or S").setText("S");
+  sites.dataSet.fieldByName("Date").setText("2023-06-22");
+  sites.dataSet.fieldByName("Wall Bearing").setFloat(350);
+  sites.dataSet.fieldByName("Mag. Variation").setFloat(10);
+  sites.dataSet.fieldByName("E or W Var.").setText("E");
+  sites.dataSet.fieldByName("X1").setFloat(4);
+  sites.dataSet.fieldByName("Y1").setFloat(-3);
+  sites.dataSet.fieldByName("Z1").setFloat(1);
+  sites.dataSet.fieldByName("X2").setFloat(8);
+  sites.dataSet.fieldByName("Y2").setFloat(3);
+  sites.dataSet.fieldByName("Z2").setFloat(5);
+  sites.dataSet.post();
 
   Site site;
   site.latitude = 34;
@@ -146,7 +146,7 @@ TEST_F(ChartExportTest, SiteTableRecordDrawsLikeItsValues) {
   plain.clear("E or W");
   EXPECT_EQ(drawSunPathChart(sites.currentRecord(), ChartState{}, state),
             drawSunPathChart(plain, ChartState{}, state));
-  sites.Varkelin.close();
+  sites.dataSet.close();
 }
 
 }  // namespace

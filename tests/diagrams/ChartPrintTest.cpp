@@ -9,7 +9,7 @@
 #include "PdfPrinting.h"
 #include "diagrams/ChartPrint.h"
 #include "diagrams/ChartState.h"
-#include "diagrams/TForm2.h"
+#include "diagrams/ChartWindow.h"
 
 namespace kavintor::diagrams {
 namespace {
@@ -23,25 +23,25 @@ class ChartPrintCommandTest : public ::testing::Test {
   ~ChartPrintCommandTest() override { resetChartState(); }
 
   void expectRestored() {
-    for (QWidget* button : {window.Button1, window.Button2, window.Button3}) EXPECT_FALSE(button->isHidden());
-    for (QWidget* line : {window.Label2, window.DBText1, window.Label3, window.DBText2})
+    for (QWidget* button : {window.closeButton, window.zoomButton, window.printButton}) EXPECT_FALSE(button->isHidden());
+    for (QWidget* line : {window.addressCaption, window.addressText, window.dateCaption, window.dateText})
       EXPECT_TRUE(line->isHidden());
     EXPECT_EQ(chartState().ChartColor, kAqua);
-    EXPECT_EQ(window.Label1->palette().color(QPalette::Window), kAqua);
+    EXPECT_EQ(window.bearingLabel->palette().color(QPalette::Window), kAqua);
   }
 
   QTemporaryDir dir;
   testing_support::PdfPrintDialogs dialogs;
-  TForm2 window;
+  ChartWindow window;
 };
 
 // The redraw sees the print layout: white, buttons hidden, the address line shown.
 TEST_F(ChartPrintCommandTest, TheRedrawRunsInThePrintLayout) {
   bool sawPrintLayout = false;
   printChartWindow(window, [&] {
-    sawPrintLayout = chartState().ChartColor == kWhite && window.Button3->isHidden() &&
-                     !window.Label2->isHidden() &&
-                     window.Label1->palette().color(QPalette::Window) == kWhite;
+    sawPrintLayout = chartState().ChartColor == kWhite && window.printButton->isHidden() &&
+                     !window.addressCaption->isHidden() &&
+                     window.bearingLabel->palette().color(QPalette::Window) == kWhite;
   }, nullptr);
   EXPECT_TRUE(sawPrintLayout);
   expectRestored();
@@ -62,7 +62,7 @@ TEST_F(ChartPrintCommandTest, AFailedFollowingPageStillLeavesTheWindowRestored) 
   bool chartWasRestoredFirst = false;
   EXPECT_THROW(printChartWindow(window, nullptr,
                                 [&](platform::PrintJob& job) {
-                                  chartWasRestoredFirst = !window.Button3->isHidden();
+                                  chartWasRestoredFirst = !window.printButton->isHidden();
                                   EXPECT_EQ(job.pageCount(), 1);
                                   throw platform::PrintError("Printing failed");
                                 }),

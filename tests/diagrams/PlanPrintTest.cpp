@@ -11,7 +11,7 @@
 
 #include "PdfPrinting.h"
 #include "RecordingMessages.h"
-#include "diagrams/TForm4.h"
+#include "diagrams/PlanWindow.h"
 
 namespace kavintor::diagrams {
 namespace {
@@ -39,7 +39,7 @@ class PlanPrintTest : public ::testing::Test {
   QTemporaryDir dir;
   testing_support::RecordingMessages messages;
   testing_support::PdfPrintDialogs dialogs;
-  TForm4 window;
+  PlanWindow window;
 };
 
 // Scrolled or not, the page holds the whole plan with its labels and record texts over it, as
@@ -52,7 +52,7 @@ TEST_F(PlanPrintTest, PrintsTheWholePlanWithItsTextsButNotItsButtons) {
   });
   horizontal().setValue(100);
   dialogs.answers.push_back(true);
-  window.Button2->click();
+  window.printButton->click();
   EXPECT_TRUE(messages.shown.empty());
   ASSERT_EQ(dialogs.parents.size(), 1u);
   EXPECT_EQ(dialogs.parents[0], &window);
@@ -65,16 +65,16 @@ TEST_F(PlanPrintTest, PrintsTheWholePlanWithItsTextsButNotItsButtons) {
   EXPECT_TRUE(isNear(page.pixel(820, 200), Qt::red));  // the bar, out of view on screen
   EXPECT_TRUE(isNear(page.pixel(795, 200), Qt::white));
   for (const QLabel* text :
-       {window.Label1, window.Label2, window.Label3, window.DBText1, window.DBText2})
+       {window.addressCaption, window.dateCaption, window.timeCaption, window.addressText, window.dateText})
     EXPECT_TRUE(hasInk(page, text->geometry())) << text->text().toStdString();
-  for (const QPushButton* button : {window.Button1, window.Button2, window.Button3})
+  for (const QPushButton* button : {window.moveButton, window.printButton, window.closeButton})
     EXPECT_FALSE(hasInk(page, button->geometry())) << button->text().toStdString();
   EXPECT_FALSE(hasInk(page, {0, content.height(), 1000, 40}));  // nothing below the plan
 }
 
 TEST_F(PlanPrintTest, CancelledDialogPrintsNothing) {
   dialogs.answers.push_back(false);
-  window.Button2->click();
+  window.printButton->click();
   EXPECT_EQ(dialogs.parents.size(), 1u);
   EXPECT_FALSE(QFile::exists(dialogs.pdfFile));
   EXPECT_TRUE(messages.shown.empty());
@@ -83,7 +83,7 @@ TEST_F(PlanPrintTest, CancelledDialogPrintsNothing) {
 TEST_F(PlanPrintTest, APrinterThatFailsGoesToTheErrorBox) {
   dialogs.pdfFile = dir.filePath("no-such-folder/plan.pdf");
   dialogs.answers.push_back(true);
-  window.Button2->click();
+  window.printButton->click();
   ASSERT_EQ(messages.shown.size(), 1u);
   // The error box names the file and the system's reason.
   EXPECT_EQ(messages.shown[0].text,

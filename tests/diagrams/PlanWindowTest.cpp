@@ -12,7 +12,7 @@
 #include "WholeText.h"
 #include "diagrams/PlanCommand.h"
 #include "diagrams/PlanState.h"
-#include "diagrams/TForm4.h"
+#include "diagrams/PlanWindow.h"
 #include "solar/PlainSiteRecord.h"
 #include "solar/SunPosition.h"
 
@@ -50,7 +50,7 @@ class PlanWindowTest : public ::testing::Test {
   }
   ~PlanWindowTest() override { resetPlanState(); }
 
-  QImage picture() const { return form.Image4->pixmap().toImage(); }
+  QImage picture() const { return form.image->pixmap().toImage(); }
   int centreColumn() const { return form.clientSize().width() / 2; }
 
   testing_support::RecordingMessages messages;
@@ -60,27 +60,27 @@ class PlanWindowTest : public ::testing::Test {
     ++calculations;
     solar::calculateSunPosition(record, solar::solarState(), [](std::string_view) {});
   };
-  TForm4 form;
+  PlanWindow form;
 };
 
 TEST_F(PlanWindowTest, LayoutFollowsTheDesign) {
   EXPECT_EQ(form.windowTitle(), "Plan View of Shadow");
   EXPECT_FALSE(form.isVisible());
-  EXPECT_EQ(form.Button1->text(), "Move Left/Right");
-  EXPECT_EQ(form.Button2->text(), "Print");
-  EXPECT_EQ(form.Button3->text(), "Close");
-  EXPECT_EQ(form.Label1->text(), "Address:");
-  EXPECT_EQ(form.Label2->text(), "Date:");
-  EXPECT_EQ(form.Label3->text(), "Time:");
-  EXPECT_EQ(form.Button1->nextInFocusChain(), form.Button2);
-  EXPECT_EQ(form.Button2->nextInFocusChain(), form.Button3);
+  EXPECT_EQ(form.moveButton->text(), "Move Left/Right");
+  EXPECT_EQ(form.printButton->text(), "Print");
+  EXPECT_EQ(form.closeButton->text(), "Close");
+  EXPECT_EQ(form.addressCaption->text(), "Address:");
+  EXPECT_EQ(form.dateCaption->text(), "Date:");
+  EXPECT_EQ(form.timeCaption->text(), "Time:");
+  EXPECT_EQ(form.moveButton->nextInFocusChain(), form.printButton);
+  EXPECT_EQ(form.printButton->nextInFocusChain(), form.closeButton);
   // The picture lies beneath every other control.
-  const QObjectList& stack = form.Image4->parentWidget()->children();
-  EXPECT_EQ(stack.indexOf(form.Image4), 0);
+  const QObjectList& stack = form.image->parentWidget()->children();
+  EXPECT_EQ(stack.indexOf(form.image), 0);
   // Controls keep their designed order across the picture, whatever the screen's scale.
-  EXPECT_LT(form.Label1->x(), form.DBText1->x());
-  EXPECT_LT(form.Button1->y(), form.Button2->y());
-  EXPECT_LT(form.Button2->y(), form.Button3->y());
+  EXPECT_LT(form.addressCaption->x(), form.addressText->x());
+  EXPECT_LT(form.moveButton->y(), form.printButton->y());
+  EXPECT_LT(form.printButton->y(), form.closeButton->y());
 }
 
 // Our font is wider than the one the window was laid out with: every caption keeps its last
@@ -91,12 +91,12 @@ TEST_F(PlanWindowTest, EveryTextShowsWholeAndRecordTextsStartAfterTheirLabels) {
            : column == "Date"  ? QString("21 Dec 2020")
                                : QString("12:00");
   });
-  for (QWidget* control : std::initializer_list<QWidget*>{form.Button1, form.Button2, form.Button3,
-                                                          form.Label1, form.Label2, form.Label3,
-                                                          form.DBText1, form.DBText2, form.DBText3})
+  for (QWidget* control : std::initializer_list<QWidget*>{form.moveButton, form.printButton, form.closeButton,
+                                                          form.addressCaption, form.dateCaption, form.timeCaption,
+                                                          form.addressText, form.dateText, form.timeText})
     EXPECT_TRUE(testing_support::showsWholeText(control));
   const std::pair<QLabel*, QLabel*> lines[] = {
-      {form.Label1, form.DBText1}, {form.Label2, form.DBText2}, {form.Label3, form.DBText3}};
+      {form.addressCaption, form.addressText}, {form.dateCaption, form.dateText}, {form.timeCaption, form.timeText}};
   for (const auto& [label, text] : lines)
     EXPECT_GE(text->x(), label->x() + label->width()) << label->text().toStdString();
 }
@@ -133,7 +133,7 @@ TEST_F(PlanWindowTest, MoveLeftRightSwingsThePlanThroughTheEighteenClickCycle) {
   const std::vector<int> shifts{100, 200, 300, 400, 500,  600,  700,  600, 500, 400,
                                 300, 200, 100, 0,   -100, -200, -100, 0,   100};
   for (size_t click = 0; click < shifts.size(); ++click) {
-    form.Button1->click();
+    form.moveButton->click();
     EXPECT_EQ(planState().PlanOffset, shifts[click]) << "click " << click + 1;
     const int expected = centreColumn() + shifts[click];
     EXPECT_EQ(axisColumn(picture()), expected < 1000 ? expected : -1) << "click " << click + 1;
@@ -144,20 +144,20 @@ TEST_F(PlanWindowTest, MoveLeftRightSwingsThePlanThroughTheEighteenClickCycle) {
 
 TEST_F(PlanWindowTest, CloseButtonCentresTheNextDrawingWhileTheCloseBoxKeepsTheShift) {
   drawShadowDiagram(record, form, calculate);
-  for (int click = 0; click < 3; ++click) form.Button1->click();
+  for (int click = 0; click < 3; ++click) form.moveButton->click();
   form.close();  // the title bar's close box
   EXPECT_FALSE(form.isVisible());
   drawShadowDiagram(record, form, calculate);
   EXPECT_TRUE(form.isVisible());
   EXPECT_EQ(axisColumn(picture()), centreColumn() + 300);
-  form.Button1->click();
+  form.moveButton->click();
   EXPECT_EQ(planState().PlanOffset, 400);
 
-  form.Button3->click();
+  form.closeButton->click();
   EXPECT_FALSE(form.isVisible());
   drawShadowDiagram(record, form, calculate);
   EXPECT_EQ(axisColumn(picture()), centreColumn());
-  form.Button1->click();
+  form.moveButton->click();
   EXPECT_EQ(planState().PlanOffset, 100);
 }
 
@@ -165,7 +165,7 @@ TEST_F(PlanWindowTest, MoveWhoseDrawingStopsKeepsTheShiftAndThePicture) {
   drawShadowDiagram(record, form, calculate);
   const QImage before = picture();
   record.clear("X1");
-  form.Button1->click();
+  form.moveButton->click();
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, "To draw a shadow diagram you must enter X1, Y1, Z1 etc.");
   EXPECT_EQ(planState().PlanOffset, 100);
@@ -179,9 +179,9 @@ TEST_F(PlanWindowTest, DivisionByZeroReachesTheErrorBoxAndLeavesTheWindowAlone) 
   record.set("X2", -1.0);
   EXPECT_THROW(drawShadowDiagram(record, form, calculate), PlanArithmeticError);
   EXPECT_FALSE(form.isVisible());
-  EXPECT_TRUE(form.Image4->pixmap().isNull());
+  EXPECT_TRUE(form.image->pixmap().isNull());
 
-  form.Button1->click();  // the button's command: the error goes to the error box
+  form.moveButton->click();  // the button's command: the error goes to the error box
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, "Floating point division by zero.");
   EXPECT_EQ(messages.shown[0].icon, platform::MessageIcon::Error);
@@ -200,7 +200,7 @@ TEST_F(PlanWindowTest, RecordTextsFollowTheCurrentRecordWhileThePictureStays) {
   other.set("Address", std::string("3 Long Rd"));
   current = &other;
   form.refreshRecordTexts();
-  EXPECT_EQ(form.DBText1->text(), "3 Long Rd");
+  EXPECT_EQ(form.addressText->text(), "3 Long Rd");
   EXPECT_EQ(picture(), drawn);
 }
 

@@ -58,7 +58,7 @@ class SunHoursWindowTest : public ::testing::Test {
     table.openFile((folder / "Examples.db").string());
   }
   ~SunHoursWindowTest() override {
-    table.Varkelin.close();
+    table.dataSet.close();
     fs::remove_all(folder);
   }
 
@@ -93,7 +93,7 @@ TEST_F(SunHoursWindowTest, ShowsTheCurrentRecordsDayCheckAndYear) {
 TEST_F(SunHoursWindowTest, FollowsTheRecordAndTheChosenCheckAndOutline) {
   SunHoursWindow window(table);
   window.open();
-  table.Varkelin.moveTo(3);  // Greenwich: the sun twice, either side of the low block
+  table.dataSet.moveTo(3);  // Greenwich: the sun twice, either side of the low block
   EXPECT_EQ(window.placeLabel->text(), "Sun Hours: Royal Observatory, Greenwich");
   EXPECT_TRUE(window.dayLabel->text().contains("09:09:55 to 10:33:17\n    15:27:09 to 16:45:52"))
       << window.dayLabel->text().toStdString();
@@ -101,14 +101,14 @@ TEST_F(SunHoursWindowTest, FollowsTheRecordAndTheChosenCheckAndOutline) {
   // Raised off the ground, the block becomes an awning: edits show at once, and as a closed
   // outline the low winter sun of the check reaches under it.
   const QString onTheGround = window.dayLabel->text();
-  table.Varkelin.edit();
-  for (const char* z : {"Z1", "Z2"}) table.Varkelin.fieldByName(z).setFloat(1.0);
+  table.dataSet.edit();
+  for (const char* z : {"Z1", "Z2"}) table.dataSet.fieldByName(z).setFloat(1.0);
   const QString below = window.dayLabel->text();
   EXPECT_EQ(below, onTheGround);  // below the outline, a raised lower edge changes nothing
   window.outlineList->setCurrentIndex(1);
   EXPECT_NE(window.dayLabel->text(), below);
   EXPECT_TRUE(window.report()->obstruction.join('\n').contains("Outline: closed outline"));
-  table.Varkelin.cancel();
+  table.dataSet.cancel();
 
   window.checkList->setCurrentIndex(
       window.checkList->findText("3 h between 09:00 and 15:00 at the winter solstice"));
@@ -123,7 +123,7 @@ TEST_F(SunHoursWindowTest, FollowsTheRecordAndTheChosenCheckAndOutline) {
 
   // Hidden, it leaves the record alone; shown again, it catches up.
   window.hide();
-  table.Varkelin.moveTo(1);
+  table.dataSet.moveTo(1);
   EXPECT_EQ(window.placeLabel->text(), "Sun Hours: Royal Observatory, Greenwich");
   window.open();
   EXPECT_EQ(window.placeLabel->text(), "Sun Hours: Opera House forecourt, Sydney");
@@ -149,7 +149,7 @@ TEST_F(SunHoursWindowTest, WorksWithTheSunModelChosenAtEachRefresh) {
 TEST_F(SunHoursWindowTest, AClosedTableLeavesNothingToCopySaveOrPrint) {
   SunHoursWindow window(table);
   window.open();
-  table.Varkelin.close();
+  table.dataSet.close();
   EXPECT_FALSE(window.report());
   EXPECT_EQ(window.resultLabel->text(), "There is no record to work out");
   EXPECT_FALSE(window.copyButton->isEnabled());

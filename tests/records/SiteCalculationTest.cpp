@@ -21,15 +21,15 @@ class SiteCalculationTest : public testing::SiteTableFiles {
 
   // The site of the first worked example: 35 S, 149 E, zone meridian 150, 22 Dec 2023 09:00.
   void appendCanberraSite(const char* time) {
-    table.Varkelin.append();
-    table.VarkelinLatitude.setFloat(35);
-    table.VarkelinNorS.setText("S");
-    table.VarkelinLongitude.setFloat(149);
-    table.VarkelinEorW.setText("E");
-    table.VarkelinReferenceLong.setFloat(150);
-    table.VarkelinDate.setText("2023-12-22");
-    table.VarkelinTime.setText(time);
-    table.Varkelin.post();
+    table.dataSet.append();
+    table.dataSet.fieldByName("Latitude").setFloat(35);
+    table.dataSet.fieldByName("N or S").setText("S");
+    table.dataSet.fieldByName("Longitude").setFloat(149);
+    table.dataSet.fieldByName("E or W").setText("E");
+    table.dataSet.fieldByName("Reference Long.").setFloat(150);
+    table.dataSet.fieldByName("Date").setText("2023-12-22");
+    table.dataSet.fieldByName("Time").setText(time);
+    table.dataSet.post();
   }
 
   // The same calculation on plain values, to compare bit for bit.
@@ -52,97 +52,97 @@ class SiteCalculationTest : public testing::SiteTableFiles {
 
 TEST_F(SiteCalculationTest, WritesBothAnglesAndLeavesTheRecordUnposted) {
   appendCanberraSite("09:00");
-  calculateCurrentRecord(table.Varkelin, state);
-  EXPECT_EQ(table.Varkelin.state(), DataSetState::Edit);
-  EXPECT_NEAR(table.VarkelinElevationangle.asFloat(), 49.024, 0.001);
-  EXPECT_NEAR(table.VarkelinAzimuthangle.asFloat(), 86.254, 0.001);
-  EXPECT_EQ(table.VarkelinElevationangle.displayText(), "49.02");
-  EXPECT_EQ(table.VarkelinAzimuthangle.displayText(), "86.25");
+  calculateCurrentRecord(table.dataSet, state);
+  EXPECT_EQ(table.dataSet.state(), DataSetState::Edit);
+  EXPECT_NEAR(table.elevationAngle.asFloat(), 49.024, 0.001);
+  EXPECT_NEAR(table.azimuthAngle.asFloat(), 86.254, 0.001);
+  EXPECT_EQ(table.elevationAngle.displayText(), "49.02");
+  EXPECT_EQ(table.azimuthAngle.displayText(), "86.25");
   EXPECT_TRUE(messages.shown.empty());
 
   solar::PlainSiteRecord plain = plainCanberraSite(0.375);
   solar::SolarState plainState;
   solar::calculateSunPosition(plain, plainState, [](std::string_view) {});
-  EXPECT_EQ(table.VarkelinElevationangle.asFloat(), plain.asFloat("Elevation angle"));
-  EXPECT_EQ(table.VarkelinAzimuthangle.asFloat(), plain.asFloat("Azimuth angle"));
+  EXPECT_EQ(table.elevationAngle.asFloat(), plain.asFloat("Elevation angle"));
+  EXPECT_EQ(table.azimuthAngle.asFloat(), plain.asFloat("Azimuth angle"));
   EXPECT_EQ(state.HourAngle, plainState.HourAngle);
   EXPECT_EQ(state.AzimuthRad, plainState.AzimuthRad);
 
   // Nothing reached the file: the stored record has no angles until the table posts it.
   EXPECT_TRUE(platform::isNullValue(platform::paradoxOpener()(path("sites.db"))->read(0)[10]));
-  table.Varkelin.post();
+  table.dataSet.post();
   EXPECT_FALSE(platform::isNullValue(platform::paradoxOpener()(path("sites.db"))->read(0)[10]));
 }
 
 TEST_F(SiteCalculationTest, DisplayPatternsStayForEveryRecord) {
   appendCanberraSite("09:00");
-  calculateCurrentRecord(table.Varkelin, state);
-  table.Varkelin.append();
-  table.VarkelinElevationangle.setFloat(0.5);
-  table.VarkelinAzimuthangle.setFloat(-81.0163);
-  EXPECT_EQ(table.VarkelinElevationangle.displayText(), ".5");
-  EXPECT_EQ(table.VarkelinAzimuthangle.displayText(), "-81.02");
-  EXPECT_EQ(table.VarkelinMagVariation.displayFormat(), "");
+  calculateCurrentRecord(table.dataSet, state);
+  table.dataSet.append();
+  table.elevationAngle.setFloat(0.5);
+  table.azimuthAngle.setFloat(-81.0163);
+  EXPECT_EQ(table.elevationAngle.displayText(), ".5");
+  EXPECT_EQ(table.azimuthAngle.displayText(), "-81.02");
+  EXPECT_EQ(table.dataSet.fieldByName("Mag. Variation").displayFormat(), "");
 }
 
 TEST_F(SiteCalculationTest, ANullTimeShowsTheNoticeOnceAndWorksOutMidnight) {
   appendCanberraSite("00:00");
-  calculateCurrentRecord(table.Varkelin, state);
-  const double midnightElevation = table.VarkelinElevationangle.asFloat();
-  const double midnightAzimuth = table.VarkelinAzimuthangle.asFloat();
+  calculateCurrentRecord(table.dataSet, state);
+  const double midnightElevation = table.elevationAngle.asFloat();
+  const double midnightAzimuth = table.azimuthAngle.asFloat();
   EXPECT_TRUE(messages.shown.empty());
-  table.VarkelinTime.clear();
-  calculateCurrentRecord(table.Varkelin, state);
+  table.dataSet.fieldByName("Time").clear();
+  calculateCurrentRecord(table.dataSet, state);
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].caption, "Information");
   EXPECT_EQ(messages.shown[0].text, "To calculate a single azimuth and elevation angle you must enter a Time");
   EXPECT_EQ(messages.shown[0].icon, platform::MessageIcon::Information);
-  EXPECT_EQ(table.VarkelinElevationangle.asFloat(), midnightElevation);
-  EXPECT_EQ(table.VarkelinAzimuthangle.asFloat(), midnightAzimuth);
+  EXPECT_EQ(table.elevationAngle.asFloat(), midnightElevation);
+  EXPECT_EQ(table.azimuthAngle.asFloat(), midnightAzimuth);
 }
 
 TEST_F(SiteCalculationTest, AnEmptyTableStartsANewRecordWithoutADate) {
-  calculateCurrentRecord(table.Varkelin, state);
-  EXPECT_EQ(table.Varkelin.state(), DataSetState::Insert);
+  calculateCurrentRecord(table.dataSet, state);
+  EXPECT_EQ(table.dataSet.state(), DataSetState::Insert);
   EXPECT_EQ(messages.shown.size(), 1u);  // the new record has no time
   EXPECT_EQ(state.DayCount, 8);          // no date reads as 30 December 1899
   EXPECT_EQ(state.DateYear, 1899);
-  EXPECT_FALSE(table.VarkelinElevationangle.isNull());
-  EXPECT_FALSE(table.VarkelinAzimuthangle.isNull());
+  EXPECT_FALSE(table.elevationAngle.isNull());
+  EXPECT_FALSE(table.azimuthAngle.isNull());
 }
 
 TEST_F(SiteCalculationTest, AClosedTableRefusesTheCalculation) {
   SiteTable closed;
   try {
-    calculateCurrentRecord(closed.Varkelin, state);
+    calculateCurrentRecord(closed.dataSet, state);
     FAIL();
   } catch (const platform::DataSetError& e) {
     EXPECT_STREQ(e.what(), "Cannot perform this operation on a closed dataset");
   }
-  EXPECT_FALSE(closed.Varkelin.controlsDisabled());
+  EXPECT_FALSE(closed.dataSet.controlsDisabled());
 }
 
 TEST_F(SiteCalculationTest, ControlsHearOneRefreshAtTheEnd) {
   appendCanberraSite("09:00");
   std::vector<platform::DataEvent> heard;
   const int id =
-      table.Varkelin.subscribe([&](platform::DataEvent event, const platform::Field*) { heard.push_back(event); });
-  calculateCurrentRecord(table.Varkelin, state);
-  table.Varkelin.unsubscribe(id);
+      table.dataSet.subscribe([&](platform::DataEvent event, const platform::Field*) { heard.push_back(event); });
+  calculateCurrentRecord(table.dataSet, state);
+  table.dataSet.unsubscribe(id);
   EXPECT_EQ(heard, std::vector<platform::DataEvent>{platform::DataEvent::DataSetChanged});
 }
 
 TEST_F(SiteCalculationTest, ADateInYearOneBeforeTheSolsticeAbandonsWithControlsBack) {
-  table.Varkelin.append();
-  table.VarkelinDate.setText("0001-06-01");
+  table.dataSet.append();
+  table.dataSet.fieldByName("Date").setText("0001-06-01");
   try {
-    calculateCurrentRecord(table.Varkelin, state);
+    calculateCurrentRecord(table.dataSet, state);
     FAIL();
   } catch (const std::exception& e) {
     EXPECT_STREQ(e.what(), "Invalid argument to date encode");
   }
-  EXPECT_FALSE(table.Varkelin.controlsDisabled());
-  EXPECT_EQ(table.Varkelin.state(), DataSetState::Insert);
+  EXPECT_FALSE(table.dataSet.controlsDisabled());
+  EXPECT_EQ(table.dataSet.state(), DataSetState::Insert);
 }
 
 TEST_F(SiteCalculationTest, TheCurrentRecordServesTheDrawings) {

@@ -18,7 +18,7 @@ class SiteImportTest : public testing::SiteTableFiles {
   std::string importError(const std::string& text) {
     std::istringstream csv(text);
     try {
-      importSites(table.Varkelin, csv, "sites.csv");
+      importSites(table.dataSet, csv, "sites.csv");
       return "";
     } catch (const ImportError& e) {
       return e.what();
@@ -35,15 +35,15 @@ TEST_F(SiteImportTest, RowsGoInThroughTheFieldsInAnyColumnOrder) {
       "2024-02-29,18:00,51.5,N,\"two\nlines\",False\r\n"
       "\r\n";
   EXPECT_EQ(importError(csv), "");
-  ASSERT_EQ(table.Varkelin.recordCount(), 2);
-  table.Varkelin.first();
-  EXPECT_EQ(table.VarkelinAddress.asText(), "Opera House, \"Sydney\"");
-  EXPECT_EQ(table.VarkelinTime.asDateTime(), 32430500 / 86400000.0);
-  EXPECT_TRUE(table.VarkelinDaylightsaving.asBoolean());
-  EXPECT_TRUE(table.VarkelinLongitude.isNull());
-  table.Varkelin.next();
-  EXPECT_EQ(table.VarkelinAddress.asText(), "two\nlines");
-  EXPECT_EQ(table.VarkelinDate.asText(), "29 Feb 2024");
+  ASSERT_EQ(table.dataSet.recordCount(), 2);
+  table.dataSet.first();
+  EXPECT_EQ(table.dataSet.fieldByName("Address").asText(), "Opera House, \"Sydney\"");
+  EXPECT_EQ(table.dataSet.fieldByName("Time").asDateTime(), 32430500 / 86400000.0);
+  EXPECT_TRUE(table.dataSet.fieldByName("Daylight saving?").asBoolean());
+  EXPECT_TRUE(table.dataSet.fieldByName("Longitude").isNull());
+  table.dataSet.next();
+  EXPECT_EQ(table.dataSet.fieldByName("Address").asText(), "two\nlines");
+  EXPECT_EQ(table.dataSet.fieldByName("Date").asText(), "29 Feb 2024");
 }
 
 TEST_F(SiteImportTest, ABadRowStopsTheImportWithItsLineAndTheTablesMessage) {
@@ -66,10 +66,10 @@ TEST_F(SiteImportTest, ABadRowStopsTheImportWithItsLineAndTheTablesMessage) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const int before = table.Varkelin.recordCount();
+    const int before = table.dataSet.recordCount();
     EXPECT_EQ(importError(c.csv), c.message);
-    EXPECT_EQ(table.Varkelin.recordCount() - before, c.kept);
-    EXPECT_EQ(table.Varkelin.state(), platform::DataSetState::Browse);
+    EXPECT_EQ(table.dataSet.recordCount() - before, c.kept);
+    EXPECT_EQ(table.dataSet.state(), platform::DataSetState::Browse);
   }
 }
 

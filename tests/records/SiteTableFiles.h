@@ -44,12 +44,12 @@ class SiteTableFiles : public ::testing::Test {
 
   // Appends a complete, valid site and posts it.
   static void appendSite(SiteTable& table, const std::string& address, double latitude, const char* ns) {
-    table.Varkelin.append();
-    table.VarkelinAddress.setText(address);
-    table.VarkelinLatitude.setFloat(latitude);
-    table.VarkelinNorS.setText(ns);
-    table.VarkelinDate.setText("2023-12-22");
-    table.Varkelin.post();
+    table.dataSet.append();
+    table.dataSet.fieldByName("Address").setText(address);
+    table.dataSet.fieldByName("Latitude").setFloat(latitude);
+    table.dataSet.fieldByName("N or S").setText(ns);
+    table.dataSet.fieldByName("Date").setText("2023-12-22");
+    table.dataSet.post();
   }
 
   std::filesystem::path folder;

@@ -29,17 +29,19 @@ class SiteTableTest : public testing::SiteTableFiles {
 
 TEST_F(SiteTableTest, StartsClosedOnTheInitialNameAndOpensANewTable) {
   SiteTable table;
-  EXPECT_EQ(table.Varkelin.state(), DataSetState::Inactive);
-  EXPECT_EQ(table.Varkelin.databaseName(), "DATA");
-  EXPECT_EQ(table.Varkelin.tableName(), "Examples.DB");
-  EXPECT_EQ(table.dsVarkelin.dataSet(), &table.Varkelin);
-  EXPECT_TRUE(table.Session1.active);
-  ASSERT_EQ(table.Varkelin.fields().size(), 38u);
-  EXPECT_EQ(&table.VarkelinZ8, table.Varkelin.fields().back().get());
-  EXPECT_EQ(&table.VarkelinEorWVar, &table.Varkelin.fieldByName("e or w var."));
+  EXPECT_EQ(table.dataSet.state(), DataSetState::Inactive);
+  EXPECT_EQ(table.dataSet.databaseName(), "DATA");
+  EXPECT_EQ(table.dataSet.tableName(), "Examples.DB");
+  EXPECT_EQ(table.dataSource.dataSet(), &table.dataSet);
+  EXPECT_TRUE(table.session.active);
+  ASSERT_EQ(table.dataSet.fields().size(), 38u);
+  EXPECT_EQ(&table.dataSet.fieldByName("Z8"), table.dataSet.fields().back().get());
+  EXPECT_EQ(&table.dataSet.fieldByName("E or W Var."), &table.dataSet.fieldByName("e or w var."));
+  EXPECT_EQ(&table.elevationAngle, &table.dataSet.fieldByName("Elevation angle"));
+  EXPECT_EQ(&table.azimuthAngle, &table.dataSet.fieldByName("Azimuth angle"));
   table.openFile(newSiteTable("new.db"));
-  EXPECT_EQ(table.Varkelin.state(), DataSetState::Browse);
-  EXPECT_TRUE(table.Varkelin.isEmpty());
+  EXPECT_EQ(table.dataSet.state(), DataSetState::Browse);
+  EXPECT_TRUE(table.dataSet.isEmpty());
 }
 
 TEST_F(SiteTableTest, OpeningAFileThatIsNotASiteTableFailsAndLeavesItClosed) {
@@ -60,7 +62,7 @@ TEST_F(SiteTableTest, OpeningAFileThatIsNotASiteTableFailsAndLeavesItClosed) {
     SCOPED_TRACE(c.name);
     SiteTable table;
     EXPECT_EQ(messageOf([&] { table.openFile(c.file); }), c.message);
-    EXPECT_EQ(table.Varkelin.state(), DataSetState::Inactive);
+    EXPECT_EQ(table.dataSet.state(), DataSetState::Inactive);
   }
 }
 
@@ -81,16 +83,16 @@ TEST_F(SiteTableTest, ExtraColumnsAreIgnoredAndKept) {
   }());
   SiteTable table;
   table.openFile(file);
-  table.Varkelin.edit();
-  table.VarkelinLatitude.setFloat(43);
-  table.Varkelin.post();
+  table.dataSet.edit();
+  table.dataSet.fieldByName("Latitude").setFloat(43);
+  table.dataSet.post();
   EXPECT_EQ(std::get<std::string>(platform::paradoxOpener()(file)->read(0)[3]), "keep me");
 }
 
 TEST_F(SiteTableTest, RangeAndConstraintMessagesThroughTheFile) {
   SiteTable table;
   table.openFile(newSiteTable("rules.db"));
-  table.Varkelin.append();
+  table.dataSet.append();
   const struct {
     const char* column;
     const char* text;
@@ -115,26 +117,26 @@ TEST_F(SiteTableTest, RangeAndConstraintMessagesThroughTheFile) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.column) + " <- " + c.text);
-    EXPECT_EQ(messageOf([&] { table.Varkelin.fieldByName(c.column).setText(c.text); }), c.message);
+    EXPECT_EQ(messageOf([&] { table.dataSet.fieldByName(c.column).setText(c.text); }), c.message);
   }
-  EXPECT_EQ(table.VarkelinLatitude.asFloat(), 90);  // refused values left the accepted ones
-  EXPECT_EQ(table.VarkelinWallBearing.asFloat(), 360);
+  EXPECT_EQ(table.dataSet.fieldByName("Latitude").asFloat(), 90);  // refused values left the accepted ones
+  EXPECT_EQ(table.dataSet.fieldByName("Wall Bearing").asFloat(), 360);
 }
 
 TEST_F(SiteTableTest, RequiredColumnsAreCheckedInColumnOrderAtPost) {
   std::vector<std::string> focus;
   SiteTable table;
   table.openFile(newSiteTable("required.db"));
-  table.Varkelin.onFocusField = [&](platform::Field& f) { focus.push_back(f.fieldName()); };
-  table.Varkelin.append();
-  EXPECT_EQ(messageOf([&] { table.Varkelin.post(); }), "Field 'Latitude' must have a value");
-  table.VarkelinLatitude.setFloat(33.87);
-  table.VarkelinDate.setText("2023-12-22");
-  EXPECT_EQ(messageOf([&] { table.Varkelin.post(); }), "Field 'N or S' must have a value");
+  table.dataSet.onFocusField = [&](platform::Field& f) { focus.push_back(f.fieldName()); };
+  table.dataSet.append();
+  EXPECT_EQ(messageOf([&] { table.dataSet.post(); }), "Field 'Latitude' must have a value");
+  table.dataSet.fieldByName("Latitude").setFloat(33.87);
+  table.dataSet.fieldByName("Date").setText("2023-12-22");
+  EXPECT_EQ(messageOf([&] { table.dataSet.post(); }), "Field 'N or S' must have a value");
   EXPECT_EQ(focus, (std::vector<std::string>{"Latitude", "N or S"}));
-  EXPECT_EQ(table.Varkelin.state(), DataSetState::Insert);
-  EXPECT_EQ(table.VarkelinLatitude.asFloat(), 33.87);
-  table.Varkelin.cancel();
+  EXPECT_EQ(table.dataSet.state(), DataSetState::Insert);
+  EXPECT_EQ(table.dataSet.fieldByName("Latitude").asFloat(), 33.87);
+  table.dataSet.cancel();
 }
 
 TEST_F(SiteTableTest, ValuesSurviveTheFile) {
@@ -142,37 +144,37 @@ TEST_F(SiteTableTest, ValuesSurviveTheFile) {
   {
     SiteTable table;
     table.openFile(file);
-    table.Varkelin.append();
-    table.VarkelinAddress.setText("Circular Quay, Sydney");
-    table.VarkelinLatitude.setText("33.8688");
-    table.VarkelinNorS.setText("S");
-    table.VarkelinDate.setText("29 Feb 2024");
-    table.VarkelinTime.setText("09:30:15.250");
-    table.VarkelinDaylightsaving.setText("True");
-    table.VarkelinZ8.setFloat(-2.5);
-    table.Varkelin.post();
+    table.dataSet.append();
+    table.dataSet.fieldByName("Address").setText("Circular Quay, Sydney");
+    table.dataSet.fieldByName("Latitude").setText("33.8688");
+    table.dataSet.fieldByName("N or S").setText("S");
+    table.dataSet.fieldByName("Date").setText("29 Feb 2024");
+    table.dataSet.fieldByName("Time").setText("09:30:15.250");
+    table.dataSet.fieldByName("Daylight saving?").setText("True");
+    table.dataSet.fieldByName("Z8").setFloat(-2.5);
+    table.dataSet.post();
   }
   SiteTable table;
   table.openFile(file);
-  EXPECT_EQ(table.VarkelinAddress.asText(), "Circular Quay, Sydney");
-  EXPECT_EQ(table.VarkelinDate.asText(), "29 Feb 2024");
-  EXPECT_EQ(table.VarkelinDate.asDateTime(), 45351);
-  EXPECT_EQ(table.VarkelinTime.asDateTime(), 34215250 / 86400000.0);
-  EXPECT_EQ(table.VarkelinTime.asText(), "09:30:15");
-  EXPECT_EQ(table.VarkelinDaylightsaving.asText(), "True");
-  EXPECT_EQ(table.VarkelinZ8.asFloat(), -2.5);
-  EXPECT_TRUE(table.VarkelinX1.isNull());
-  EXPECT_EQ(table.VarkelinX1.asFloat(), 0);
+  EXPECT_EQ(table.dataSet.fieldByName("Address").asText(), "Circular Quay, Sydney");
+  EXPECT_EQ(table.dataSet.fieldByName("Date").asText(), "29 Feb 2024");
+  EXPECT_EQ(table.dataSet.fieldByName("Date").asDateTime(), 45351);
+  EXPECT_EQ(table.dataSet.fieldByName("Time").asDateTime(), 34215250 / 86400000.0);
+  EXPECT_EQ(table.dataSet.fieldByName("Time").asText(), "09:30:15");
+  EXPECT_EQ(table.dataSet.fieldByName("Daylight saving?").asText(), "True");
+  EXPECT_EQ(table.dataSet.fieldByName("Z8").asFloat(), -2.5);
+  EXPECT_TRUE(table.dataSet.fieldByName("X1").isNull());
+  EXPECT_EQ(table.dataSet.fieldByName("X1").asFloat(), 0);
 }
 
 TEST_F(SiteTableTest, EmptyTimeAndDaylightSavingReadAsMidnightAndFalse) {
   SiteTable table;
   table.openFile(newSiteTable("empty.db"));
   appendSite(table, "Nowhere", 10, "N");
-  EXPECT_TRUE(table.VarkelinTime.isNull());
-  EXPECT_EQ(table.VarkelinTime.asDateTime(), 0);
-  EXPECT_FALSE(table.VarkelinDaylightsaving.asBoolean());
-  EXPECT_EQ(table.VarkelinDaylightsaving.asText(), "");
+  EXPECT_TRUE(table.dataSet.fieldByName("Time").isNull());
+  EXPECT_EQ(table.dataSet.fieldByName("Time").asDateTime(), 0);
+  EXPECT_FALSE(table.dataSet.fieldByName("Daylight saving?").asBoolean());
+  EXPECT_EQ(table.dataSet.fieldByName("Daylight saving?").asText(), "");
 }
 
 TEST_F(SiteTableTest, ChoosingAnotherFilePostsThePendingEdit) {
@@ -181,12 +183,12 @@ TEST_F(SiteTableTest, ChoosingAnotherFilePostsThePendingEdit) {
   SiteTable table;
   table.openFile(first);
   appendSite(table, "Sydney", 33.87, "S");
-  table.Varkelin.edit();
-  table.VarkelinAddress.setText("Sydney Harbour");
+  table.dataSet.edit();
+  table.dataSet.fieldByName("Address").setText("Sydney Harbour");
   table.openFile(second);
-  EXPECT_TRUE(table.Varkelin.isEmpty());
+  EXPECT_TRUE(table.dataSet.isEmpty());
   table.openFile(first);
-  EXPECT_EQ(table.VarkelinAddress.asText(), "Sydney Harbour");
+  EXPECT_EQ(table.dataSet.fieldByName("Address").asText(), "Sydney Harbour");
 }
 
 TEST_F(SiteTableTest, AnUnpostableEditKeepsThePreviousFileOpen) {
@@ -194,11 +196,11 @@ TEST_F(SiteTableTest, AnUnpostableEditKeepsThePreviousFileOpen) {
   SiteTable table;
   table.openFile(first);
   appendSite(table, "Sydney", 33.87, "S");
-  table.Varkelin.edit();
-  table.VarkelinNorS.clear();
+  table.dataSet.edit();
+  table.dataSet.fieldByName("N or S").clear();
   EXPECT_EQ(messageOf([&] { table.openFile(newSiteTable("second.db")); }), "Field 'N or S' must have a value");
-  EXPECT_EQ(table.Varkelin.state(), DataSetState::Edit);
-  EXPECT_EQ(table.Varkelin.tableName(), first);
+  EXPECT_EQ(table.dataSet.state(), DataSetState::Edit);
+  EXPECT_EQ(table.dataSet.tableName(), first);
 }
 
 TEST_F(SiteTableTest, EndingTheProgramPostsThePendingEdit) {
@@ -206,15 +208,15 @@ TEST_F(SiteTableTest, EndingTheProgramPostsThePendingEdit) {
   {
     SiteTable table;
     table.openFile(file);
-    table.Varkelin.edit();  // an empty table: a new record
-    table.VarkelinLatitude.setFloat(51.5);
-    table.VarkelinNorS.setText("N");
-    table.VarkelinDate.setText("2026-06-21");
+    table.dataSet.edit();  // an empty table: a new record
+    table.dataSet.fieldByName("Latitude").setFloat(51.5);
+    table.dataSet.fieldByName("N or S").setText("N");
+    table.dataSet.fieldByName("Date").setText("2026-06-21");
   }
   SiteTable table;
   table.openFile(file);
-  ASSERT_EQ(table.Varkelin.recordCount(), 1);
-  EXPECT_EQ(table.VarkelinLatitude.asFloat(), 51.5);
+  ASSERT_EQ(table.dataSet.recordCount(), 1);
+  EXPECT_EQ(table.dataSet.fieldByName("Latitude").asFloat(), 51.5);
 }
 
 TEST_F(SiteTableTest, EndingTheProgramWithAnUnpostableEditSaysSo) {
@@ -223,8 +225,8 @@ TEST_F(SiteTableTest, EndingTheProgramWithAnUnpostableEditSaysSo) {
   {
     SiteTable table;
     table.openFile(file);
-    table.Varkelin.edit();
-    table.VarkelinLatitude.setFloat(51.5);
+    table.dataSet.edit();
+    table.dataSet.fieldByName("Latitude").setFloat(51.5);
   }
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].caption, "Kavintor");

@@ -19,28 +19,29 @@
 
 namespace kavintor::diagrams {
 
-class TForm4 : public QWidget {
+class PlanWindow : public QWidget {
   Q_OBJECT
 
  public:
   // The display text of a column of the current record. The main window provides it over its
-  // data source dsVarkelin; until then the record texts stay empty.
+  // site table; until then the record texts stay empty.
   using ColumnText = std::function<QString(std::string_view column)>;
 
-  explicit TForm4(QWidget* parent = nullptr);
+  explicit PlanWindow(QWidget* parent = nullptr);
 
   // The visible client area the drawing sizes itself to: without the scroll bar.
   QSize clientSize() const;
 
-  // Shows the window in front (not modal) and gives Image4 its own copy of the picture.
+  // Shows the window in front (not modal) and gives the image its own copy of the picture.
   void showPlan(const QImage& picture);
 
   // What Move Left/Right runs after changing the shift: the main window's shadow diagram command.
   void setRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
 
-  // The seam of the data-aware texts: binds DBText1..3 to the columns "Address", "Date" and
-  // "Time" through columnText and shows them; refreshRecordTexts runs again on every change of
-  // the current record, so the texts follow it while the picture stays as drawn.
+  // The seam of the data-aware texts: binds addressText, dateText and timeText to the columns
+  // "Address", "Date" and "Time" through columnText and shows them; refreshRecordTexts runs
+  // again on every change of the current record, so the texts follow it while the picture
+  // stays as drawn.
   void bindRecordTexts(ColumnText columnText);
   void refreshRecordTexts();
 
@@ -48,25 +49,25 @@ class TForm4 : public QWidget {
   QWidget* content() const { return scrollArea_->widget(); }
 
   // Controls in the order of the window's design.
-  QLabel* Image4;
-  QPushButton* Button1;  // "Move Left/Right"
-  QPushButton* Button2;  // "Print"
-  QPushButton* Button3;  // "Close"
-  QLabel* Label1;
-  QLabel* Label2;
-  QLabel* Label3;
-  QLabel* DBText1;
-  QLabel* DBText2;
-  QLabel* DBText3;
+  QLabel* image;
+  QPushButton* moveButton;   // "Move Left/Right"
+  QPushButton* printButton;  // "Print"
+  QPushButton* closeButton;  // "Close"
+  QLabel* addressCaption;
+  QLabel* dateCaption;
+  QLabel* timeCaption;
+  QLabel* addressText;
+  QLabel* dateText;
+  QLabel* timeText;
 
  public slots:
   // Move Left/Right: shifts the plan 100 pixels along its cycle, then redraws.
-  void Button1Click();
+  void moveLeftRight();
   // Print: the plan with its labels and record texts, after the print dialog (PlanPrint.h).
-  void Button2Click();
+  void printPlan();
   // Close: forgets the shift and hides the window. The title bar's close box hides it too but
   // keeps the shift.
-  void Button3Click();
+  void closePlan();
 
  private:
   QWidget* createContent();

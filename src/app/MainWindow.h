@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // The main window "Kavintor": the site table's grid and navigator, the three command buttons,
-// Exit, the File and Help menus and the pop-up menu of help topics. It owns the site table
-// (`Varkelin`, `dsVarkelin`, `Session1` and the before-close handler `Post`, inherited from
-// SiteTable) and the open dialog's settings `OpenDialog1`.
+// Exit, the File and Help menus and the pop-up menu of help topics. It holds the site table
+// and the open dialog's settings, and reaches the chart window, the data sheet and the plan
+// window through the program's window set it is given.
 //
 // Every handler runs through the error box: a failure abandons the command, its message is
 // shown, and the window goes on. Closing the window posts a pending edit first; when that post
@@ -16,10 +16,10 @@
 // grows with the window while the buttons keep their places below it.
 #pragma once
 
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
-#include <QLabel>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,12 +31,18 @@
 
 namespace kavintor::app {
 
-class TForm1 : public QMainWindow, public records::SiteTable {
+class ProgramWindows;
+
+class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit TForm1(QWidget* parent = nullptr);
-  ~TForm1() override;
+  // `windows`: the window set this window belongs to, whose other windows the commands show
+  // and print; they need not exist yet, only by the time a command runs.
+  explicit MainWindow(ProgramWindows& windows, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  records::SiteTable& siteTable() { return siteTable_; }
 
   // Opens a table file as File, Open does once its dialog has answered (the table named on the
   // command line). Throws what Open throws.
@@ -44,39 +50,41 @@ class TForm1 : public QMainWindow, public records::SiteTable {
 
   // The command handlers; each throws its failure. The controls and menu items call them
   // through the error box.
-  void Button1Click();  // "Calculate Azimuth and Elevation angles"
-  void Button4Click();  // "Plot Sun's path and obstruction"
-  void Button2Click();  // "Draw shadow diagram"
-  void New1Click();
-  void Open1Click();
-  void Save1Click();
-  void Print1Click();
-  void Exit1Click();
-  void About1Click();
+  void calculateSunPosition();  // "Calculate Azimuth and Elevation angles"
+  void plotSunPath();           // "Plot Sun's path and obstruction"
+  void drawShadowPlan();        // "Draw shadow diagram"
+  void newTable();              // File, New
+  void openChosenTable();       // File, Open
+  void saveRecord();            // File, Save
+  void printDataSheet();        // File, Print
+  void previewDataSheet();      // File, Print Preview
+  void exitProgram();           // File, Exit
+  void showAbout();             // Help, About
 
-  platform::FileDialogOptions OpenDialog1;
+  platform::FileDialogOptions openDialog;
 
-  QLabel* Label1;
-  platform::DBGrid* DBGrid1;
-  platform::DBNavigator* DBNavigator1;
-  QPushButton* Button1;
-  QPushButton* Button4;
-  QPushButton* BitBtn1;
-  QPushButton* Button2;
+  QLabel* hintLabel;
+  platform::DBGrid* grid;
+  platform::DBNavigator* navigator;
+  QPushButton* calculateButton;
+  QPushButton* plotButton;
+  QPushButton* exitButton;
+  QPushButton* shadowButton;
 
-  QMenu* File1;
-  QAction* New1;
-  QAction* Open1;
-  QAction* Save1;
-  QAction* Print1;
-  QAction* Exit1;
-  QMenu* Site1;
-  QAction* Calculate1;
-  QAction* Plot1;
-  QAction* Shadow1;
-  QMenu* Help1;
-  QAction* About1;
-  QMenu* PopupMenu1;
+  QMenu* fileMenu;
+  QAction* newItem;
+  QAction* openItem;
+  QAction* saveItem;
+  QAction* printItem;
+  QAction* printPreviewItem;
+  QAction* exitItem;
+  QMenu* siteMenu;
+  QAction* calculateItem;
+  QAction* plotItem;
+  QAction* shadowItem;
+  QMenu* helpMenu;
+  QAction* aboutItem;
+  QMenu* helpPopup;
 
  signals:
   // The window has closed: the program ends.
@@ -97,8 +105,13 @@ class TForm1 : public QMainWindow, public records::SiteTable {
   // Notes where the controls stand in the start layout, for resizing.
   void anchorLayout();
   void followClientSize(QSize size);
-  QPushButton* createButton(QWidget* client, const char* caption, QRect bounds, void (TForm1::*handler)());
-  QAction* createMenuItem(QMenu* menu, const char* name, const char* caption, void (TForm1::*handler)());
+  QPushButton* createButton(QWidget* client, const char* caption, QRect bounds,
+                            void (MainWindow::*handler)());
+  QAction* createMenuItem(QMenu* menu, const char* name, const char* caption,
+                          void (MainWindow::*handler)());
+
+  ProgramWindows& windows_;
+  records::SiteTable siteTable_;
 
   // The client area and the controls that move with it, as the start layout has them.
   QSize startClientSize_;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "app/TForm3.h"
+#include "app/DataSheet.h"
 
 #include <QFont>
 #include <QPalette>
@@ -76,8 +76,8 @@ std::string pointCaption(char axis, int point) {
 
 }  // namespace
 
-TForm3::TForm3(platform::DataSet* siteTable, QWidget* parent)
-    : QWidget(parent, Qt::Window), dsVarkelin(siteTable) {
+DataSheet::DataSheet(platform::DataSet* siteTable, QWidget* parent)
+    : QWidget(parent, Qt::Window), dataSource(siteTable) {
   setObjectName(QStringLiteral("Form3"));
   setWindowTitle(QStringLiteral("Kavintor data"));
   setFont(sheetFont(kFontPixelHeight, QFont::Condensed));
@@ -88,11 +88,11 @@ TForm3::TForm3(platform::DataSet* siteTable, QWidget* parent)
   setAutoFillBackground(true);
   setFixedSize(kClientSize);
 
-  Label40 = new QLabel(QStringLiteral("Kavintor Data"), this);
-  Label40->setObjectName(QStringLiteral("Label40"));
-  Label40->setFont(sheetFont(kTitlePixelHeight, QFont::Unstretched));
-  Label40->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Label40->setGeometry(kTitleBounds);
+  title = new QLabel(QStringLiteral("Kavintor Data"), this);
+  title->setObjectName(QStringLiteral("Label40"));
+  title->setFont(sheetFont(kTitlePixelHeight, QFont::Unstretched));
+  title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  title->setGeometry(kTitleBounds);
 
   for (const Pair& pair : kRecordPairs)
     addPair(pair.caption, pair.captionLeft, pair.column, pair.valueLeft, pair.valueWidth, pair.top);
@@ -106,26 +106,26 @@ TForm3::TForm3(platform::DataSet* siteTable, QWidget* parent)
   }
 }
 
-void TForm3::addPair(const char* caption, int captionLeft, const char* column, int valueLeft,
+void DataSheet::addPair(const char* caption, int captionLeft, const char* column, int valueLeft,
                      int valueWidth, int top) {
   auto* label = new QLabel(QString::fromLatin1(caption), this);
-  label->setObjectName(QStringLiteral("Label%1").arg(Labels.size() + 1));
+  label->setObjectName(QStringLiteral("Label%1").arg(captions.size() + 1));
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->adjustSize();  // as wide as its caption
   label->setGeometry(captionLeft, top, label->width(), kCaptionHeight);
-  Labels.push_back(label);
+  captions.push_back(label);
 
-  auto* text = new platform::DBText(dsVarkelin, column, this);
-  text->setObjectName(QStringLiteral("DBText%1").arg(DBTexts.size() + 1));
+  auto* text = new platform::DBText(dataSource, column, this);
+  text->setObjectName(QStringLiteral("DBText%1").arg(valueTexts.size() + 1));
   text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // A fixed box: a longer value is cut off at its right edge, not elided or wrapped.
   text->setWordWrap(false);
   text->setGeometry(valueLeft, top, valueWidth, kValueHeight);
-  DBTexts.push_back(text);
+  valueTexts.push_back(text);
 }
 
-platform::DBText* TForm3::textOf(std::string_view column) const {
-  for (platform::DBText* text : DBTexts)
+platform::DBText* DataSheet::textOf(std::string_view column) const {
+  for (platform::DBText* text : valueTexts)
     if (text->dataField() == column) return text;
   return nullptr;
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 // The plan window's layout and its Move Left/Right and Close commands.
-#include "diagrams/TForm4.h"
+#include "diagrams/PlanWindow.h"
 
 #include <QFont>
 #include <QPalette>
@@ -37,7 +37,7 @@ void setText(QLabel* text, const QString& value) {
 
 }  // namespace
 
-TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Window) {
+PlanWindow::PlanWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle(QStringLiteral("Plan View of Shadow"));
   QFont windowFont(QString::fromLatin1(kFontFamily));
   windowFont.setPointSize(kFontPointSize);
@@ -59,44 +59,44 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Window) {
   platform::scaleForm(*this);
   // Labels, buttons and record texts size themselves to their text at the screen's font; a
   // record text starts a blank after its label, which our wider font can make longer.
-  for (QLabel* label : {Label1, Label2, Label3}) label->adjustSize();
-  for (QPushButton* button : {Button1, Button2, Button3}) platform::growToFitText(*button);
+  for (QLabel* label : {addressCaption, dateCaption, timeCaption}) label->adjustSize();
+  for (QPushButton* button : {moveButton, printButton, closeButton}) platform::growToFitText(*button);
   const int blank = fontMetrics().horizontalAdvance(QLatin1Char(' '));
-  platform::placeAfter(*DBText1, *Label1, blank);
-  platform::placeAfter(*DBText2, *Label2, blank);
-  platform::placeAfter(*DBText3, *Label3, blank);
+  platform::placeAfter(*addressText, *addressCaption, blank);
+  platform::placeAfter(*dateText, *dateCaption, blank);
+  platform::placeAfter(*timeText, *timeCaption, blank);
   refreshRecordTexts();
 }
 
 // The picture lies beneath every other control: it is created first, so the others stack above.
-QWidget* TForm4::createContent() {
+QWidget* PlanWindow::createContent() {
   auto* content = new QWidget;
   content->setMinimumWidth(kPlanImageWidthPx);
-  Image4 = new QLabel(content);
-  Image4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Image4->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  image = new QLabel(content);
+  image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  image->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   auto* layout = new QVBoxLayout(content);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(Image4);
+  layout->addWidget(image);
 
-  Button1 = createButton(content, QStringLiteral("Move Left/Right"), {480, 16, 105, 25});
-  Button2 = createButton(content, QStringLiteral("Print"), {512, 56, 49, 25});
-  Button3 = createButton(content, QStringLiteral("Close"), {512, 328, 49, 25});
-  Label1 = createLabel(content, QStringLiteral("Address:"), {400, 104, 54, 16});
-  Label2 = createLabel(content, QStringLiteral("Date:"), {400, 136, 32, 16});
-  Label3 = createLabel(content, QStringLiteral("Time:"), {400, 168, 34, 16});
-  DBText1 = createLabel(content, QString(), {456, 104, 52, 16});
-  DBText2 = createLabel(content, QString(), {432, 136, 52, 16});
-  DBText3 = createLabel(content, QString(), {440, 168, 52, 16});
-  setTabOrder(Button1, Button2);
-  setTabOrder(Button2, Button3);
-  platform::bindCommand(Button1, this, &TForm4::Button1Click);
-  platform::bindCommand(Button2, this, &TForm4::Button2Click);
-  platform::bindCommand(Button3, this, &TForm4::Button3Click);
+  moveButton = createButton(content, QStringLiteral("Move Left/Right"), {480, 16, 105, 25});
+  printButton = createButton(content, QStringLiteral("Print"), {512, 56, 49, 25});
+  closeButton = createButton(content, QStringLiteral("Close"), {512, 328, 49, 25});
+  addressCaption = createLabel(content, QStringLiteral("Address:"), {400, 104, 54, 16});
+  dateCaption = createLabel(content, QStringLiteral("Date:"), {400, 136, 32, 16});
+  timeCaption = createLabel(content, QStringLiteral("Time:"), {400, 168, 34, 16});
+  addressText = createLabel(content, QString(), {456, 104, 52, 16});
+  dateText = createLabel(content, QString(), {432, 136, 52, 16});
+  timeText = createLabel(content, QString(), {440, 168, 52, 16});
+  setTabOrder(moveButton, printButton);
+  setTabOrder(printButton, closeButton);
+  platform::bindCommand(moveButton, this, &PlanWindow::moveLeftRight);
+  platform::bindCommand(printButton, this, &PlanWindow::printPlan);
+  platform::bindCommand(closeButton, this, &PlanWindow::closePlan);
   return content;
 }
 
-QLabel* TForm4::createLabel(QWidget* parent, const QString& text, QRect geometry) {
+QLabel* PlanWindow::createLabel(QWidget* parent, const QString& text, QRect geometry) {
   auto* label = new QLabel(text, parent);
   label->setGeometry(geometry);
   label->setAutoFillBackground(true);
@@ -106,7 +106,7 @@ QLabel* TForm4::createLabel(QWidget* parent, const QString& text, QRect geometry
   return label;
 }
 
-QPushButton* TForm4::createButton(QWidget* parent, const QString& text, QRect geometry) {
+QPushButton* PlanWindow::createButton(QWidget* parent, const QString& text, QRect geometry) {
   auto* button = new QPushButton(text, parent);
   button->setGeometry(geometry);
   return button;
@@ -115,7 +115,7 @@ QPushButton* TForm4::createButton(QWidget* parent, const QString& text, QRect ge
 // A window not yet shown has not laid out its scroll area, so its client area is worked out
 // from its size the way the scroll area will lay it out: the scroll bar takes its height off
 // whenever the client is narrower than the picture.
-QSize TForm4::clientSize() const {
+QSize PlanWindow::clientSize() const {
   if (isVisible()) return scrollArea_->viewport()->size();
   const QSize inner = contentsRect().size();
   const bool scrolls = inner.width() < scrollArea_->widget()->minimumWidth();
@@ -123,35 +123,35 @@ QSize TForm4::clientSize() const {
   return {inner.width(), inner.height() - barHeight};
 }
 
-void TForm4::showPlan(const QImage& picture) {
+void PlanWindow::showPlan(const QImage& picture) {
   show();
   raise();
   activateWindow();
-  Image4->setPixmap(QPixmap::fromImage(picture));
+  image->setPixmap(QPixmap::fromImage(picture));
 }
 
-void TForm4::bindRecordTexts(ColumnText columnText) {
+void PlanWindow::bindRecordTexts(ColumnText columnText) {
   columnText_ = std::move(columnText);
   refreshRecordTexts();
 }
 
-void TForm4::refreshRecordTexts() {
+void PlanWindow::refreshRecordTexts() {
   const auto text = [&](std::string_view column) {
     return columnText_ ? columnText_(column) : QString();
   };
-  setText(DBText1, text(kAddressColumn));
-  setText(DBText2, text(kDateColumn));
-  setText(DBText3, text(kTimeColumn));
+  setText(addressText, text(kAddressColumn));
+  setText(dateText, text(kDateColumn));
+  setText(timeText, text(kTimeColumn));
 }
 
-void TForm4::Button1Click() {
+void PlanWindow::moveLeftRight() {
   movePlanSideways(planState());
   if (redraw_) redraw_();
 }
 
-void TForm4::Button2Click() { printPlanWindow(*this); }
+void PlanWindow::printPlan() { printPlanWindow(*this); }
 
-void TForm4::Button3Click() {
+void PlanWindow::closePlan() {
   forgetPlanShift(planState());
   close();
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "diagrams/TForm2.h"
+#include "diagrams/ChartWindow.h"
 
 #include <QPalette>
 #include <QScrollBar>
@@ -47,7 +47,7 @@ QLabel* printLineLabel(QWidget* content, const QString& text) {
 
 }  // namespace
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
+ChartWindow::ChartWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle(QStringLiteral("Sun's Path and Obstruction"));
   QFont font = platform::Canvas::defaultFont();
   font.setStyleStrategy(QFont::PreferDefault);
@@ -63,18 +63,18 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->addWidget(scroll_);
   createButtons();
   // Sized once the labels are in the window and have its font.
-  platform::growToFitText(*Label1);
+  platform::growToFitText(*bearingLabel);
   layOutPrintLine();
   // Set once the controls are in the window: reparenting rebuilds the focus chain.
-  QWidget::setTabOrder(Button1, Button2);
-  QWidget::setTabOrder(Button2, Button3);
+  QWidget::setTabOrder(closeButton, zoomButton);
+  QWidget::setTabOrder(zoomButton, printButton);
 
   move(kLeft, kTop);
   resize(kOuterWidth - 2 * kFrameBorder, kOuterHeight - 2 * kFrameBorder - kCaptionHeight);
   connectButtons();
 }
 
-QWidget* TForm2::createContent() {
+QWidget* ChartWindow::createContent() {
   auto* content = new QWidget;
   content->setFixedSize(kScrollWidth, kScrollHeight);
   setBackground(content, kAqua);
@@ -82,31 +82,31 @@ QWidget* TForm2::createContent() {
   return content;
 }
 
-void TForm2::createControls(QWidget* content) {
-  Image1 = new QLabel(content);
-  Image1->move(8, 0);
-  Image1->resize(0, 0);
+void ChartWindow::createControls(QWidget* content) {
+  image = new QLabel(content);
+  image->move(8, 0);
+  image->resize(0, 0);
 
-  Label1 = new QLabel(QStringLiteral("Relative Bearing"), content);
-  place(Label1, 456, 472, 100, 16);
-  setBackground(Label1, kAqua);
-  Label2 = printLineLabel(content, QStringLiteral("Address = "));
-  DBText1 = printLineLabel(content, QString());
-  Label3 = printLineLabel(content, QStringLiteral("Date = "));
-  DBText2 = printLineLabel(content, QString());
-  Image1->lower();
+  bearingLabel = new QLabel(QStringLiteral("Relative Bearing"), content);
+  place(bearingLabel, 456, 472, 100, 16);
+  setBackground(bearingLabel, kAqua);
+  addressCaption = printLineLabel(content, QStringLiteral("Address = "));
+  addressText = printLineLabel(content, QString());
+  dateCaption = printLineLabel(content, QStringLiteral("Date = "));
+  dateText = printLineLabel(content, QString());
+  image->lower();
 }
 
 // The buttons stand over the scrolled picture, not in it, so that scrolling never takes them
 // out of reach; they keep the place they have in the window as it opens.
-void TForm2::createButtons() {
-  Button3 = new QPushButton(QStringLiteral("Print"), this);
-  place(Button3, 232, kButtonTop, 75, 25);
-  Button1 = new QPushButton(QStringLiteral("Close"), this);
-  place(Button1, 352, kButtonTop, 75, 25);
-  Button2 = new QPushButton(QStringLiteral("Zoom in/out"), this);
-  place(Button2, 472, kButtonTop, 75, 25);
-  for (QPushButton* button : {Button3, Button1, Button2}) {
+void ChartWindow::createButtons() {
+  printButton = new QPushButton(QStringLiteral("Print"), this);
+  place(printButton, 232, kButtonTop, 75, 25);
+  closeButton = new QPushButton(QStringLiteral("Close"), this);
+  place(closeButton, 352, kButtonTop, 75, 25);
+  zoomButton = new QPushButton(QStringLiteral("Zoom in/out"), this);
+  place(zoomButton, 472, kButtonTop, 75, 25);
+  for (QPushButton* button : {printButton, closeButton, zoomButton}) {
     platform::growToFitText(*button);
     button->raise();
   }
@@ -114,10 +114,10 @@ void TForm2::createButtons() {
 
 // The address and date line reads left to right: a caption or text grown to fit its words
 // pushes what follows it further right.
-void TForm2::layOutPrintLine() {
+void ChartWindow::layOutPrintLine() {
   const QLabel* previous = nullptr;
   const QRect* designed = kPrintLine;
-  for (QLabel* part : {Label2, DBText1, Label3, DBText2}) {
+  for (QLabel* part : {addressCaption, addressText, dateCaption, dateText}) {
     part->setGeometry(*designed++);
     platform::growToFitText(*part);
     if (previous) platform::placeAfter(*part, *previous);
@@ -125,46 +125,46 @@ void TForm2::layOutPrintLine() {
   }
 }
 
-void TForm2::connectButtons() {
-  platform::bindCommand(Button1, this, &TForm2::Button1Click);
-  platform::bindCommand(Button2, this, &TForm2::Button2Click);
-  platform::bindCommand(Button3, this, &TForm2::Button3Click);
+void ChartWindow::connectButtons() {
+  platform::bindCommand(closeButton, this, &ChartWindow::closeChart);
+  platform::bindCommand(zoomButton, this, &ChartWindow::zoomInOut);
+  platform::bindCommand(printButton, this, &ChartWindow::printChart);
 }
 
-void TForm2::setPicture(const QImage& picture) {
-  Image1->setPixmap(QPixmap::fromImage(picture));
-  Image1->resize(picture.size());
+void ChartWindow::setPicture(const QImage& picture) {
+  image->setPixmap(QPixmap::fromImage(picture));
+  image->resize(picture.size());
 }
 
-QImage TForm2::picture() const { return Image1->pixmap().toImage(); }
+QImage ChartWindow::picture() const { return image->pixmap().toImage(); }
 
-void TForm2::bindRecordTexts(ColumnText columnText) {
+void ChartWindow::bindRecordTexts(ColumnText columnText) {
   columnText_ = std::move(columnText);
   refreshRecordTexts();
 }
 
-void TForm2::refreshRecordTexts() {
-  DBText1->setText(columnText_ ? columnText_("Address") : QString());
-  DBText2->setText(columnText_ ? columnText_("Date") : QString());
+void ChartWindow::refreshRecordTexts() {
+  addressText->setText(columnText_ ? columnText_("Address") : QString());
+  dateText->setText(columnText_ ? columnText_("Date") : QString());
   layOutPrintLine();
 }
 
-void TForm2::Button1Click() {
+void ChartWindow::closeChart() {
   closeChartZoom(chartState());
   close();
 }
 
-void TForm2::Button2Click() {
+void ChartWindow::zoomInOut() {
   stepChartZoom(chartState());
   if (redraw_) redraw_();
 }
 
-void TForm2::Button3Click() {
+void ChartWindow::printChart() {
   if (print_) print_();
 }
 
 // The window opens scrolled down to the row that stood under its buttons as designed.
-void TForm2::showEvent(QShowEvent* event) {
+void ChartWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (openedOnce_) return;
   openedOnce_ = true;

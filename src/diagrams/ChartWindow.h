@@ -4,7 +4,7 @@
 //
 // The window only shows what it is given: plotSunPathChart (SunPathChartCommand.h) draws the
 // chart and hands it over; "Zoom in/out" changes the chart state and asks the main window to draw
-// again through the redraw callback (the main window's Button4Click). The chart state it changes
+// again through the redraw callback (the main window's plotSunPath). The chart state it changes
 // is the program's chartState().
 //
 // Labels sit where the window was designed, in the coordinates of the scrolled content, which is
@@ -25,29 +25,29 @@
 
 namespace kavintor::diagrams {
 
-class TForm2 : public QWidget {
+class ChartWindow : public QWidget {
   Q_OBJECT
 
  public:
   // The display text of a column of the current record. The main window provides it over its
-  // data source dsVarkelin; until then the record texts stay empty.
+  // site table; until then the record texts stay empty.
   using ColumnText = std::function<QString(std::string_view column)>;
 
-  explicit TForm2(QWidget* parent = nullptr);
+  explicit ChartWindow(QWidget* parent = nullptr);
 
-  // Gives Image1 its own copy of the picture; the picture stays until the next one.
+  // Gives the image its own copy of the picture; the picture stays until the next one.
   void setPicture(const QImage& picture);
   QImage picture() const;
 
   // What "Zoom in/out" runs after changing the zoom: the main window's chart command, so wiring
-  // is `form2->setRedraw([this] { Button4Click(nullptr); });`.
+  // is `chart.setRedraw([&main] { main.plotSunPath(); });`.
   void setRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
 
   // What "Print" runs; printing the chart window and the data sheet comes with the printing
   // work. Until one is set the button does nothing.
   void setPrint(std::function<void()> print) { print_ = std::move(print); }
 
-  // The seam of the data-aware texts: binds DBText1 and DBText2 to the columns "Address" and
+  // The seam of the data-aware texts: binds addressText and dateText to the columns "Address" and
   // "Date" through columnText; refreshRecordTexts runs again on every change of the current
   // record, so the texts follow it while the picture stays as drawn.
   void bindRecordTexts(ColumnText columnText);
@@ -56,24 +56,24 @@ class TForm2 : public QWidget {
   QScrollArea* scrollArea() const { return scroll_; }
 
   // Controls in the order of the window's design.
-  QLabel* Image1;
-  QPushButton* Button1;  // "Close"
-  QPushButton* Button2;  // "Zoom in/out"
-  QPushButton* Button3;  // "Print"
-  QLabel* Label1;        // "Relative Bearing"
-  QLabel* Label2;        // "Address = ", shown only while printing
-  QLabel* DBText1;       // the record's "Address"
-  QLabel* Label3;        // "Date = ", shown only while printing
-  QLabel* DBText2;       // the record's "Date"
+  QLabel* image;
+  QPushButton* closeButton;  // "Close"
+  QPushButton* zoomButton;   // "Zoom in/out"
+  QPushButton* printButton;  // "Print"
+  QLabel* bearingLabel;      // "Relative Bearing"
+  QLabel* addressCaption;    // "Address = ", shown only while printing
+  QLabel* addressText;       // the record's "Address"
+  QLabel* dateCaption;       // "Date = ", shown only while printing
+  QLabel* dateText;          // the record's "Date"
 
  public slots:
   // Close: the next chart is drawn at the start zoom, the next zoom step shrinks; hides the
   // window, whose picture stays.
-  void Button1Click();
+  void closeChart();
   // Zoom in/out: one zoom step, then the redraw.
-  void Button2Click();
+  void zoomInOut();
   // Print: runs the print command set with setPrint.
-  void Button3Click();
+  void printChart();
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -16,22 +16,22 @@
 
 namespace kavintor::app {
 
-class TForm3 : public QWidget {
+class DataSheet : public QWidget {
   Q_OBJECT
 
  public:
-  // `siteTable`: the main window's `Varkelin`, which the sheet's own data source shows.
-  explicit TForm3(platform::DataSet* siteTable, QWidget* parent = nullptr);
+  // `siteTable`: the main window's site table data set, which the sheet's own data source shows.
+  explicit DataSheet(platform::DataSet* siteTable, QWidget* parent = nullptr);
 
   // The value text showing a column, or null when the sheet has none for it.
   platform::DBText* textOf(std::string_view column) const;
 
-  platform::DataSource dsVarkelin;
-  // The captions Label1, Label2, ... and the value texts DBText1, DBText2, ... in the order
-  // of the sheet, left to right and row by row; the title is Label40.
-  std::vector<QLabel*> Labels;
-  std::vector<platform::DBText*> DBTexts;
-  QLabel* Label40;
+  platform::DataSource dataSource;
+  // The captions (object names Label1, Label2, ...) and the value texts (DBText1, DBText2,
+  // ...) in the order of the sheet, left to right and row by row; the title is Label40.
+  std::vector<QLabel*> captions;
+  std::vector<platform::DBText*> valueTexts;
+  QLabel* title;
 
  private:
   void addPair(const char* caption, int captionLeft, const char* column, int valueLeft,

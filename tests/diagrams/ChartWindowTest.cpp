@@ -10,7 +10,7 @@
 #include "WholeText.h"
 #include "diagrams/ChartState.h"
 #include "diagrams/SunPathChartCommand.h"
-#include "diagrams/TForm2.h"
+#include "diagrams/ChartWindow.h"
 #include "solar/Calendar.h"
 
 namespace kavintor::diagrams {
@@ -19,17 +19,17 @@ namespace {
 using chart_records::Site;
 using chart_records::siteRecord;
 
-class TForm2Test : public testing::Test {
+class ChartWindowTest : public testing::Test {
  protected:
   void SetUp() override { resetChartState(); }
   void TearDown() override { resetChartState(); }
-  TForm2 form;
+  ChartWindow form;
 };
 
 // Labels stand where designed in the scrolled content, the buttons in the window's top row (where
 // the opening scroll puts their designed row 95); each is at least its designed size, and one
 // that follows another on its line may stand further right.
-TEST_F(TForm2Test, ControlsStandWhereTheWindowWasDesigned) {
+TEST_F(ChartWindowTest, ControlsStandWhereTheWindowWasDesigned) {
   EXPECT_EQ(form.windowTitle(), "Sun's Path and Obstruction");
   EXPECT_EQ(form.scrollArea()->widget()->size(), QSize(1000, 500));
   struct Placed {
@@ -40,14 +40,14 @@ TEST_F(TForm2Test, ControlsStandWhereTheWindowWasDesigned) {
     bool follows;
   };
   for (const Placed& p :
-       {Placed{form.Button3, {232, 0, 75, 25}, "Print", false, false},
-        Placed{form.Button1, {352, 0, 75, 25}, "Close", false, false},
-        Placed{form.Button2, {472, 0, 75, 25}, "Zoom in/out", false, false},
-        Placed{form.Label1, {456, 472, 100, 16}, "Relative Bearing", false, false},
-        Placed{form.Label2, {136, 64, 64, 16}, "Address = ", true, false},
-        Placed{form.DBText1, {200, 64, 225, 17}, "", true, true},
-        Placed{form.Label3, {600, 64, 42, 16}, "Date = ", true, true},
-        Placed{form.DBText2, {648, 64, 65, 17}, "", true, true}}) {
+       {Placed{form.printButton, {232, 0, 75, 25}, "Print", false, false},
+        Placed{form.closeButton, {352, 0, 75, 25}, "Close", false, false},
+        Placed{form.zoomButton, {472, 0, 75, 25}, "Zoom in/out", false, false},
+        Placed{form.bearingLabel, {456, 472, 100, 16}, "Relative Bearing", false, false},
+        Placed{form.addressCaption, {136, 64, 64, 16}, "Address = ", true, false},
+        Placed{form.addressText, {200, 64, 225, 17}, "", true, true},
+        Placed{form.dateCaption, {600, 64, 42, 16}, "Date = ", true, true},
+        Placed{form.dateText, {648, 64, 65, 17}, "", true, true}}) {
     const std::string name = p.text.toStdString();
     const QRect& at = p.control->geometry();
     if (p.follows) {
@@ -65,42 +65,42 @@ TEST_F(TForm2Test, ControlsStandWhereTheWindowWasDesigned) {
       EXPECT_EQ(button->parentWidget(), &form);
     }
   }
-  EXPECT_EQ(form.Label1->palette().color(QPalette::Window), QColor(0, 255, 255));
-  EXPECT_EQ(form.Label2->palette().color(QPalette::Window), QColor(255, 255, 255));
-  EXPECT_EQ(form.Image1->pos(), QPoint(8, 0));
+  EXPECT_EQ(form.bearingLabel->palette().color(QPalette::Window), QColor(0, 255, 255));
+  EXPECT_EQ(form.addressCaption->palette().color(QPalette::Window), QColor(255, 255, 255));
+  EXPECT_EQ(form.image->pos(), QPoint(8, 0));
   auto nextTabStop = [](QWidget* widget) {
     do widget = widget->nextInFocusChain();
     while (!(widget->focusPolicy() & Qt::TabFocus));
     return widget;
   };
-  EXPECT_EQ(nextTabStop(form.Button1), form.Button2);
-  EXPECT_EQ(nextTabStop(form.Button2), form.Button3);
+  EXPECT_EQ(nextTabStop(form.closeButton), form.zoomButton);
+  EXPECT_EQ(nextTabStop(form.zoomButton), form.printButton);
 }
 
 // Our font is wider than the one the window was laid out with: "Relative Bearing" and "Zoom
 // in/out" keep their last letters, and the address and date line reads "Address = " with its
 // blank before the address and the date to its last figure.
-TEST_F(TForm2Test, EveryTextShowsWhole) {
+TEST_F(ChartWindowTest, EveryTextShowsWhole) {
   form.bindRecordTexts([](std::string_view column) {
     return column == "Address" ? QString("Polar Research Station, Ny-Alesund")
                                : QString("21 Dec 2020");
   });
   for (QWidget* control :
-       std::initializer_list<QWidget*>{form.Button3, form.Button1, form.Button2, form.Label1,
-                                       form.Label2, form.DBText1, form.Label3, form.DBText2})
+       std::initializer_list<QWidget*>{form.printButton, form.closeButton, form.zoomButton, form.bearingLabel,
+                                       form.addressCaption, form.addressText, form.dateCaption, form.dateText})
     EXPECT_TRUE(testing_support::showsWholeText(control));
-  const QLabel* line[] = {form.Label2, form.DBText1, form.Label3, form.DBText2};
+  const QLabel* line[] = {form.addressCaption, form.addressText, form.dateCaption, form.dateText};
   for (int i = 1; i < 4; ++i)
     EXPECT_GE(line[i]->x(), line[i - 1]->x() + line[i - 1]->width())
         << line[i]->text().toStdString();
   // The buttons keep clear of each other.
-  EXPECT_LE(form.Button3->geometry().right(), form.Button1->x());
-  EXPECT_LE(form.Button1->geometry().right(), form.Button2->x());
+  EXPECT_LE(form.printButton->geometry().right(), form.closeButton->x());
+  EXPECT_LE(form.closeButton->geometry().right(), form.zoomButton->x());
 }
 
 // The buttons do not scroll with the picture: scrolled to any corner they stand where the window
 // opened with them, in view.
-TEST_F(TForm2Test, ButtonsStayInViewWhenThePictureIsScrolled) {
+TEST_F(ChartWindowTest, ButtonsStayInViewWhenThePictureIsScrolled) {
   form.show();
   QApplication::processEvents();
   QScrollBar& across = *form.scrollArea()->horizontalScrollBar();
@@ -111,14 +111,14 @@ TEST_F(TForm2Test, ButtonsStayInViewWhenThePictureIsScrolled) {
   const auto placed = [&](QWidget* button) {
     return QRect(button->mapTo(&form, QPoint()), button->size());
   };
-  const QRect opened[] = {placed(form.Button1), placed(form.Button2), placed(form.Button3)};
+  const QRect opened[] = {placed(form.closeButton), placed(form.zoomButton), placed(form.printButton)};
   for (const QPoint scroll :
        {QPoint(across.maximum(), 0), QPoint(across.maximum(), down.maximum()), QPoint(0, 0)}) {
     across.setValue(scroll.x());
     down.setValue(scroll.y());
     QApplication::processEvents();
     int i = 0;
-    for (QWidget* button : {form.Button1, form.Button2, form.Button3}) {
+    for (QWidget* button : {form.closeButton, form.zoomButton, form.printButton}) {
       EXPECT_TRUE(button->isVisible());
       EXPECT_EQ(placed(button), opened[i++]) << "scrolled to " << scroll.x() << ", " << scroll.y();
       EXPECT_TRUE(view.contains(placed(button)));
@@ -126,7 +126,7 @@ TEST_F(TForm2Test, ButtonsStayInViewWhenThePictureIsScrolled) {
   }
 }
 
-TEST_F(TForm2Test, OpensScrolledDownToItsButtons) {
+TEST_F(ChartWindowTest, OpensScrolledDownToItsButtons) {
   form.show();
   EXPECT_EQ(form.scrollArea()->verticalScrollBar()->value(), 95);
   form.scrollArea()->verticalScrollBar()->setValue(10);
@@ -135,17 +135,17 @@ TEST_F(TForm2Test, OpensScrolledDownToItsButtons) {
   EXPECT_EQ(form.scrollArea()->verticalScrollBar()->value(), 10);
 }
 
-TEST_F(TForm2Test, PlotShowsTheWindowWithTheChart) {
+TEST_F(ChartWindowTest, PlotShowsTheWindowWithTheChart) {
   const solar::PlainSiteRecord record = siteRecord(Site{});
   plotSunPathChart(form, record);
   EXPECT_TRUE(form.isVisible());
   solar::SolarState state;
   EXPECT_EQ(form.picture(), drawSunPathChart(record, ChartState{}, state));
-  EXPECT_EQ(form.Image1->size(), QSize(1000, 500));
+  EXPECT_EQ(form.image->size(), QSize(1000, 500));
 }
 
 // An error of the record leaves the window showing its previous picture.
-TEST_F(TForm2Test, FailedPlotKeepsThePreviousPicture) {
+TEST_F(ChartWindowTest, FailedPlotKeepsThePreviousPicture) {
   plotSunPathChart(form, siteRecord(Site{}));
   const QImage before = form.picture();
   form.hide();
@@ -156,14 +156,14 @@ TEST_F(TForm2Test, FailedPlotKeepsThePreviousPicture) {
   EXPECT_EQ(form.picture(), before);
 }
 
-TEST_F(TForm2Test, ZoomStepsAndRedrawsThroughTheMainWindowsCommand) {
+TEST_F(ChartWindowTest, ZoomStepsAndRedrawsThroughTheMainWindowsCommand) {
   const solar::PlainSiteRecord record = siteRecord(Site{});
   int redraws = 0;
   form.setRedraw([&] {
     ++redraws;
     plotSunPathChart(form, record);
   });
-  form.Button2Click();
+  form.zoomInOut();
   EXPECT_EQ(redraws, 1);
   EXPECT_NEAR(chartState().ChartZoom, 0.3535f, 0.00006f);
   // The 10-degree line now lies at 480 - round(0.3535 x 480 x 0.1745) = 450.
@@ -171,39 +171,39 @@ TEST_F(TForm2Test, ZoomStepsAndRedrawsThroughTheMainWindowsCommand) {
   EXPECT_EQ(form.picture().pixel(700, 459), qRgb(0, 255, 255));
 }
 
-TEST_F(TForm2Test, CloseHidesAndReturnsToTheStartZoom) {
+TEST_F(ChartWindowTest, CloseHidesAndReturnsToTheStartZoom) {
   const solar::PlainSiteRecord record = siteRecord(Site{});
   form.setRedraw([&] { plotSunPathChart(form, record); });
-  form.Button2Click();
+  form.zoomInOut();
   const QImage zoomed = form.picture();
-  form.Button1Click();
+  form.closeChart();
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(form.picture(), zoomed);  // the picture stays until the next chart
   EXPECT_FALSE(chartState().ChartZoomUsed);
   EXPECT_TRUE(chartState().ChartZoomOut);
   plotSunPathChart(form, record);
   EXPECT_EQ(form.picture().pixel(700, 459), qRgb(0, 0, 0));  // 10 degrees at zoom 0.25
-  form.Button2Click();
+  form.zoomInOut();
   EXPECT_NEAR(chartState().ChartZoom, 0.1768f, 0.00006f);
 }
 
-TEST_F(TForm2Test, RecordTextsFollowTheBoundColumns) {
+TEST_F(ChartWindowTest, RecordTextsFollowTheBoundColumns) {
   QString address = "12 Hill Street";
   form.bindRecordTexts([&](std::string_view column) {
     return column == "Address" ? address : QString("22/12/2023");
   });
-  EXPECT_EQ(form.DBText1->text(), "12 Hill Street");
-  EXPECT_EQ(form.DBText2->text(), "22/12/2023");
+  EXPECT_EQ(form.addressText->text(), "12 Hill Street");
+  EXPECT_EQ(form.dateText->text(), "22/12/2023");
   address = "3 Vale Road";
   form.refreshRecordTexts();
-  EXPECT_EQ(form.DBText1->text(), "3 Vale Road");
+  EXPECT_EQ(form.addressText->text(), "3 Vale Road");
 }
 
-TEST_F(TForm2Test, PrintRunsTheCommandSetForIt) {
+TEST_F(ChartWindowTest, PrintRunsTheCommandSetForIt) {
   int prints = 0;
-  form.Button3Click();  // nothing set: nothing happens
+  form.printChart();  // nothing set: nothing happens
   form.setPrint([&] { ++prints; });
-  form.Button3->click();
+  form.printButton->click();
   EXPECT_EQ(prints, 1);
 }
 
