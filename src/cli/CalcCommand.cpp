@@ -2,7 +2,6 @@
 // kavintor-cli calc: the calculation on records of a site table, exactly as the main window's
 // button runs it on the current record, printed as kavintor-cli sun prints it. Without --post
 // the results are dropped again; with it they are posted into the file.
-#include <filesystem>
 #include <iostream>
 
 #include "cli/Command.h"
@@ -15,8 +14,9 @@
 namespace kavintor::cli {
 namespace {
 
-void calculateRecord(records::SiteTable& table, int recNo, bool post, solar::SunModel model) {
-  table.dataSet.moveTo(recNo);
+void calculateRecord(records::SiteTable& table, const std::string& path, int recNo, bool post,
+                     solar::SunModel model) {
+  selectRecord(table.dataSet, path, recNo);
   try {
     const auto precise = records::calculateCurrentRecord(table.dataSet, model);
     if (precise) printPreciseSunJson(solar::solarState(), *precise, table.currentRecord());
@@ -34,19 +34,14 @@ void calculateRecord(records::SiteTable& table, int recNo, bool post, solar::Sun
 int runCalc(const Arguments& args) {
   const solar::SunModel model = parseModel(args);
   if (args.positional().size() != 1) throw UsageError("expected one TABLE file name");
+  const std::string& path = args.positional()[0];
+  const auto record = args.value("--record");
+  const int only = record ? parseRecordNumber(*record) : 0;
   records::SiteTable table;
-  table.openFile(std::filesystem::absolute(args.positional()[0]).string());
+  openSiteTable(table, path);
   const int count = table.dataSet.recordCount();
-  if (const auto record = args.value("--record")) {
-    const int recNo = parseRecordNumber(*record);
-    if (recNo > count)
-      throw std::runtime_error("Record " + std::to_string(recNo) + " not found: the table has " +
-                               std::to_string(count) + " records");
-    calculateRecord(table, recNo, args.flag("--post"), model);
-  } else {
-    for (int recNo = 1; recNo <= count; ++recNo)
-      calculateRecord(table, recNo, args.flag("--post"), model);
-  }
+  for (int recNo = only ? only : 1; recNo <= (only ? only : count); ++recNo)
+    calculateRecord(table, path, recNo, args.flag("--post"), model);
   table.dataSet.close();
   return 0;
 }

@@ -6,8 +6,9 @@
 #include <string>
 
 #include "cli/Command.h"
-#include "cli/SiteRecords.h"
+#include "cli/DrawingOption.h"
 #include "cli/HeadlessApplication.h"
+#include "cli/SiteRecords.h"
 #include "cli/SunModelOptions.h"
 #include "diagrams/ChartExport.h"
 #include "diagrams/ChartZoom.h"
@@ -34,20 +35,12 @@ int runChart(const Arguments& args) {
   const int recordNumber = parseRecordNumber(args.required("--record"));
   const diagrams::ChartState chart = chartWithZoom(args);
   const std::string outPath = args.required("--out");
-  try {
-    diagrams::chartFileKind(outPath);
-  } catch (const diagrams::ChartFileError& e) {
-    throw UsageError(e.what());
-  }
+  drawingFileOption("--out", outPath);
 
   const auto application = headlessApplication();
   records::SiteTable table;
-  table.openFile(tablePath);
-  const int count = table.dataSet.recordCount();
-  if (recordNumber > count)
-    throw std::runtime_error("Record " + std::to_string(recordNumber) + " is not in " + tablePath +
-                             ", which has " + std::to_string(count) + " records");
-  table.dataSet.moveTo(recordNumber);
+  openSiteTable(table, tablePath);
+  selectRecord(table.dataSet, tablePath, recordNumber);
   solar::SolarState solar;
   diagrams::writeChartFile(table.currentRecord(), chart, solar, outPath, model);
   table.dataSet.close();

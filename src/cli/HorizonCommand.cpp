@@ -4,8 +4,8 @@
 #include <string>
 
 #include "cli/Command.h"
-#include "cli/ReplacingWrite.h"
 #include "cli/SiteRecords.h"
+#include "platform/ui/OutputFile.h"
 #include "shading/ClockText.h"
 #include "shading/HorizonProfile.h"
 
@@ -49,9 +49,9 @@ int runHorizon(const Arguments& args) {
   const auto profile = shading::horizonProfile(
       shading::readSiteGeometry(record, shading::OutlineMode::BelowOutline));
   table.close();
-  writeFileReplacing(out, format == "csv"     ? asCsv(profile)
-                          : format == "pvgis" ? asPvgis(profile)
-                                              : asPvsyst(profile));
+  platform::writeWholeFile(out, format == "csv"     ? asCsv(profile)
+                                : format == "pvgis" ? asPvgis(profile)
+                                                    : asPvsyst(profile));
   return 0;
 }
 

@@ -6,13 +6,14 @@
 #include <string>
 
 #include "cli/Command.h"
+#include "cli/DrawingOption.h"
 #include "cli/HoursOutput.h"
 #include "cli/HeadlessApplication.h"
-#include "cli/ReplacingWrite.h"
 #include "cli/SiteRecords.h"
 #include "cli/SunModelOptions.h"
 #include "diagrams/SunHoursReport.h"
 #include "diagrams/YearPlot.h"
+#include "platform/ui/OutputFile.h"
 #include "shading/ClockText.h"
 #include "shading/SunChecks.h"
 #include "shading/SunHours.h"
@@ -106,11 +107,7 @@ void parseCustomCheck(const Arguments& args, shading::SunHoursRequest& request) 
 void checkPlotFile(const Arguments& args, const std::string& path) {
   if (!args.flag("--year") || !args.value("--record"))
     throw UsageError("--plot draws one record's year: give --record N and --year");
-  try {
-    diagrams::chartFileKind(path);
-  } catch (const diagrams::ChartFileError& e) {
-    throw UsageError(e.what());
-  }
+  drawingFileOption("--plot", path);
 }
 
 void writePlot(const solar::SiteRecord& record, const RecordHours& hours, const std::string& path) {
@@ -119,13 +116,13 @@ void writePlot(const solar::SiteRecord& record, const RecordHours& hours, const 
   marks.recordDay = static_cast<int>(record.asDateTime(solar::column::kDate));
   if (hours.answer.check) marks.checkDay = hours.answer.dayNumber;
   const QByteArray bytes =
-      diagrams::yearPlotFile(diagrams::chartFileKind(path), *hours.year, marks);
-  writeFileReplacing(path, bytes.toStdString());
+      diagrams::yearPlotFile(drawingFileOption("--plot", path), *hours.year, marks);
+  platform::writeWholeFile(path, bytes.toStdString());
 }
 
 void checkReportFile(const Arguments& args, const std::string& path) {
   if (!args.value("--record")) throw UsageError("--report describes one record: give --record N");
-  if (!QString::fromStdString(path).endsWith(".pdf", Qt::CaseInsensitive))
+  if (diagrams::drawingFileKind(path) != diagrams::DrawingFileKind::Pdf)
     throw UsageError("--report: '" + path + "' does not end in .pdf");
 }
 
@@ -140,7 +137,7 @@ void writeReport(const solar::SiteRecord& record, const RecordHours& hours,
                 record, *shading::makeSunModel(record, options.model, options.air), request);
   const auto report = diagrams::sunHoursReport(record, hours.model, request.mode,
                                                hours.checkDescription, hours.answer, year);
-  writeFileReplacing(path, diagrams::sunHoursReportPdf(report).toStdString());
+  platform::writeWholeFile(path, diagrams::sunHoursReportPdf(report).toStdString());
 }
 
 HoursOptions parseOptions(const Arguments& args) {

@@ -4,24 +4,15 @@
 //
 // The drawing runs the record's calculation as the window does; the computed angles are then
 // dropped again, so drawing a plan never changes the table file.
-#include <QBuffer>
-#include <QFileInfo>
-#include <QPageSize>
-#include <QPdfWriter>
-#include <QSvgGenerator>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <regex>
 #include <stdexcept>
 
 #include "cli/Command.h"
-#include "cli/SiteRecords.h"
+#include "cli/DrawingOption.h"
 #include "cli/HeadlessApplication.h"
+#include "cli/SiteRecords.h"
 #include "cli/SunModelOptions.h"
-#include "diagrams/PlanDrawing.h"
-#include "platform/data/NumberFormat.h"
-#include "platform/ui/Canvas.h"
+#include "diagrams/PlanExport.h"
 #include "platform/ui/OutputFile.h"
 #include "records/SiteCalculation.h"
 #include "records/SiteTable.h"
@@ -33,18 +24,6 @@ namespace {
 constexpr QSize kDefaultClientSize(607, 375);
 // Largest client side accepted, pixels: far beyond any screen, small enough for memory.
 constexpr int kMaxClientSidePx = 20000;
-// Vector pages are laid out at this many pixels per inch, so one unit is one plan pixel.
-constexpr int kVectorDotsPerInch = 96;
-
-enum class OutputKind { Png, Svg, Pdf };
-
-OutputKind outputKind(const std::string& path) {
-  const QString suffix = QFileInfo(QString::fromStdString(path)).suffix().toLower();
-  if (suffix == "png") return OutputKind::Png;
-  if (suffix == "svg") return OutputKind::Svg;
-  if (suffix == "pdf") return OutputKind::Pdf;
-  throw UsageError("--out: '" + path + "' does not end in .png, .svg or .pdf");
-}
 
 QSize parseClientSize(const std::string& text) {
   std::smatch m;
@@ -54,14 +33,6 @@ QSize parseClientSize(const std::string& text) {
   if (width < 1 || height < 1 || width > kMaxClientSidePx || height > kMaxClientSidePx)
     throw UsageError("--size: " + quotedValue(text) + " is not between 1x1 and 20000x20000");
   return {width, height};
-}
-
-int recordNumberWithin(const std::string& text, int count) {
-  const int number = parseRecordNumber(text);
-  if (number > count)
-    throw std::runtime_error("Record " + text + " not found: the table has " +
-                             std::to_string(count) + " records");
-  return number;
 }
 
 diagrams::PlanState planStateFor(const Arguments& args) {
@@ -77,60 +48,6 @@ diagrams::PlanState planStateFor(const Arguments& args) {
   return plan;
 }
 
-// Paints onto a vector page of the picture's size, white like a new bitmap.
-void paintVector(QPaintDevice& device, const diagrams::PlanLayout& layout,
-                 const solar::SiteRecord& record, const diagrams::CalculateSun& calculate,
-                 solar::SunModel model) {
-  platform::Canvas canvas(device);
-  canvas.fillRect(0, 0, diagrams::kPlanImageWidthPx, layout.heightPx);
-  diagrams::paintPlan(canvas, layout, record, calculate, solar::solarState(),
-                      platform::localeDecimalSeparator(), model);
-}
-
-// The picture's bytes in the chosen format, or nothing when the record has no "X1" (its notice
-// has then been given).
-std::optional<QByteArray> renderPlan(OutputKind kind, const solar::SiteRecord& record,
-                                     const diagrams::PlanState& plan, QSize clientSize,
-                                     const diagrams::CalculateSun& calculate,
-                                     solar::SunModel model) {
-  const auto layout = diagrams::preparePlan(record, plan, clientSize);
-  if (!layout) return std::nullopt;
-  const QSize pictureSize(diagrams::kPlanImageWidthPx, layout->heightPx);
-  QBuffer bytes;
-  bytes.open(QIODevice::WriteOnly);
-  if (kind == OutputKind::Png) {
-    QImage bitmap = platform::Canvas::createBitmap(pictureSize.width(), pictureSize.height());
-    {
-      platform::Canvas canvas(bitmap);
-      diagrams::paintPlan(canvas, *layout, record, calculate, solar::solarState(),
-                          platform::localeDecimalSeparator(), model);
-    }
-    bitmap.save(&bytes, "PNG");
-  } else if (kind == OutputKind::Svg) {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&bytes);
-    svg.setSize(pictureSize);
-    svg.setViewBox(QRect(QPoint(0, 0), pictureSize));
-    svg.setResolution(kVectorDotsPerInch);
-    svg.setTitle(QStringLiteral("Plan View of Shadow"));
-    paintVector(svg, *layout, record, calculate, model);
-  } else {
-    QPdfWriter pdf(&bytes);
-    pdf.setResolution(kVectorDotsPerInch);
-    pdf.setPageSize(QPageSize(QSizeF(pictureSize) * 72.0 / kVectorDotsPerInch, QPageSize::Point));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setTitle(QStringLiteral("Plan View of Shadow"));
-    paintVector(pdf, *layout, record, calculate, model);
-  }
-  return bytes.data();
-}
-
-void writeFile(const std::string& path, const QByteArray& bytes) {
-  platform::OutputFile file(path);
-  file.check(file.write(bytes) == bytes.size());
-  file.commit();
-}
-
 // Drops the angles the drawing's calculation wrote, so that closing the table does not post
 // them into the file.
 void discardEdit(platform::DataSet& table) {
@@ -143,21 +60,22 @@ int runPlan(const Arguments& args) {
   const solar::SunModel model = parseModel(args);
   if (args.positional().size() != 1) throw UsageError("expected one TABLE file name");
   const std::string out = args.required("--out");
-  const OutputKind kind = outputKind(out);
-  const std::string recordText = args.required("--record");
+  const diagrams::DrawingFileKind kind = drawingFileOption("--out", out);
+  const int recordNumber = parseRecordNumber(args.required("--record"));
   const QSize clientSize =
       args.value("--size") ? parseClientSize(*args.value("--size")) : kDefaultClientSize;
   const diagrams::PlanState plan = planStateFor(args);
   const auto application = headlessApplication();
 
   records::SiteTable table;
-  table.openFile(std::filesystem::absolute(args.positional()[0]).string());
-  table.dataSet.moveTo(recordNumberWithin(recordText, table.dataSet.recordCount()));
+  openSiteTable(table, args.positional()[0]);
+  selectRecord(table.dataSet, args.positional()[0], recordNumber);
   const records::TableSiteRecord record = table.currentRecord();
   std::optional<QByteArray> bytes;
   try {
-    bytes = renderPlan(kind, record, plan, clientSize,
-                       [&] { records::calculateCurrentRecord(table.dataSet, model); }, model);
+    bytes = diagrams::planFileBytes(
+        kind, record, plan, clientSize,
+        [&] { records::calculateCurrentRecord(table.dataSet, model); }, model);
   } catch (...) {
     discardEdit(table.dataSet);
     throw;
@@ -165,7 +83,7 @@ int runPlan(const Arguments& args) {
   discardEdit(table.dataSet);
   table.dataSet.close();
   if (!bytes) return 1;
-  writeFile(out, *bytes);
+  platform::writeWholeFile(out, bytes->toStdString());
   return 0;
 }
 

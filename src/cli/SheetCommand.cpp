@@ -4,21 +4,20 @@
 //
 // The page is A4 at the printer resolution given (600 dpi unless told). The angles show in the
 // calculation's display formats; the table file is only read.
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <limits>
 #include <memory>
 #include <stdexcept>
 
 #include "app/DataSheet.h"
 #include "cli/Command.h"
 #include "cli/HeadlessApplication.h"
+#include "cli/SiteRecords.h"
 #include "cli/SunModelOptions.h"
+#include "diagrams/DrawingFile.h"
 #include "platform/ui/OutputFile.h"
 #include "platform/ui/WindowPrinting.h"
 #include "records/SiteCalculation.h"
@@ -32,13 +31,12 @@ constexpr int kDefaultDotsPerInch = 600;
 // Printer resolutions accepted, dots per inch: from a screen's to beyond any printer's.
 constexpr int kMinDotsPerInch = 72, kMaxDotsPerInch = 2400;
 
-enum class SheetKind { Png, Pdf };
-
-SheetKind sheetKind(const std::string& path) {
-  const QString suffix = QFileInfo(QString::fromStdString(path)).suffix().toLower();
-  if (suffix == "png") return SheetKind::Png;
-  if (suffix == "pdf") return SheetKind::Pdf;
-  throw UsageError("--out: '" + path + "' does not end in .png or .pdf");
+// The sheet is a printed page: PDF, or a PNG picture of it; no SVG.
+diagrams::DrawingFileKind sheetKind(const std::string& path) {
+  const auto kind = diagrams::drawingFileKind(path);
+  if (!kind || *kind == diagrams::DrawingFileKind::Svg)
+    throw UsageError("--out: '" + path + "' does not end in .png or .pdf");
+  return *kind;
 }
 
 int wholeNumber(const std::string& option, const std::string& text, int low, int high) {
@@ -91,21 +89,16 @@ int runSheet(const Arguments& args) {
   const solar::SunModel model = parseModel(args);
   if (args.positional().size() != 1) throw UsageError("expected one TABLE file name");
   const std::string out = args.required("--out");
-  const SheetKind kind = sheetKind(out);
-  const std::string recordText = args.required("--record");
+  const diagrams::DrawingFileKind kind = sheetKind(out);
+  const int record = parseRecordNumber(args.required("--record"));
   const int dpi = args.value("--dpi")
                       ? wholeNumber("--dpi", *args.value("--dpi"), kMinDotsPerInch, kMaxDotsPerInch)
                       : kDefaultDotsPerInch;
   const auto application = headlessApplication();
 
   records::SiteTable table;
-  table.openFile(std::filesystem::absolute(args.positional()[0]).string());
-  const int count = table.dataSet.recordCount();
-  const int record = wholeNumber("--record", recordText, 1, std::numeric_limits<int>::max());
-  if (record > count)
-    throw std::runtime_error("Record " + recordText + " not found: the table has " +
-                             std::to_string(count) + " records");
-  table.dataSet.moveTo(record);
+  openSiteTable(table, args.positional()[0]);
+  selectRecord(table.dataSet, args.positional()[0], record);
   requireFiniteNumbers(table.dataSet);
   table.elevationAngle.setDisplayFormat(records::kElevationPattern);
   table.azimuthAngle.setDisplayFormat(records::kAzimuthPattern);
@@ -114,7 +107,7 @@ int runSheet(const Arguments& args) {
     records::calculateCurrentRecord(table.dataSet, solar::SunModel::Precise);
   {
     app::DataSheet sheet(&table.dataSet);
-    if (kind == SheetKind::Pdf) printPdf(sheet, out, dpi);
+    if (kind == diagrams::DrawingFileKind::Pdf) printPdf(sheet, out, dpi);
     else printPng(sheet, out, dpi);
   }
   if (table.dataSet.state() != platform::DataSetState::Browse) table.dataSet.cancel();

@@ -15,16 +15,26 @@ int parseRecordNumber(const std::string& text) {
   return static_cast<int>(number);
 }
 
+void openSiteTable(records::SiteTable& table, const std::string& path) {
+  table.openFile(std::filesystem::absolute(path).string());
+}
+
+void selectRecord(platform::DataSet& table, const std::string& path, int number) {
+  const int count = table.recordCount();
+  if (number > count)
+    throw std::runtime_error("Record " + std::to_string(number) + " is not in " + path +
+                             ", which has " + std::to_string(count) +
+                             (count == 1 ? " record" : " records"));
+  table.moveTo(number);
+}
+
 SiteRecords::SiteRecords(const std::string& path) : path_(path), current_(table_.dataSet) {
-  table_.openFile(std::filesystem::absolute(path).string());
+  openSiteTable(table_, path);
   count_ = table_.dataSet.recordCount();
 }
 
 const solar::SiteRecord& SiteRecords::record(int number) {
-  if (number > count_)
-    throw std::runtime_error("Record " + std::to_string(number) + " is not in " + path_ +
-                             ", which has " + std::to_string(count_) + " records");
-  table_.dataSet.moveTo(number);
+  selectRecord(table_.dataSet, path_, number);
   return current_;
 }
 

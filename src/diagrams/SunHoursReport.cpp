@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "diagrams/ChartExport.h"
+#include "diagrams/DrawingFile.h"
 #include "shading/ClockText.h"
 #include "solar/Calendar.h"
 
@@ -169,13 +169,13 @@ bool printSunHoursReport(QPagedPaintDevice& device, const SunHoursReport& report
 QByteArray sunHoursReportPdf(const SunHoursReport& report) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
-  if (!buffer.open(QIODevice::WriteOnly)) throw ChartFileError("Cannot make the report");
+  if (!buffer.open(QIODevice::WriteOnly)) throw DrawingFileError("Cannot make the report");
   QPdfWriter pdf(&buffer);
   pdf.setResolution(300);
   pdf.setTitle(report.title);
   pdf.setPageLayout(
       QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-  if (!printSunHoursReport(pdf, report)) throw ChartFileError("Cannot make the report");
+  if (!printSunHoursReport(pdf, report)) throw DrawingFileError("Cannot make the report");
   buffer.close();
   return bytes;
 }

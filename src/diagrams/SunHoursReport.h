@@ -47,7 +47,7 @@ void paintSunHoursReport(QPainter& painter, const SunHoursReport& report);
 // painting could not begin (the device cannot be written).
 bool printSunHoursReport(QPagedPaintDevice& device, const SunHoursReport& report);
 
-// The report as the bytes of a one-page PDF file; throws ChartFileError if it cannot be made.
+// The report as the bytes of a one-page PDF file; throws DrawingFileError if it cannot be made.
 QByteArray sunHoursReportPdf(const SunHoursReport& report);
 
 }  // namespace kavintor::diagrams

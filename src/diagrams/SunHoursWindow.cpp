@@ -9,16 +9,16 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QVBoxLayout>
 #include <stdexcept>
 #include <utility>
 
-#include "diagrams/ChartExport.h"
+#include "diagrams/DrawingFile.h"
 #include "diagrams/SunHoursNumbers.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/HelpRequest.h"
+#include "platform/ui/OutputFile.h"
 #include "platform/ui/WindowPrinting.h"
 #include "shading/ClockText.h"
 #include "shading/SunModel.h"
@@ -27,13 +27,6 @@ namespace kavintor::diagrams {
 namespace {
 
 constexpr int kSunHoursHelp = 118;
-
-void writeWhole(const std::string& path, const QByteArray& bytes) {
-  // The file takes its name only once it is complete, so a failed save keeps the old one.
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-    throw std::runtime_error("Cannot write " + path + ": " + file.errorString().toStdString());
-}
 
 QPushButton* button(QHBoxLayout* row, const QString& caption) {
   auto* b = new QPushButton(caption);
@@ -188,7 +181,7 @@ void SunHoursWindow::saveNumbers() {
     if (!report_) return;
     const auto path = platform::dialogs().saveFile(
         this, {"Save Numbers", "CSV files", "*.csv", "SunHours.csv", false, "csv"});
-    if (path) writeWhole(*path, QByteArray::fromStdString(csv_));
+    if (path) platform::writeWholeFile(*path, csv_);
   });
 }
 
@@ -197,7 +190,9 @@ void SunHoursWindow::savePlot() {
     if (!report_) return;
     const auto path = platform::dialogs().saveFile(
         this, {"Save Plot", "Pictures", "*.png *.svg *.pdf", "SunHours.png", false, "png"});
-    if (path) writeWhole(*path, yearPlotFile(chartFileKind(*path), report_->year, report_->marks));
+    if (path)
+      platform::writeWholeFile(
+          *path, yearPlotFile(requireDrawingFileKind(*path), report_->year, report_->marks).toStdString());
   });
 }
 

@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "diagrams/YearPlot.h"
 
-#include <QBuffer>
-#include <QPageSize>
-#include <QPdfWriter>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
 
@@ -23,8 +19,6 @@ const QColor kGrid(225, 225, 225);
 const QColor kMark(0, 0, 200);
 constexpr const char* kMonthLetters[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-constexpr int kVectorDpi = 96;
-constexpr double kPointsPerPixel = 72.0 / kVectorDpi;
 
 // Hours to rows: the top of the scale is the next even hour above the most possible in a day.
 class HourScale {
@@ -119,10 +113,6 @@ void drawLegend(platform::Canvas& canvas) {
   }
 }
 
-[[noreturn]] void cannotMake() {
-  throw ChartFileError("Cannot make the year plot");
-}
-
 }  // namespace
 
 void paintYearPlot(platform::Canvas& canvas, const shading::YearHours& year,
@@ -145,39 +135,12 @@ QImage drawYearPlot(const shading::YearHours& year, const YearPlotMarks& marks) 
   return image;
 }
 
-QByteArray yearPlotFile(ChartFileKind kind, const shading::YearHours& year,
+QByteArray yearPlotFile(DrawingFileKind kind, const shading::YearHours& year,
                         const YearPlotMarks& marks) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  if (!buffer.open(QIODevice::WriteOnly)) cannotMake();
-  if (kind == ChartFileKind::Png) {
-    if (!drawYearPlot(year, marks).save(&buffer, "PNG")) cannotMake();
-    return bytes;
-  }
-  const QString title = QStringLiteral("Hours of sun in %1").arg(year.year);
-  if (kind == ChartFileKind::Svg) {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(QSize(kYearPlotWidthPx, kYearPlotHeightPx));
-    svg.setViewBox(QRect(0, 0, kYearPlotWidthPx, kYearPlotHeightPx));
-    svg.setResolution(kVectorDpi);
-    svg.setTitle(title);
-    platform::Canvas canvas(svg);
-    if (!canvas.isActive()) cannotMake();
-    paintYearPlot(canvas, year, marks);
-  } else {
-    QPdfWriter pdf(&buffer);
-    pdf.setResolution(kVectorDpi);
-    pdf.setPageSize(
-        QPageSize(QSizeF(kYearPlotWidthPx * kPointsPerPixel, kYearPlotHeightPx * kPointsPerPixel),
-                  QPageSize::Point, QString(), QPageSize::ExactMatch));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setTitle(title);
-    platform::Canvas canvas(pdf);
-    if (!canvas.isActive()) cannotMake();
-    paintYearPlot(canvas, year, marks);
-  }
-  return bytes;
+  return drawingFileBytes(
+      kind, {QSize(kYearPlotWidthPx, kYearPlotHeightPx), QStringLiteral("Hours of sun in %1").arg(year.year),
+             [&] { return drawYearPlot(year, marks); },
+             [&](platform::Canvas& canvas) { paintYearPlot(canvas, year, marks); }});
 }
 
 }  // namespace kavintor::diagrams

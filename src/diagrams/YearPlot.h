@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "diagrams/ChartExport.h"
+#include "diagrams/DrawingFile.h"
 #include "shading/YearHours.h"
 
 namespace kavintor::platform {
@@ -33,8 +33,8 @@ void paintYearPlot(platform::Canvas& canvas, const shading::YearHours& year,
 // The plot as a new bitmap.
 QImage drawYearPlot(const shading::YearHours& year, const YearPlotMarks& marks);
 
-// The plot as the bytes of a PNG, SVG or PDF file; throws ChartFileError if it cannot be made.
-QByteArray yearPlotFile(ChartFileKind kind, const shading::YearHours& year,
+// The plot as the bytes of a PNG, SVG or PDF file; throws DrawingFileError if it cannot be made.
+QByteArray yearPlotFile(DrawingFileKind kind, const shading::YearHours& year,
                         const YearPlotMarks& marks);
 
 }  // namespace kavintor::diagrams

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/text/IgnoringCase.h"
 #include "solar/EquationOfTime.h"
 #include "solar/SolarState.h"
 #include "solar/SunPosition.h"
@@ -13,13 +14,7 @@ namespace kavintor::shading {
 namespace {
 
 bool isDateColumn(std::string_view column) {
-  constexpr std::string_view kDate = solar::column::kDate;
-  if (column.size() != kDate.size()) return false;
-  for (std::size_t i = 0; i < column.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(column[i])) !=
-        std::tolower(static_cast<unsigned char>(kDate[i])))
-      return false;
-  return true;
+  return platform::equalIgnoringCase(column, solar::column::kDate);
 }
 
 // The site's record seen on another date: the day's first steps read the date from the record.

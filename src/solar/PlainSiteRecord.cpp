@@ -3,22 +3,12 @@
 
 #include <algorithm>
 
+#include "platform/text/IgnoringCase.h"
+
 namespace kavintor::solar {
-namespace {
-
-// Column names are ASCII: fold letters without the locale.
-char fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool sameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return fold(x) == fold(y); });
-}
-
-}  // namespace
-
 void PlainSiteRecord::set(std::string_view column, Value value) {
   for (auto& [name, held] : values_) {
-    if (sameName(name, column)) {
+    if (platform::equalIgnoringCase(name, column)) {
       held = std::move(value);
       return;
     }
@@ -27,12 +17,12 @@ void PlainSiteRecord::set(std::string_view column, Value value) {
 }
 
 void PlainSiteRecord::clear(std::string_view column) {
-  std::erase_if(values_, [&](const auto& entry) { return sameName(entry.first, column); });
+  std::erase_if(values_, [&](const auto& entry) { return platform::equalIgnoringCase(entry.first, column); });
 }
 
 const PlainSiteRecord::Value* PlainSiteRecord::find(std::string_view column) const {
   for (const auto& [name, held] : values_)
-    if (sameName(name, column)) return &held;
+    if (platform::equalIgnoringCase(name, column)) return &held;
   return nullptr;
 }
 bool PlainSiteRecord::isNull(std::string_view column) const { return find(column) == nullptr; }

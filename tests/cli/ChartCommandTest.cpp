@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "--record: '0' is not a record number"},
         Refusal{"RecordMissing", {"TABLE", "--out", "/tmp/x.png"}, 2, "--record"},
         Refusal{"UnknownFormat", {"TABLE", "--record", "1", "--out", "/tmp/x.gif"}, 2,
-                "must end in .png, .svg or .pdf"},
+                "kavintor-cli chart: --out: '/tmp/x.gif' does not end in .png, .svg or .pdf\n"},
         Refusal{"ZoomNotPositive", {"TABLE", "--record", "1", "--zoom", "0", "--out", "/tmp/x.png"}, 2,
                 "--zoom"},
         Refusal{"NoTable", {"/nonexistent/sites.db", "--record", "1", "--out", "/tmp/x.png"}, 1,

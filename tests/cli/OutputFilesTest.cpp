@@ -121,6 +121,27 @@ TEST_F(OutputFilesTest, AFullDiskEndsWithTheReasonAndNoFile) {
   }
 }
 
+// The drawings choose their format by the file's ending alike, and refuse any other alike.
+TEST_F(OutputFilesTest, DrawingsRefuseOtherEndingsWithOneMessage) {
+  const std::string out = path("drawing.gif");
+  const struct {
+    std::vector<std::string> args;
+    std::string option;
+  } cases[] = {
+      {{"chart", table, "--record", "1", "--out", out}, "--out"},
+      {{"plan", table, "--record", "1", "--out", out}, "--out"},
+      {{"hours", table, "--record", "1", "--year", "--plot", out}, "--plot"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0]);
+    const auto result = runCli(c.args);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, "kavintor-cli " + c.args[0] + ": " + c.option + ": '" + out +
+                              "' does not end in .png, .svg or .pdf\n");  // before any Qt starts
+    EXPECT_FALSE(fs::exists(out));
+  }
+}
+
 // What dump prints is the table's data leaving it: output that cannot be written is a failure.
 TEST_F(OutputFilesTest, DumpIntoAFullFileFails) {
   const std::string command =

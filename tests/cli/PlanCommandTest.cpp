@@ -68,7 +68,7 @@ TEST_F(PlanCommandTest, FailuresWriteNoFile) {
       {"record beyond the table",
        {"--record", "4"},
        1,
-       "Record 4 not found: the table has 3 records"},
+       "Record 4 is not in " + table + ", which has 3 records\n"},
       {"not a size", {"--record", "1", "--size", "600"}, 2, "--size"},
       {"empty size", {"--record", "1", "--size", "0x375"}, 2, "--size"},
   };

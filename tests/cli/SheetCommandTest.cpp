@@ -86,7 +86,7 @@ TEST_F(SheetCommandTest, FailuresWriteNoFile) {
     int status;
     std::string errPart;
   } cases[] = {
-      {"record beyond the table", {"--record", "2"}, "x.pdf", 1, "Record 2 not found: the table has 1 records"},
+      {"record beyond the table", {"--record", "2"}, "x.pdf", 1, "Record 2 is not in " + table + ", which has 1 record\n"},
       {"not a record number", {"--record", "1.5"}, "x.pdf", 2, "--record"},
       {"unknown format", {"--record", "1"}, "x.svg", 2, "--out"},
       {"resolution out of range", {"--record", "1", "--dpi", "5"}, "x.png", 2, "--dpi"},

@@ -64,7 +64,7 @@ TEST_F(TableCommandsTest, FailuresCarryTheTablesMessages) {
       {"new over a file", {"new", file("old.db", "x")}, 1, ""},
       {"bad row", {"import", table, file("bad.csv", "Latitude,N or S,Date\n10,N,2023-01-01\n10,E,2023-01-02\n")}, 1,
        file("bad.csv") + ":3: must enter N or S\n"},
-      {"record beyond the table", {"calc", table, "--record", "2"}, 1, "Record 2 not found: the table has 1 records\n"},
+      {"record beyond the table", {"calc", table, "--record", "2"}, 1, "Record 2 is not in " + table + ", which has 1 record\n"},
       {"not a record number", {"calc", table, "--record", "1.5"}, 2, ""},
       {"not a table", {"calc", file("notes.txt", "plain text")}, 1, ""},
   };

@@ -71,11 +71,22 @@ TEST_F(ChartExportTest, SvgAndPdfDrawTheSameChartAsVectors) {
 
 TEST_F(ChartExportTest, RefusesUnknownKindsAndUnwritableFiles) {
   const auto record = siteRecord(Site{});
-  EXPECT_THROW(chartFileKind("chart.gif"), ChartFileError);
-  EXPECT_THROW(chartFileKind("png"), ChartFileError);
-  EXPECT_EQ(chartFileKind("CHART.PNG"), ChartFileKind::Png);
+  const struct {
+    const char* name;
+    std::optional<DrawingFileKind> kind;
+  } kinds[] = {{"chart.gif", std::nullopt},       {"png", std::nullopt},
+               {"chart.png.txt", std::nullopt},   {"CHART.PNG", DrawingFileKind::Png},
+               {"chart.Svg", DrawingFileKind::Svg}, {"a.b.pdf", DrawingFileKind::Pdf}};
+  for (const auto& k : kinds) EXPECT_EQ(drawingFileKind(k.name), k.kind) << k.name;
+  try {
+    writeChartFile(record, ChartState{}, state, path("chart.gif"));
+    ADD_FAILURE() << "wrote a chart.gif";
+  } catch (const DrawingFileError& e) {
+    EXPECT_EQ(std::string(e.what()), "The chart file name must end in .png, .svg or .pdf: " + path("chart.gif"));
+  }
   for (const char* name : {"missing/chart.png", "missing/chart.svg", "missing/chart.pdf"})
-    EXPECT_THROW(writeChartFile(record, ChartState{}, state, path(name)), ChartFileError) << name;
+    EXPECT_THROW(writeChartFile(record, ChartState{}, state, path(name)), DrawingFileError) << name;
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
 // A disk that fills up after the first piece of each file: the painter or image writer may not
@@ -105,7 +116,7 @@ TEST_F(ChartExportTest, AFullDiskIsAnErrorWithTheReasonAndLeavesNoFile) {
     try {
       writeChartFile(record, ChartState{}, state, path(name));
       ADD_FAILURE() << "reported success";
-    } catch (const ChartFileError& e) {
+    } catch (const DrawingFileError& e) {
       EXPECT_EQ(std::string(e.what()), "Cannot write the chart to " + path(name) + ": No space left on device");
     }
     EXPECT_TRUE(std::filesystem::is_empty(folder));

@@ -195,6 +195,26 @@ TEST_F(SunHoursWindowTest, SavePlotWritesTheKindItsNameAsksForAndRefusesOthers) 
   EXPECT_FALSE(fs::exists(folder / "year.gif"));
 }
 
+// Saving goes through the program's output file: a link planted at the chosen name is replaced
+// by the new file, and the file it pointed to stays as it was.
+TEST_F(SunHoursWindowTest, SavingReplacesALinkAtTheNameAndNeverWritesThroughIt) {
+  SunHoursWindow window(table);
+  window.open();
+  const fs::path victim = folder / "victim.txt";
+  std::ofstream(victim) << "precious";
+  for (const char* name : {"numbers.csv", "year.png"}) {
+    SCOPED_TRACE(name);
+    fs::create_symlink(victim, folder / name);
+    dialogs.saveAnswers = {(folder / name).string()};
+    if (std::string(name) == "numbers.csv") window.saveNumbers();
+    else window.savePlot();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_FALSE(fs::is_symlink(folder / name));
+    EXPECT_GT(fs::file_size(folder / name), 0u);
+    EXPECT_EQ(slurp(victim), "precious");
+  }
+}
+
 TEST_F(SunHoursWindowTest, PrintPutsTheReportOnOnePage) {
   SunHoursWindow window(table);
   window.open();

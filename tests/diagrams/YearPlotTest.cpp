@@ -43,13 +43,13 @@ TEST(YearPlotTest, ReceivedHoursFillTheLossIsShadedAndDatesAreMarked) {
 
 TEST(YearPlotTest, WritesPngSvgAndPdf) {
   const auto year = flatYear();
-  const QByteArray png = yearPlotFile(ChartFileKind::Png, year, {});
+  const QByteArray png = yearPlotFile(DrawingFileKind::Png, year, {});
   EXPECT_EQ(png.mid(1, 3), "PNG");
   EXPECT_EQ(QImage::fromData(png).size(), QSize(kYearPlotWidthPx, kYearPlotHeightPx));
-  const QByteArray svg = yearPlotFile(ChartFileKind::Svg, year, {});
+  const QByteArray svg = yearPlotFile(DrawingFileKind::Svg, year, {});
   EXPECT_TRUE(svg.contains("<svg"));
   EXPECT_TRUE(svg.contains("Hours of sun in 2023"));
-  EXPECT_TRUE(yearPlotFile(ChartFileKind::Pdf, year, {}).startsWith("%PDF-"));
+  EXPECT_TRUE(yearPlotFile(DrawingFileKind::Pdf, year, {}).startsWith("%PDF-"));
 }
 
 }  // namespace

@@ -2,21 +2,15 @@
 #include "platform/data/DataSet.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <iostream>
 
 #include "platform/data/DataSetError.h"
 #include "platform/data/DatabaseAliases.h"
+#include "platform/text/IgnoringCase.h"
 
 namespace kavintor::platform {
 namespace {
-
-bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 const Value kNull{};
 
@@ -42,7 +36,7 @@ Field& DataSet::addField(FieldDefinition definition) {
 
 Field* DataSet::findField(std::string_view name) const {
   for (const auto& field : fields_)
-    if (sameNameIgnoringCase(field->fieldName(), name)) return field.get();
+    if (equalIgnoringCase(field->fieldName(), name)) return field.get();
   return nullptr;
 }
 
@@ -99,7 +93,7 @@ void DataSet::bind(const std::vector<ColumnInfo>& columns) {
   std::vector<int> columnOf;
   for (const auto& field : fields_) {
     const auto it = std::find_if(columns.begin(), columns.end(), [&](const ColumnInfo& c) {
-      return sameNameIgnoringCase(c.name, field->fieldName());
+      return equalIgnoringCase(c.name, field->fieldName());
     });
     if (it == columns.end()) throw DataSetError(message::fieldNotFound(name_, field->fieldName()));
     const bool sameSize = field->kind() != FieldKind::Text || it->size == field->definition().size;

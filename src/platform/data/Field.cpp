@@ -13,6 +13,7 @@
 #include "platform/data/DisplayFormat.h"
 #include "platform/data/NumberFormat.h"
 #include "platform/data/NumberText.h"
+#include "platform/text/IgnoringCase.h"
 
 namespace kavintor::platform {
 namespace {
@@ -36,10 +37,8 @@ std::optional<double> parseFloat(std::string_view text) {
 
 // True when `text` is a non-empty start of `word`, ignoring letter case ("t", "TRU", "true").
 bool abbreviates(std::string_view text, std::string_view word) {
-  if (text.empty() || text.size() > word.size()) return false;
-  return std::equal(text.begin(), text.end(), word.begin(), [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-  });
+  return !text.empty() && text.size() <= word.size() &&
+         equalIgnoringCase(text, word.substr(0, text.size()));
 }
 
 // Characters of UTF-8 text (continuation bytes do not start one).

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // The platform's common dialogs (open, save, print) behind an interface, so that tests answer
-// them instead of a person. The application installs QtDialogs; tests install a fake.
+// them instead of a person. The application installs QtDialogs at start-up; tests install a
+// fake. Like MessageService, this header and its default use no Qt, so the site table's
+// commands can ask for a file without linking any widget.
 #pragma once
 
 #include <optional>
@@ -31,10 +33,10 @@ class Dialogs {
   virtual bool print(QWidget* parent, QPrinter& printer) = 0;
 };
 
-// The dialogs in force: the installed ones, else the Qt dialogs.
+// The dialogs in force: the installed ones, else dialogs that are all cancelled.
 Dialogs& dialogs();
 
-// Installs dialogs (not owned); returns the previous ones; nullptr restores the Qt dialogs.
+// Installs dialogs (not owned); returns the previous ones; nullptr restores the cancelling ones.
 Dialogs* installDialogs(Dialogs* replacement);
 
 }  // namespace kavintor::platform

@@ -163,4 +163,11 @@ void OutputFile::discard() {
   if (isOpen()) QIODevice::close();
 }
 
+void writeWholeFile(const std::string& path, std::string_view bytes) {
+  OutputFile file(path);
+  const auto size = static_cast<qint64>(bytes.size());
+  file.check(file.write(bytes.data(), size) == size);
+  file.commit();
+}
+
 }  // namespace kavintor::platform

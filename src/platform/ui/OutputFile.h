@@ -17,6 +17,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace kavintor::platform {
 
@@ -97,5 +98,9 @@ class OutputFile : public QIODevice {
   std::string buffer_;
   int error_ = 0;  // errno of the first failed write
 };
+
+// Writes the whole of `bytes` to `path` through an OutputFile. Throws OutputFileError naming the
+// file and the system's reason when it cannot be written.
+void writeWholeFile(const std::string& path, std::string_view bytes);
 
 }  // namespace kavintor::platform
