@@ -9,11 +9,11 @@
 
 #include "diagrams/SunPathChart.h"
 #include "solar/Calendar.h"
-#include "solar/PlainSiteRecord.h"
+#include "records/PlainSiteRecord.h"
 
 namespace {
 
-using kavintor::solar::PlainSiteRecord;
+using kavintor::records::PlainSiteRecord;
 
 // 40 N on the June solstice, wall facing south-east, a four-corner obstruction across the centre.
 PlainSiteRecord benchRecord() {

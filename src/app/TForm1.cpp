@@ -256,17 +256,27 @@ void TForm1::Button1Click() {
 void TForm1::Button4Click() {
   Varkelin.checkActive();
   Varkelin.updateRecord();
-  diagrams::plotSunPathChart(*Form2, currentRecord(),
+  const solar::SunModel model = savedSunModel();
+  const solar::Site site = currentSite();
+  records::requireUsableSite(site, model == solar::SunModel::Classic);
+  diagrams::plotSunPathChart(*Form2, site,
                              {{}, [this] { Varkelin.disableControls(); }, [this] { Varkelin.enableControls(); }},
-                             savedSunModel());
+                             model);
 }
 
 void TForm1::Button2Click() {
   Varkelin.checkActive();
   Varkelin.updateRecord();
   const solar::SunModel model = savedSunModel();
+  const solar::Site site = currentSite();
+  if (!site.firstCornerEmpty) records::requireUsableCorners(site);
   diagrams::drawShadowDiagram(
-      currentRecord(), *Form4, [this, model] { records::calculateCurrentRecord(Varkelin, model); }, model);
+      site, *Form4,
+      [this, &site, model] {
+        records::calculateCurrentRecord(Varkelin, site, model);
+        records::requireUsableWall(site);
+      },
+      model);
 }
 
 void TForm1::New1Click() { records::newCommand(*this, this); }

@@ -19,8 +19,8 @@ void calculateRecord(records::SiteTable& table, int recNo, bool post, solar::Sun
   table.Varkelin.moveTo(recNo);
   try {
     const auto precise = records::calculateCurrentRecord(table.Varkelin, model);
-    if (precise) printPreciseSunJson(solar::solarState(), *precise, table.currentRecord());
-    else printSunJson(solar::solarState(), table.currentRecord());
+    if (precise) printPreciseSunJson(solar::solarState(), *precise, table.currentSite());
+    else printSunJson(solar::solarState(), table.currentSite());
     if (post) table.Varkelin.post();
     else table.Varkelin.cancel();
   } catch (...) {

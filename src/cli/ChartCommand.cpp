@@ -49,7 +49,9 @@ int runChart(const Arguments& args) {
                              ", which has " + std::to_string(count) + " records");
   table.Varkelin.moveTo(recordNumber);
   solar::SolarState solar;
-  diagrams::writeChartFile(table.currentRecord(), chart, solar, outPath, model);
+  const solar::Site site = table.currentSite();
+  records::requireUsableSite(site, model == solar::SunModel::Classic);
+  diagrams::writeChartFile(site, chart, solar, outPath, model);
   table.Varkelin.close();
   return 0;
 }

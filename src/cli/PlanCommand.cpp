@@ -79,7 +79,7 @@ diagrams::PlanState planStateFor(const Arguments& args) {
 
 // Paints onto a vector page of the picture's size, white like a new bitmap.
 void paintVector(QPaintDevice& device, const diagrams::PlanLayout& layout,
-                 const solar::SiteRecord& record, const diagrams::CalculateSun& calculate,
+                 const solar::Site& record, const diagrams::CalculateSun& calculate,
                  solar::SunModel model) {
   platform::Canvas canvas(device);
   canvas.fillRect(0, 0, diagrams::kPlanImageWidthPx, layout.heightPx);
@@ -89,7 +89,7 @@ void paintVector(QPaintDevice& device, const diagrams::PlanLayout& layout,
 
 // The picture's bytes in the chosen format, or nothing when the record has no "X1" (its notice
 // has then been given).
-std::optional<QByteArray> renderPlan(OutputKind kind, const solar::SiteRecord& record,
+std::optional<QByteArray> renderPlan(OutputKind kind, const solar::Site& record,
                                      const diagrams::PlanState& plan, QSize clientSize,
                                      const diagrams::CalculateSun& calculate,
                                      solar::SunModel model) {
@@ -153,11 +153,16 @@ int runPlan(const Arguments& args) {
   records::SiteTable table;
   table.openFile(std::filesystem::absolute(args.positional()[0]).string());
   table.Varkelin.moveTo(recordNumberWithin(recordText, table.Varkelin.recordCount()));
-  const records::TableSiteRecord record = table.currentRecord();
+  const solar::Site record = table.currentSite();
   std::optional<QByteArray> bytes;
   try {
+    if (!record.firstCornerEmpty) records::requireUsableCorners(record);
     bytes = renderPlan(kind, record, plan, clientSize,
-                       [&] { records::calculateCurrentRecord(table.Varkelin, model); }, model);
+                       [&] {
+                         records::calculateCurrentRecord(table.Varkelin, record, model);
+                         records::requireUsableWall(record);
+                       },
+                       model);
   } catch (...) {
     discardEdit(table.Varkelin);
     throw;

@@ -15,17 +15,17 @@ int parseRecordNumber(const std::string& text) {
   return static_cast<int>(number);
 }
 
-SiteRecords::SiteRecords(const std::string& path) : path_(path), current_(table_.Varkelin) {
+SiteRecords::SiteRecords(const std::string& path) : path_(path) {
   table_.openFile(std::filesystem::absolute(path).string());
   count_ = table_.Varkelin.recordCount();
 }
 
-const solar::SiteRecord& SiteRecords::record(int number) {
+solar::Site SiteRecords::record(int number) {
   if (number > count_)
     throw std::runtime_error("Record " + std::to_string(number) + " is not in " + path_ +
                              ", which has " + std::to_string(count_) + " records");
   table_.Varkelin.moveTo(number);
-  return current_;
+  return table_.currentSite();
 }
 
 }  // namespace kavintor::cli

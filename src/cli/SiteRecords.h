@@ -5,7 +5,6 @@
 #include <string>
 
 #include "records/SiteTable.h"
-#include "records/TableSiteRecord.h"
 
 namespace kavintor::cli {
 
@@ -17,14 +16,14 @@ class SiteRecords {
   explicit SiteRecords(const std::string& path);
   int count() const { return count_; }
   // Moves to record `number` (1-based); an error naming the table when it has fewer.
-  const solar::SiteRecord& record(int number);
+  // The record read into a site value.
+  solar::Site record(int number);
   void close() { table_.Varkelin.close(); }
 
  private:
   std::string path_;
   records::SiteTable table_;
   int count_ = 0;
-  records::TableSiteRecord current_;
 };
 
 }  // namespace kavintor::cli

@@ -30,7 +30,7 @@ void writeThrough(const std::string& path, Write write) {
   }
 }
 
-void writePng(const solar::SiteRecord& record, const ChartState& chart, solar::SolarState& solar,
+void writePng(const solar::Site& record, const ChartState& chart, solar::SolarState& solar,
               const std::string& path, solar::SunModel model) {
   const QImage image = drawSunPathChart(record, chart, solar, {}, model);
   writeThrough(path, [&](platform::OutputFile& file) {
@@ -38,7 +38,7 @@ void writePng(const solar::SiteRecord& record, const ChartState& chart, solar::S
   });
 }
 
-void writeSvg(const solar::SiteRecord& record, const ChartState& chart, solar::SolarState& solar,
+void writeSvg(const solar::Site& record, const ChartState& chart, solar::SolarState& solar,
               const std::string& path, solar::SunModel model) {
   writeThrough(path, [&](platform::OutputFile& file) {
     QSvgGenerator svg;
@@ -53,7 +53,7 @@ void writeSvg(const solar::SiteRecord& record, const ChartState& chart, solar::S
   });
 }
 
-void writePdf(const solar::SiteRecord& record, const ChartState& chart, solar::SolarState& solar,
+void writePdf(const solar::Site& record, const ChartState& chart, solar::SolarState& solar,
               const std::string& path, solar::SunModel model) {
   writeThrough(path, [&](platform::OutputFile& file) {
     QPdfWriter pdf(&file);
@@ -78,7 +78,7 @@ ChartFileKind chartFileKind(const std::string& path) {
   throw ChartFileError("The chart file name must end in .png, .svg or .pdf: " + path);
 }
 
-void writeChartFile(const solar::SiteRecord& record, const ChartState& chart,
+void writeChartFile(const solar::Site& record, const ChartState& chart,
                     solar::SolarState& solar, const std::string& path, solar::SunModel model) {
   switch (chartFileKind(path)) {
     case ChartFileKind::Png:

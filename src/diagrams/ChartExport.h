@@ -8,7 +8,7 @@
 #include <string>
 
 #include "diagrams/ChartState.h"
-#include "solar/SiteRecord.h"
+#include "solar/Site.h"
 #include "solar/SolarState.h"
 #include "solar/SunModel.h"
 
@@ -27,7 +27,7 @@ ChartFileKind chartFileKind(const std::string& path);
 
 // Draws the record's chart and writes it to `path`. Record and calendar errors propagate;
 // throws ChartFileError when the file cannot be written.
-void writeChartFile(const solar::SiteRecord& record, const ChartState& chart,
+void writeChartFile(const solar::Site& record, const ChartState& chart,
                     solar::SolarState& solar, const std::string& path,
                     solar::SunModel model = solar::SunModel::Classic);
 

@@ -4,7 +4,7 @@
 
 namespace kavintor::diagrams {
 
-void drawShadowDiagram(const solar::SiteRecord& record, TForm4& window,
+void drawShadowDiagram(const solar::Site& record, TForm4& window,
                        const CalculateSun& calculate, solar::SunModel model) {
   const std::optional<QImage> picture =
       drawPlan(record, planState(), window.clientSize(), calculate, solar::solarState(), model);

@@ -10,6 +10,7 @@
 #include "platform/data/NumberFormat.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/MessageService.h"
+#include "shading/SiteGeometry.h"
 
 namespace kavintor::diagrams {
 namespace {
@@ -69,9 +70,9 @@ void drawShadow(platform::Canvas& canvas, const PlanLayout& layout, const SunOnP
 
 }  // namespace
 
-std::optional<PlanLayout> preparePlan(const solar::SiteRecord& record, const PlanState& plan,
+std::optional<PlanLayout> preparePlan(const solar::Site& record, const PlanState& plan,
                                       QSize clientSize) {
-  if (record.isNull("X1")) {
+  if (record.firstCornerEmpty) {
     platform::messages().show(kMissingPointsCaption, kMissingPointsNotice,
                               platform::MessageIcon::Error);
     return std::nullopt;
@@ -84,7 +85,7 @@ std::optional<PlanLayout> preparePlan(const solar::SiteRecord& record, const Pla
   return layout;
 }
 
-void paintPlan(platform::Canvas& canvas, const PlanLayout& layout, const solar::SiteRecord& record,
+void paintPlan(platform::Canvas& canvas, const PlanLayout& layout, const solar::Site& record,
                const CalculateSun& calculate, const solar::SolarState& sun, char separator,
                solar::SunModel model) {
   drawAxes(canvas, layout, separator);
@@ -93,14 +94,14 @@ void paintPlan(platform::Canvas& canvas, const PlanLayout& layout, const solar::
   SunOnPlan onPlan;
   onPlan.ElevationRad = sun.ElevationRad;
   onPlan.ClampedSin = clampedSin(sun.ElevationRad);
-  onPlan.BearingDelta = bearingDelta(sun.AzimuthRad, correctedWallBearingRad(record));
+  onPlan.BearingDelta = bearingDelta(sun.AzimuthRad, shading::correctedWallBearingRad(record.wall));
   canvas.setBold(true);
   drawShadow(canvas, layout, onPlan, separator);
   if (model == solar::SunModel::Precise)
     notePreciseSun(canvas, kPlanImageWidthPx, layout.heightPx, NoteCorner::BottomRight);
 }
 
-std::optional<QImage> drawPlan(const solar::SiteRecord& record, const PlanState& plan,
+std::optional<QImage> drawPlan(const solar::Site& record, const PlanState& plan,
                                QSize clientSize, const CalculateSun& calculate,
                                const solar::SolarState& sun, solar::SunModel model) {
   const std::optional<PlanLayout> layout = preparePlan(record, plan, clientSize);

@@ -16,7 +16,7 @@
 
 #include "diagrams/PlanGeometry.h"
 #include "diagrams/PlanState.h"
-#include "solar/SiteRecord.h"
+#include "solar/Site.h"
 #include "solar/SolarState.h"
 #include "solar/SunModel.h"
 
@@ -48,20 +48,20 @@ struct PlanLayout {
 // icon) through the message service and gives nothing: the caller then does nothing further.
 // Throws PlanArithmeticError(kDivisionByZeroMessage) when the largest X is 0, and lets column
 // errors of the record through; neither the record nor anything else is touched before.
-std::optional<PlanLayout> preparePlan(const solar::SiteRecord& record, const PlanState& plan,
+std::optional<PlanLayout> preparePlan(const solar::Site& record, const PlanState& plan,
                                       QSize clientSize);
 
 // Draws axes, axis labels and outline, runs calculate, then draws the shadow from
 // sun.ElevationRad and sun.AzimuthRad and the record's corrected wall bearing. The canvas must
 // have its defaults. Errors of the calculation or of a pixel out of range abandon the drawing.
 // `model` is the one calculate uses: a precise drawing says so in its bottom right corner.
-void paintPlan(platform::Canvas& canvas, const PlanLayout& layout, const solar::SiteRecord& record,
+void paintPlan(platform::Canvas& canvas, const PlanLayout& layout, const solar::Site& record,
                const CalculateSun& calculate, const solar::SolarState& sun, char decimalSeparator,
                solar::SunModel model = solar::SunModel::Classic);
 
 // The whole drawing onto a new white bitmap kPlanImageWidthPx wide and clientSize high, with the
 // locale's decimal separator. Nothing (after the notice) for a record without "X1".
-std::optional<QImage> drawPlan(const solar::SiteRecord& record, const PlanState& plan,
+std::optional<QImage> drawPlan(const solar::Site& record, const PlanState& plan,
                                QSize clientSize, const CalculateSun& calculate,
                                const solar::SolarState& sun = solar::solarState(),
                                solar::SunModel model = solar::SunModel::Classic);

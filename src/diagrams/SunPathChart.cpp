@@ -77,7 +77,7 @@ void drawBearingLines(platform::Canvas& canvas, float zoom) {
 
 }  // namespace
 
-void paintSunPathChart(platform::Canvas& canvas, const solar::SiteRecord& record,
+void paintSunPathChart(platform::Canvas& canvas, const solar::Site& record,
                        const ChartState& chart, solar::SolarState& solar,
                        const ChartCallbacks& callbacks, solar::SunModel model) {
   const Wall wall = readWall(record);
@@ -93,9 +93,10 @@ void paintSunPathChart(platform::Canvas& canvas, const solar::SiteRecord& record
 
   const SuspendedControls suspended(callbacks);
   if (model == solar::SunModel::Precise) {
-    const solar::PreciseSiteDay day(solar::readPreciseSite(record, solar::PreciseOptions{}));
+    const solar::PreciseSiteDay day(
+        solar::readPreciseSite(record.place, record.clock, solar::PreciseOptions{}));
     drawElevationGrid(canvas, zoom);
-    const bool daylightSaving = record.asBoolean(solar::column::kDaylightSaving);
+    const bool daylightSaving = record.clock.daylightSaving;
     drawSunPath(canvas, tracePreciseSunPath(solar, day, wall, zoom, daylightSaving),
                 chart.ChartColor);
     drawBearingLines(canvas, zoom);
@@ -105,12 +106,12 @@ void paintSunPathChart(platform::Canvas& canvas, const solar::SiteRecord& record
   }
   beginChartDay(record, solar);
   drawElevationGrid(canvas, zoom);
-  const bool daylightSaving = record.asBoolean(solar::column::kDaylightSaving);
+  const bool daylightSaving = record.clock.daylightSaving;
   drawSunPath(canvas, traceSunPath(solar, wall, zoom, daylightSaving), chart.ChartColor);
   drawBearingLines(canvas, zoom);
 }
 
-QImage drawSunPathChart(const solar::SiteRecord& record, const ChartState& chart,
+QImage drawSunPathChart(const solar::Site& record, const ChartState& chart,
                         solar::SolarState& solar, const ChartCallbacks& callbacks,
                         solar::SunModel model) {
   QImage image = platform::Canvas::createBitmap(kChartWidthPx, kChartHeightPx);

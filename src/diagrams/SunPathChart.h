@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "diagrams/ChartState.h"
-#include "solar/SiteRecord.h"
+#include "solar/Site.h"
 #include "solar/SolarState.h"
 #include "solar/SunModel.h"
 
@@ -36,12 +36,12 @@ struct ChartCallbacks {
 // column) or of the calendar propagate; suspended controls are resumed in every case. With the
 // precise model the sun's path is the precise sun's (whose errors propagate too) and the
 // bottom right corner says so (notePreciseSun).
-QImage drawSunPathChart(const solar::SiteRecord& record, const ChartState& chart,
+QImage drawSunPathChart(const solar::Site& record, const ChartState& chart,
                         solar::SolarState& solar, const ChartCallbacks& callbacks = {},
                         solar::SunModel model = solar::SunModel::Classic);
 
 // The same drawing on any canvas of at least 1000 by 500 (a vector device for export).
-void paintSunPathChart(platform::Canvas& canvas, const solar::SiteRecord& record,
+void paintSunPathChart(platform::Canvas& canvas, const solar::Site& record,
                        const ChartState& chart, solar::SolarState& solar,
                        const ChartCallbacks& callbacks = {},
                        solar::SunModel model = solar::SunModel::Classic);

@@ -6,7 +6,7 @@
 
 namespace kavintor::diagrams {
 
-void plotSunPathChart(TForm2& window, const solar::SiteRecord& record,
+void plotSunPathChart(TForm2& window, const solar::Site& record,
                       const ChartCallbacks& dataControls, solar::SunModel model) {
   ChartCallbacks callbacks = dataControls;
   callbacks.showWindow = [&window] {

@@ -7,12 +7,12 @@
 
 #include "diagrams/SunPathChart.h"
 #include "diagrams/TForm2.h"
-#include "solar/SiteRecord.h"
+#include "solar/Site.h"
 
 namespace kavintor::diagrams {
 
 // dataControls: suspendControls and resumeControls of the site table (showWindow is set here).
-void plotSunPathChart(TForm2& window, const solar::SiteRecord& record,
+void plotSunPathChart(TForm2& window, const solar::Site& record,
                       const ChartCallbacks& dataControls = {},
                       solar::SunModel model = solar::SunModel::Classic);
 

@@ -11,7 +11,7 @@
 
 #include "diagrams/ChartObstruction.h"
 #include "platform/ui/Canvas.h"
-#include "solar/PlainSiteRecord.h"
+#include "records/PlainSiteRecord.h"
 
 namespace kavintor::diagrams {
 namespace {
@@ -76,7 +76,7 @@ TEST(ChartPixel, RoundsHalvesToEvenAndRefusesWhatCannotBeAPixel) {
 }
 
 TEST(ChartWall, OnlyUpperCaseVariationSidesApply) {
-  solar::PlainSiteRecord record;
+  records::PlainSiteRecord record;
   record.set("Wall Bearing", 180.0);
   record.set("Mag. Variation", 12.0);
   record.set("E or W Var.", std::string("E"));
@@ -90,7 +90,7 @@ TEST(ChartWall, OnlyUpperCaseVariationSidesApply) {
 
 // A wall facing due east has no finite tangent; the clamped cosine keeps it large and finite.
 TEST(ChartWall, EastFacingWallHasALargeFiniteTangent) {
-  solar::PlainSiteRecord record;
+  records::PlainSiteRecord record;
   record.set("Wall Bearing", 90.0);
   const float tangent = readWall(record).tangent;
   EXPECT_TRUE(std::isfinite(tangent));

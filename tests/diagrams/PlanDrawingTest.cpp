@@ -10,13 +10,13 @@
 #include "RecordingMessages.h"
 #include "diagrams/PlanDrawing.h"
 #include "platform/ui/Canvas.h"
-#include "solar/PlainSiteRecord.h"
+#include "records/PlainSiteRecord.h"
 #include "solar/SunPosition.h"
 
 namespace kavintor::diagrams {
 namespace {
 
-using solar::PlainSiteRecord;
+using records::PlainSiteRecord;
 
 const QSize kWorkedClient(607, 375);  // HalfHeight 187, OriginX 303
 
@@ -63,7 +63,7 @@ class PlanDrawingTest : public ::testing::Test {
     setMorningSiteSouth(record);
     return [this, &record] {
       ++calculations;
-      solar::calculateSunPosition(record, sun, [](std::string_view) {});
+      calculateInto(record, sun);
     };
   }
 
@@ -228,7 +228,7 @@ TEST_F(PlanDrawingTest, EveryXNegativeDrawsAxesOnlyButStillCalculates) {
   const CalculateSun calculate = realSun(record);
   const QImage image = draw(record, calculate);
   EXPECT_EQ(calculations, 1);
-  EXPECT_FALSE(record.isNull("Elevation angle"));
+  EXPECT_NE(sun.SinElevation, 0);  // the record's own sun, worked out
   EXPECT_TRUE(hasVerticalAxis(image, 303));
   PlainSiteRecord otherYZ = record;
   setPoint(otherYZ, 1, -3, -7, 1);
@@ -261,7 +261,7 @@ TEST_F(PlanDrawingTest, WallBearingIsCorrectedByTheMagneticVariation) {
     record.set("E or W Var.", std::string(side));
     return draw(record, [&] {
       ++calculations;
-      solar::calculateSunPosition(record, sun, [](std::string_view) {});
+      calculateInto(record, sun);
     });
   };
   const QImage corrected = withWall(30, 12, "E");

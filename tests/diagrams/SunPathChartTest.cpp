@@ -137,7 +137,7 @@ TEST(SunPathChart, DiscsStandAtTheSunsPixels) {
   EXPECT_EQ(colourBox(chart, {519, 425}, kYellowPx), QRect(QPoint(517, 423), QPoint(520, 426)));
 
   solar::SolarState state;
-  const solar::PlainSiteRecord record = siteRecord(site);
+  const records::PlainSiteRecord record = siteRecord(site);
   beginChartDay(record, state);
   const auto path = traceSunPath(state, readWall(record), 0.25f, false);
   for (size_t i = 1; i < path.size(); ++i) {
@@ -202,7 +202,7 @@ TEST(SunPathChart, CallbacksRunInOrderAndResumeAfterAnError) {
   EXPECT_EQ(calls, (std::vector<std::string>{"show", "suspend", "resume"}));
 
   calls.clear();
-  solar::PlainSiteRecord yearOne = siteRecord(Site{});
+  records::PlainSiteRecord yearOne = siteRecord(Site{});
   yearOne.set("Date", solar::encodeDate(1, 6, 1));  // its 22 December would fall in year 0
   EXPECT_THROW(drawSunPathChart(yearOne, ChartState{}, state, callbacks), solar::CalendarError);
   EXPECT_EQ(calls, (std::vector<std::string>{"show", "suspend", "resume"}));

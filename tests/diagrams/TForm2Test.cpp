@@ -136,7 +136,7 @@ TEST_F(TForm2Test, OpensScrolledDownToItsButtons) {
 }
 
 TEST_F(TForm2Test, PlotShowsTheWindowWithTheChart) {
-  const solar::PlainSiteRecord record = siteRecord(Site{});
+  const records::PlainSiteRecord record = siteRecord(Site{});
   plotSunPathChart(form, record);
   EXPECT_TRUE(form.isVisible());
   solar::SolarState state;
@@ -149,7 +149,7 @@ TEST_F(TForm2Test, FailedPlotKeepsThePreviousPicture) {
   plotSunPathChart(form, siteRecord(Site{}));
   const QImage before = form.picture();
   form.hide();
-  solar::PlainSiteRecord yearOne = siteRecord(Site{});
+  records::PlainSiteRecord yearOne = siteRecord(Site{});
   yearOne.set("Date", solar::encodeDate(1, 6, 1));
   EXPECT_THROW(plotSunPathChart(form, yearOne), solar::CalendarError);
   EXPECT_TRUE(form.isVisible());
@@ -157,7 +157,7 @@ TEST_F(TForm2Test, FailedPlotKeepsThePreviousPicture) {
 }
 
 TEST_F(TForm2Test, ZoomStepsAndRedrawsThroughTheMainWindowsCommand) {
-  const solar::PlainSiteRecord record = siteRecord(Site{});
+  const records::PlainSiteRecord record = siteRecord(Site{});
   int redraws = 0;
   form.setRedraw([&] {
     ++redraws;
@@ -172,7 +172,7 @@ TEST_F(TForm2Test, ZoomStepsAndRedrawsThroughTheMainWindowsCommand) {
 }
 
 TEST_F(TForm2Test, CloseHidesAndReturnsToTheStartZoom) {
-  const solar::PlainSiteRecord record = siteRecord(Site{});
+  const records::PlainSiteRecord record = siteRecord(Site{});
   form.setRedraw([&] { plotSunPathChart(form, record); });
   form.Button2Click();
   const QImage zoomed = form.picture();

@@ -17,10 +17,10 @@ using testing::Corner;
 using testing::preciseSunAt;
 using testing::siteRecord;
 
-SunlitDay preciseDayOf(const solar::PlainSiteRecord& record, OutlineMode mode,
+SunlitDay preciseDayOf(const records::PlainSiteRecord& record, OutlineMode mode,
                        double minElevationDeg = 0) {
   const PreciseSunModel model(record);
-  const auto day = model.day(static_cast<int>(record.asDateTime("Date")));
+  const auto day = model.day(static_cast<int>(record.asFloat("Date")));
   return sunlitDay(*day, readSiteGeometry(record, mode),
                    {std::sin(static_cast<long double>(minElevationDeg) * M_PI / 180)});
 }
@@ -35,7 +35,7 @@ void expectSameIntervals(const std::vector<Interval>& exact, const std::vector<I
 
 struct Case {
   const char* name;
-  solar::PlainSiteRecord record;
+  records::PlainSiteRecord record;
   std::vector<Corner> outline;
   bool closed;
   double minElevation;
@@ -84,7 +84,7 @@ TEST(PreciseSunlitDayTest, TheApparentSunRisesBeforeTheGeometricOne) {
   // the horizon brings sunrise on an east wall about two minutes forward of the classic model's.
   const auto record = siteRecord(0, "N", 0, "E", 0, 2023, 3, 21, 90);
   const SunlitDay precise = preciseDayOf(record, OutlineMode::BelowOutline);
-  const ClassicSunDay classicDay(record, static_cast<int>(record.asDateTime("Date")));
+  const ClassicSunDay classicDay(solar::Site(record).place, record.asBoolean("Daylight saving?"), static_cast<int>(record.asFloat("Date")));
   const SunlitDay classic =
       sunlitDay(classicDay, readSiteGeometry(record, OutlineMode::BelowOutline), {0});
   ASSERT_EQ(precise.possible.size(), 1u);

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "solar/PlainSiteRecord.h"
+#include "records/PlainSiteRecord.h"
 
 #include <algorithm>
 
-namespace kavintor::solar {
+#include "records/SiteReading.h"
+
+namespace kavintor::records {
 namespace {
 
 // Column names are ASCII: fold letters without the locale.
@@ -43,8 +45,6 @@ double PlainSiteRecord::asFloat(std::string_view column) const {
   return 0;
 }
 
-double PlainSiteRecord::asDateTime(std::string_view column) const { return asFloat(column); }
-
 std::string PlainSiteRecord::asText(std::string_view column) const {
   const Value* value = find(column);
   if (const std::string* text = value ? std::get_if<std::string>(value) : nullptr) return *text;
@@ -57,6 +57,6 @@ bool PlainSiteRecord::asBoolean(std::string_view column) const {
   return false;
 }
 
-void PlainSiteRecord::setFloat(std::string_view column, double value) { set(column, value); }
+PlainSiteRecord::operator solar::Site() const { return readSite(*this); }
 
-}  // namespace kavintor::solar
+}  // namespace kavintor::records
