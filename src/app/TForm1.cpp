@@ -257,11 +257,12 @@ void TForm1::Button4Click() {
   Varkelin.checkActive();
   Varkelin.updateRecord();
   const solar::SunModel model = savedSunModel();
-  const solar::Site site = currentSite();
-  records::requireUsableSite(site, model == solar::SunModel::Classic);
-  diagrams::plotSunPathChart(*Form2, site,
-                             {{}, [this] { Varkelin.disableControls(); }, [this] { Varkelin.enableControls(); }},
-                             model);
+  const auto read = [this, model] {
+    const solar::Site site = currentSite();
+    records::requireUsableSite(site, model == solar::SunModel::Classic);
+    return site;
+  };
+  diagrams::plotSunPathChart(*Form2, {read, &Varkelin}, model);
 }
 
 void TForm1::Button2Click() {

@@ -32,7 +32,7 @@ void writeThrough(const std::string& path, Write write) {
 
 void writePng(const solar::Site& record, const ChartState& chart, solar::SolarState& solar,
               const std::string& path, solar::SunModel model) {
-  const QImage image = drawSunPathChart(record, chart, solar, {}, model);
+  const QImage image = drawSunPathChart(computeSunPathChart(record, chart, solar, model), chart);
   writeThrough(path, [&](platform::OutputFile& file) {
     file.check(image.save(&file, "PNG"));
   });
@@ -48,7 +48,7 @@ void writeSvg(const solar::Site& record, const ChartState& chart, solar::SolarSt
     svg.setResolution(kVectorDpi);
     svg.setTitle(QStringLiteral("Sun's Path and Obstruction"));
     platform::Canvas canvas(svg);
-    paintSunPathChart(canvas, record, chart, solar, {}, model);
+    paintSunPathChart(canvas, computeSunPathChart(record, chart, solar, model), chart);
     file.check(canvas.end());
   });
 }
@@ -63,7 +63,7 @@ void writePdf(const solar::Site& record, const ChartState& chart, solar::SolarSt
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     pdf.setTitle(QStringLiteral("Sun's Path and Obstruction"));
     platform::Canvas canvas(pdf);
-    paintSunPathChart(canvas, record, chart, solar, {}, model);
+    paintSunPathChart(canvas, computeSunPathChart(record, chart, solar, model), chart);
     file.check(canvas.end());
   });
 }

@@ -134,7 +134,7 @@ QImage outlineImage(const ObstructionPoints& c, float zoom = 0.25f) {
   QImage image = platform::Canvas::createBitmap(1000, 500);
   platform::Canvas canvas(image);
   canvas.setPenWidth(2);
-  drawOutline(canvas, c, findCentreCrossing(c), zoom);
+  drawOutline(canvas, chartOutline(c, findCentreCrossing(c), zoom));
   return image;
 }
 
