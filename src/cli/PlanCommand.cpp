@@ -78,13 +78,10 @@ diagrams::PlanState planStateFor(const Arguments& args) {
 }
 
 // Paints onto a vector page of the picture's size, white like a new bitmap.
-void paintVector(QPaintDevice& device, const diagrams::PlanLayout& layout,
-                 const solar::Site& record, const diagrams::CalculateSun& calculate,
-                 solar::SunModel model) {
+void paintVector(QPaintDevice& device, const diagrams::PlanPicture& picture) {
   platform::Canvas canvas(device);
-  canvas.fillRect(0, 0, diagrams::kPlanImageWidthPx, layout.heightPx);
-  diagrams::paintPlan(canvas, layout, record, calculate, solar::solarState(),
-                      platform::localeDecimalSeparator(), model);
+  canvas.fillRect(0, 0, diagrams::kPlanImageWidthPx, picture.heightPx);
+  diagrams::paintPlan(canvas, picture);
 }
 
 // The picture's bytes in the chosen format, or nothing when the record has no "X1" (its notice
@@ -95,17 +92,13 @@ std::optional<QByteArray> renderPlan(OutputKind kind, const solar::Site& record,
                                      solar::SunModel model) {
   const auto layout = diagrams::preparePlan(record, plan, clientSize);
   if (!layout) return std::nullopt;
+  const diagrams::PlanPicture picture = diagrams::computePlan(
+      *layout, record, calculate, solar::solarState(), platform::localeDecimalSeparator(), model);
   const QSize pictureSize(diagrams::kPlanImageWidthPx, layout->heightPx);
   QBuffer bytes;
   bytes.open(QIODevice::WriteOnly);
   if (kind == OutputKind::Png) {
-    QImage bitmap = platform::Canvas::createBitmap(pictureSize.width(), pictureSize.height());
-    {
-      platform::Canvas canvas(bitmap);
-      diagrams::paintPlan(canvas, *layout, record, calculate, solar::solarState(),
-                          platform::localeDecimalSeparator(), model);
-    }
-    bitmap.save(&bytes, "PNG");
+    diagrams::drawPlan(picture).save(&bytes, "PNG");
   } else if (kind == OutputKind::Svg) {
     QSvgGenerator svg;
     svg.setOutputDevice(&bytes);
@@ -113,14 +106,14 @@ std::optional<QByteArray> renderPlan(OutputKind kind, const solar::Site& record,
     svg.setViewBox(QRect(QPoint(0, 0), pictureSize));
     svg.setResolution(kVectorDotsPerInch);
     svg.setTitle(QStringLiteral("Plan View of Shadow"));
-    paintVector(svg, *layout, record, calculate, model);
+    paintVector(svg, picture);
   } else {
     QPdfWriter pdf(&bytes);
     pdf.setResolution(kVectorDotsPerInch);
     pdf.setPageSize(QPageSize(QSizeF(pictureSize) * 72.0 / kVectorDotsPerInch, QPageSize::Point));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     pdf.setTitle(QStringLiteral("Plan View of Shadow"));
-    paintVector(pdf, *layout, record, calculate, model);
+    paintVector(pdf, picture);
   }
   return bytes.data();
 }

@@ -89,7 +89,7 @@ TEST_F(PlanDrawingTest, EmptyX1GivesTheNoticeAndNothingElse) {
   EXPECT_EQ(messages.shown[0].text, "To draw a shadow diagram you must enter X1, Y1, Z1 etc.");
   EXPECT_EQ(messages.shown[0].icon, platform::MessageIcon::Error);
   EXPECT_EQ(calculations, 0);
-  EXPECT_TRUE(record.isNull("Elevation angle"));
+  EXPECT_EQ(sun.SinElevation, 0);  // the record's sun was never worked out
 }
 
 struct StopCase {
@@ -100,7 +100,7 @@ struct StopCase {
 
 class PlanDrawingStops : public PlanDrawingTest, public ::testing::WithParamInterface<StopCase> {};
 
-// Both stop before the record is calculated, so the record keeps its angles.
+// Both stop before the record is calculated, so neither the record nor the solar state changes.
 TEST_P(PlanDrawingStops, BeforeTheCalculationWithTheErrorBoxMessage) {
   PlainSiteRecord record;
   setPoint(record, 1, GetParam().x1, GetParam().y1, 1);
@@ -114,7 +114,7 @@ TEST_P(PlanDrawingStops, BeforeTheCalculationWithTheErrorBoxMessage) {
   }
   EXPECT_EQ(calculations, 0);
   EXPECT_TRUE(messages.shown.empty());
-  EXPECT_TRUE(record.isNull("Elevation angle"));
+  EXPECT_EQ(sun.SinElevation, 0);  // the record's sun was never worked out
 }
 
 INSTANTIATE_TEST_SUITE_P(
