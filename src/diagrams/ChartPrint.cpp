@@ -9,6 +9,7 @@
 #include "diagrams/ChartState.h"
 #include "diagrams/TForm2.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/WidgetBackground.h"
 
 namespace kavintor::diagrams {
 namespace {
@@ -18,12 +19,6 @@ constexpr int kLineMarginPx = 4;
 // The chart's size as drawn; a window not yet given a chart prints that much white.
 constexpr QSize kChartSize(1000, 500);
 
-void setBackground(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, colour);
-  widget->setPalette(palette);
-}
-
 void showPrintLayout(TForm2& window, bool printing) {
   for (QWidget* line : {window.Label2, window.DBText1, window.Label3, window.DBText2})
     line->setVisible(printing);
@@ -31,7 +26,7 @@ void showPrintLayout(TForm2& window, bool printing) {
     button->setVisible(!printing);
   const QColor colour = printing ? kWhite : kAqua;
   chartState().ChartColor = colour;
-  setBackground(window.Label1, colour);
+  platform::setBackground(*window.Label1, colour);
 }
 
 // Puts the window back as it was before the print, whatever way the command ends.
