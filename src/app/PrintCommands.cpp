@@ -43,8 +43,9 @@ QAction* addPrintPreviewMenuItem(QMenu& fileMenu, TForm1& mainWindow) {
 }
 
 void printChartWithDataSheet(diagrams::TForm2& chart, TForm3& sheet, TForm1& mainWindow) {
-  diagrams::printChartWindow(chart, [&mainWindow] { mainWindow.Button4Click(); },
-                             [&sheet](platform::PrintJob& job) { job.printWindow(sheet); });
+  diagrams::printChartWindow(
+      chart, [&mainWindow](const diagrams::ChartState& onPaper) { mainWindow.plotChart(onPaper); },
+      [&sheet](platform::PrintJob& job) { job.printWindow(sheet); });
 }
 
 }  // namespace kavintor::app

@@ -254,6 +254,10 @@ void TForm1::Button1Click() {
 
 // Neither drawing has anything to show of a closed table: they say so before showing a window.
 void TForm1::Button4Click() {
+  plotChart(diagrams::chartState());
+}
+
+void TForm1::plotChart(const diagrams::ChartState& chart) {
   Varkelin.checkActive();
   Varkelin.updateRecord();
   const solar::SunModel model = savedSunModel();
@@ -262,7 +266,7 @@ void TForm1::Button4Click() {
     records::requireUsableSite(site, model == solar::SunModel::Classic);
     return site;
   };
-  diagrams::plotSunPathChart(*Form2, {read, &Varkelin}, model);
+  diagrams::plotSunPathChart(*Form2, {read, &Varkelin}, model, chart);
 }
 
 void TForm1::Button2Click() {

@@ -16,14 +16,15 @@
 // grows with the window while the buttons keep their places below it.
 #pragma once
 
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
-#include <QLabel>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "diagrams/ChartState.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBNavigator.h"
 #include "platform/ui/Dialogs.h"
@@ -46,6 +47,8 @@ class TForm1 : public QMainWindow, public records::SiteTable {
   // through the error box.
   void Button1Click();  // "Calculate Azimuth and Elevation angles"
   void Button4Click();  // "Plot Sun's path and obstruction"
+  // The same with the zoom and colour of `chart` (printing draws on white with a copy).
+  void plotChart(const diagrams::ChartState& chart);
   void Button2Click();  // "Draw shadow diagram"
   void New1Click();
   void Open1Click();

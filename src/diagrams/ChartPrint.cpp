@@ -24,9 +24,7 @@ void showPrintLayout(TForm2& window, bool printing) {
     line->setVisible(printing);
   for (QWidget* button : {window.Button3, window.Button1, window.Button2})
     button->setVisible(!printing);
-  const QColor colour = printing ? kWhite : kAqua;
-  chartState().ChartColor = colour;
-  platform::setBackground(*window.Label1, colour);
+  platform::setBackground(*window.Label1, printing ? kWhite : kAqua);
 }
 
 // Puts the window back as it was before the print, whatever way the command ends.
@@ -64,10 +62,12 @@ QImage chartPrintPicture(TForm2& window) {
   return page;
 }
 
-void printChartWindow(TForm2& window, const std::function<void()>& redraw,
+void printChartWindow(TForm2& window, const ChartRedraw& redraw,
                       const FollowingPages& followingPages) {
   std::optional<PrintLayout> layout(window);
-  if (redraw) redraw();
+  ChartState onPaper = chartState();
+  onPaper.ChartColor = kWhite;
+  if (redraw) redraw(onPaper);
   QPrinter printer(QPrinter::HighResolution);
   if (!platform::dialogs().print(&window, printer)) return;
   platform::PrintJob job(printer);

@@ -25,18 +25,20 @@ class ControlsHeld {
   platform::DataSet* table_;
 };
 
-SunPathChartValues readAndCompute(const ChartRecord& record, solar::SunModel model) {
+SunPathChartValues readAndCompute(const ChartRecord& record, solar::SunModel model,
+                                  const ChartState& chart) {
   const ControlsHeld held(record.table);
-  return computeSunPathChart(record.read(), chartState(), solar::solarState(), model);
+  return computeSunPathChart(record.read(), chart, solar::solarState(), model);
 }
 
 }  // namespace
 
-void plotSunPathChart(TForm2& window, const ChartRecord& record, solar::SunModel model) {
+void plotSunPathChart(TForm2& window, const ChartRecord& record, solar::SunModel model,
+                      const ChartState& chart) {
   window.show();
   window.raise();
-  const SunPathChartValues values = readAndCompute(record, model);
-  window.setPicture(drawSunPathChart(values, chartState()));
+  const SunPathChartValues values = readAndCompute(record, model, chart);
+  window.setPicture(drawSunPathChart(values, chart));
 }
 
 void plotSunPathChart(TForm2& window, const solar::Site& site, solar::SunModel model) {

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "diagrams/ChartState.h"
 #include "diagrams/TForm2.h"
 #include "platform/data/DataSet.h"
 #include "solar/Site.h"
@@ -24,8 +25,10 @@ struct ChartRecord {
   platform::DataSet* table = nullptr;
 };
 
+// `chart`: the zoom and colour to draw with; the program's chart state unless printing.
 void plotSunPathChart(TForm2& window, const ChartRecord& record,
-                      solar::SunModel model = solar::SunModel::Classic);
+                      solar::SunModel model = solar::SunModel::Classic,
+                      const ChartState& chart = chartState());
 
 // The chart of a site value already read, with no table to hold still.
 void plotSunPathChart(TForm2& window, const solar::Site& site,
