@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "diagrams/ChartGeometry.h"
-#include "platform/ui/Canvas.h"
 #include "solar/AngleRoutines.h"
 
 namespace kavintor::diagrams {
@@ -48,15 +47,6 @@ std::vector<QPoint> chartOutline(const ObstructionPoints& c,
       outline.emplace_back(kCentreColumnPx, *centreRow);
   }
   return outline;
-}
-
-void drawOutline(platform::Canvas& canvas, const std::vector<QPoint>& outline) {
-  for (std::size_t i = 0; i < outline.size(); ++i) {
-    if (i == 0)
-      canvas.moveTo(outline[i].x(), outline[i].y());
-    else
-      canvas.lineTo(outline[i].x(), outline[i].y());
-  }
 }
 
 }  // namespace kavintor::diagrams

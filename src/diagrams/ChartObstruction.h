@@ -15,10 +15,6 @@
 
 #include "diagrams/PlanGeometry.h"
 
-namespace kavintor::platform {
-class Canvas;
-}
-
 namespace kavintor::diagrams {
 
 // Where the outline crosses the centre line (Y = 0): after corner `index` (0-based), at the
@@ -38,8 +34,5 @@ std::optional<CentreCrossing> findCentreCrossing(const ObstructionPoints& corner
 // is left out.
 std::vector<QPoint> chartOutline(const ObstructionPoints& corners,
                                  const std::optional<CentreCrossing>& crossing, float zoom);
-
-// Joins the vertices with the current pen.
-void drawOutline(platform::Canvas& canvas, const std::vector<QPoint>& outline);
 
 }  // namespace kavintor::diagrams

@@ -2,11 +2,11 @@
 // The shadow plan drawing, step by step.
 #include "diagrams/PlanDrawing.h"
 
-#include "diagrams/PreciseSunNote.h"
-
 #include <QString>
 
 #include "diagrams/PlanLabels.h"
+#include "diagrams/Polyline.h"
+#include "diagrams/PreciseSunNote.h"
 #include "platform/data/NumberFormat.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/MessageService.h"
@@ -31,14 +31,6 @@ void drawAxes(platform::Canvas& canvas, const PlanPicture& picture) {
   for (const PlanLabel& label : picture.axisLabels) textOut(canvas, label);
 }
 
-// The outline is left open; it runs from point 1 to the last point before the first X that is 0
-// or less.
-void drawOutline(platform::Canvas& canvas, const std::vector<PixelPoint>& outline) {
-  canvas.moveTo(outline.front().col, outline.front().row);
-  canvas.setPenWidth(kPlanLineWidthPx);
-  for (std::size_t i = 1; i < outline.size(); ++i) canvas.lineTo(outline[i].col, outline[i].row);
-}
-
 // Text output leaves the pen at the end of the text; the pen goes back to the shadow point so
 // that the next shadow line starts there.
 void drawShadow(platform::Canvas& canvas, const std::vector<ShadowMark>& shadow) {
@@ -55,10 +47,14 @@ void drawShadow(platform::Canvas& canvas, const std::vector<ShadowMark>& shadow)
   }
 }
 
-std::vector<PixelPoint> outlinePixels(const PlanLayout& layout) {
-  std::vector<PixelPoint> outline{outlinePixel(layout.points, 0, layout.frame, layout.maxX, false)};
-  for (int i = 1; i <= outlineLineEnds(layout.points); ++i)
-    outline.push_back(outlinePixel(layout.points, i, layout.frame, layout.maxX, true));
+// The outline is left open; it runs from point 1 to the last point before the first X that is 0
+// or less.
+std::vector<QPoint> outlinePixels(const PlanLayout& layout) {
+  std::vector<QPoint> outline;
+  for (int i = 0; i <= outlineLineEnds(layout.points); ++i) {
+    const PixelPoint at = outlinePixel(layout.points, i, layout.frame, layout.maxX, i > 0);
+    outline.emplace_back(at.col, at.row);
+  }
   return outline;
 }
 
@@ -115,7 +111,8 @@ PlanPicture computePlan(const PlanLayout& layout, const solar::Site& site,
 
 void paintPlan(platform::Canvas& canvas, const PlanPicture& picture) {
   drawAxes(canvas, picture);
-  drawOutline(canvas, picture.outline);
+  canvas.setPenWidth(kPlanLineWidthPx);
+  drawPolyline(canvas, picture.outline);
   canvas.setBold(true);
   drawShadow(canvas, picture.shadow);
   if (picture.preciseSun)

@@ -65,7 +65,7 @@ struct PlanPicture {
   int heightPx = 0;
   PlanFrame frame;
   std::vector<PlanLabel> axisLabels;
-  std::vector<PixelPoint> outline;  // point 1, then the line ends
+  std::vector<QPoint> outline;  // point 1, then the line ends
   std::vector<ShadowMark> shadow;
   bool preciseSun = false;  // the bottom right corner says so
 };

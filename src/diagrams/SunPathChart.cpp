@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "diagrams/SunPathChart.h"
 
-#include "diagrams/PreciseSunNote.h"
-
 #include <QString>
 #include <cmath>
 
 #include "diagrams/ChartGeometry.h"
 #include "diagrams/ChartObstruction.h"
 #include "diagrams/ChartZoom.h"
+#include "diagrams/Polyline.h"
+#include "diagrams/PreciseSunNote.h"
 #include "diagrams/SunPath.h"
 #include "platform/ui/Canvas.h"
 #include "solar/Units.h"
@@ -86,7 +86,7 @@ void paintSunPathChart(platform::Canvas& canvas, const SunPathChartValues& value
   canvas.setBrushColor(chart.ChartColor);
   canvas.fillRect(0, 0, kChartWidthPx, kChartHeightPx);
   canvas.setPenWidth(2);
-  drawOutline(canvas, values.outline);
+  drawPolyline(canvas, values.outline);
   canvas.setPenWidth(1);
   drawElevationGrid(canvas, values.zoom);
   drawSunPath(canvas, values.path, chart.ChartColor);

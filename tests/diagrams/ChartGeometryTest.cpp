@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
 // The chart's wall, pixel rounding, in-front test, centre-line crossing and outline.
-#include "diagrams/ChartGeometry.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +7,9 @@
 #include <numbers>
 #include <string>
 
+#include "diagrams/ChartGeometry.h"
 #include "diagrams/ChartObstruction.h"
+#include "diagrams/Polyline.h"
 #include "platform/ui/Canvas.h"
 #include "records/PlainSiteRecord.h"
 
@@ -134,7 +134,7 @@ QImage outlineImage(const ObstructionPoints& c, float zoom = 0.25f) {
   QImage image = platform::Canvas::createBitmap(1000, 500);
   platform::Canvas canvas(image);
   canvas.setPenWidth(2);
-  drawOutline(canvas, chartOutline(c, findCentreCrossing(c), zoom));
+  drawPolyline(canvas, chartOutline(c, findCentreCrossing(c), zoom));
   return image;
 }
 
