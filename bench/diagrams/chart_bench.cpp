@@ -9,11 +9,11 @@
 
 #include "diagrams/SunPathChart.h"
 #include "solar/Calendar.h"
-#include "solar/PlainSiteRecord.h"
+#include "records/PlainSiteRecord.h"
 
 namespace {
 
-using kavintor::solar::PlainSiteRecord;
+using kavintor::records::PlainSiteRecord;
 
 // 40 N on the June solstice, wall facing south-east, a four-corner obstruction across the centre.
 PlainSiteRecord benchRecord() {
@@ -37,7 +37,7 @@ PlainSiteRecord benchRecord() {
 }
 
 void BM_WholeChart(benchmark::State& state) {
-  const PlainSiteRecord record = benchRecord();
+  const kavintor::solar::Site record = benchRecord();
   const kavintor::diagrams::ChartState chart;
   kavintor::solar::SolarState solar;
   for (auto _ : state) benchmark::DoNotOptimize(kavintor::diagrams::drawSunPathChart(record, chart, solar));
@@ -46,12 +46,12 @@ BENCHMARK(BM_WholeChart)->Unit(benchmark::kMillisecond);
 
 // The same chart with the precise sun's path.
 void BM_WholeChartPreciseSun(benchmark::State& state) {
-  const PlainSiteRecord record = benchRecord();
+  const kavintor::solar::Site record = benchRecord();
   const kavintor::diagrams::ChartState chart;
   kavintor::solar::SolarState solar;
   for (auto _ : state)
     benchmark::DoNotOptimize(kavintor::diagrams::drawSunPathChart(
-        record, chart, solar, {}, kavintor::solar::SunModel::Precise));
+        record, chart, solar, kavintor::solar::SunModel::Precise));
 }
 BENCHMARK(BM_WholeChartPreciseSun)->Unit(benchmark::kMillisecond);
 

@@ -9,12 +9,12 @@
 
 #include "diagrams/PlanDrawing.h"
 #include "solar/Calendar.h"
-#include "solar/PlainSiteRecord.h"
+#include "records/PlainSiteRecord.h"
 #include "solar/SunPosition.h"
 
 namespace {
 
-using kavintor::solar::PlainSiteRecord;
+using kavintor::records::PlainSiteRecord;
 
 // A wall of eight corners at the 35 S, 149 E site, 09:00 on 22 December.
 PlainSiteRecord eightCornerWall() {
@@ -44,7 +44,8 @@ void BM_WholePlanDrawing(benchmark::State& state) {
   PlainSiteRecord record = eightCornerWall();
   kavintor::solar::SolarState sun;
   const kavintor::diagrams::CalculateSun calculate = [&] {
-    kavintor::solar::calculateSunPosition(record, sun, [](std::string_view) {});
+    const kavintor::solar::Site site = record;
+    sun = kavintor::solar::calculateSunPosition(site.place, site.clock, sun).state;
   };
   for (auto _ : state) {
     auto image = kavintor::diagrams::drawPlan(record, kavintor::diagrams::PlanState{},

@@ -10,14 +10,14 @@
 #include "shading/SunHours.h"
 #include "shading/SunModel.h"
 #include "solar/Calendar.h"
-#include "solar/PlainSiteRecord.h"
+#include "records/PlainSiteRecord.h"
 
 namespace {
 
 using namespace kavintor;
 
 shading::YearHours benchYear() {
-  solar::PlainSiteRecord record;
+  records::PlainSiteRecord record;
   record.set("Latitude", 51.5);
   record.set("N or S", std::string("N"));
   record.set("Date", solar::encodeDate(2023, 6, 21));

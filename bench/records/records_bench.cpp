@@ -9,7 +9,7 @@
 #include "records/SiteCalculation.h"
 #include "records/SiteTable.h"
 #include "solar/Calendar.h"
-#include "solar/PlainSiteRecord.h"
+#include "records/PlainSiteRecord.h"
 #include "solar/SunPosition.h"
 
 namespace {
@@ -17,8 +17,8 @@ namespace {
 using namespace kavintor;
 
 // New York, 4 July 2023, 18:00 with daylight saving: every column the calculation reads is set.
-solar::PlainSiteRecord plainSite() {
-  solar::PlainSiteRecord site;
+records::PlainSiteRecord plainSite() {
+  records::PlainSiteRecord site;
   site.set("Latitude", 40.7);
   site.set("N or S", std::string("N"));
   site.set("Longitude", 74.0);
@@ -60,11 +60,11 @@ class TableOnDisk {
 };
 
 void BareComputation(benchmark::State& run) {
-  solar::PlainSiteRecord site = plainSite();
+  const solar::Site site = plainSite();
   solar::SolarState state;
   for (auto _ : run) {
-    solar::calculateSunPosition(site, state, [](std::string_view) {});
-    benchmark::DoNotOptimize(state.AzimuthDeg);
+    const solar::SunResult result = solar::calculateSunPosition(site.place, site.clock, state);
+    benchmark::DoNotOptimize(result.azimuthAngle);
   }
 }
 BENCHMARK(BareComputation);

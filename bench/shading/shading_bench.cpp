@@ -13,7 +13,7 @@
 #include "shading/YearHours.h"
 #include "solar/AngleRoutines.h"
 #include "solar/Calendar.h"
-#include "solar/PlainSiteRecord.h"
+#include "records/PlainSiteRecord.h"
 #include "solar/SunPosition.h"
 
 namespace {
@@ -22,8 +22,8 @@ using namespace kavintor;
 
 // London, a wall facing south-east, eight corners of a street front: every edge and corner is
 // crossed somewhere in the year.
-solar::PlainSiteRecord exampleSite() {
-  solar::PlainSiteRecord site;
+records::PlainSiteRecord exampleSite() {
+  records::PlainSiteRecord site;
   site.set("Latitude", 51.5);
   site.set("N or S", std::string("N"));
   site.set("Longitude", 0.1);
@@ -47,12 +47,12 @@ solar::PlainSiteRecord exampleSite() {
 }
 
 void classicPositions(benchmark::State& run, int count) {
-  solar::PlainSiteRecord site = exampleSite();
+  solar::Site site = exampleSite();
   solar::SolarState state;
   for (auto _ : run) {
     for (int i = 0; i < count; ++i) {
-      site.set("Time", (i + 0.5) / count);
-      solar::calculateSunPosition(site, state, [](std::string_view) {});
+      site.clock.time = (i + 0.5) / count;
+      state = solar::calculateSunPosition(site.place, site.clock, state).state;
       benchmark::DoNotOptimize(state.AzimuthDeg);
     }
   }
@@ -70,11 +70,11 @@ BENCHMARK(ClassicPositions100);
 // The chart's way: the day set up once, then per position a step of the hour angle, the vector
 // and the azimuth.
 void classicSteps(benchmark::State& run, int count) {
-  const solar::PlainSiteRecord site = exampleSite();
+  const solar::Site site = exampleSite();
   solar::SolarState state;
   for (auto _ : run) {
-    solar::beginDay(site, state);
-    solar::correctForLongitude(site, state);
+    solar::beginDay(site.place, site.clock.date, state);
+    solar::correctForLongitude(site.place, state);
     for (int i = 0; i < count; ++i) {
       state.HourAngle -= 6.283185307179586L / count;
       solar::computeSunVector(state);
@@ -93,19 +93,19 @@ void ClassicSteps100(benchmark::State& run) {
 BENCHMARK(ClassicSteps100);
 
 void SunHoursDay(benchmark::State& run) {
-  const solar::PlainSiteRecord site = exampleSite();
+  const solar::Site site = exampleSite();
   const shading::SiteGeometry geometry =
       shading::readSiteGeometry(site, shading::OutlineMode::BelowOutline);
-  const int day = static_cast<int>(site.asDateTime("Date"));
+  const int day = static_cast<int>(site.clock.date);
   for (auto _ : run) {
-    const shading::ClassicSunDay sun(site, day);
+    const shading::ClassicSunDay sun(site.place, site.clock.daylightSaving, day);
     benchmark::DoNotOptimize(shading::sunlitDay(sun, geometry, {}).sun.data());
   }
 }
 BENCHMARK(SunHoursDay);
 
 void yearPerDay(benchmark::State& run, solar::SunModel which) {
-  const solar::PlainSiteRecord site = exampleSite();
+  const records::PlainSiteRecord site = exampleSite();
   const auto model = shading::makeSunModel(site, which);
   const shading::SiteGeometry geometry =
       shading::readSiteGeometry(site, shading::OutlineMode::BelowOutline);

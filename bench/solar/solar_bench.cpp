@@ -7,8 +7,8 @@
 
 #include "solar/Calendar.h"
 #include "solar/EquationOfTime.h"
-#include "solar/PlainSiteRecord.h"
 #include "solar/PreciseSiteCalculation.h"
+#include "solar/Site.h"
 #include "solar/SunPosition.h"
 #include "solar/Units.h"
 
@@ -16,36 +16,29 @@ namespace {
 
 using namespace kavintor::solar;
 
-PlainSiteRecord exampleSite() {
-  PlainSiteRecord site;
-  site.set("Latitude", 40.7);
-  site.set("N or S", std::string("N"));
-  site.set("Longitude", 74.0);
-  site.set("E or W", std::string("W"));
-  site.set("Reference Long.", 75.0);
-  site.set("Date", encodeDate(2023, 7, 4));
-  site.set("Time", 0.75);
-  site.set("Daylight saving?", true);
+Site exampleSite() {
+  Site site;
+  site.place = {40.7, "N", 74.0, "W", 75.0};
+  site.clock = {encodeDate(2023, 7, 4), 0.75, false, true};
   return site;
 }
 
 void SiteCalculation(benchmark::State& run) {
-  PlainSiteRecord site = exampleSite();
+  const Site site = exampleSite();
   SolarState state;
   for (auto _ : run) {
-    calculateSunPosition(site, state, [](std::string_view) {});
-    benchmark::DoNotOptimize(state.AzimuthDeg);
+    const SunResult result = calculateSunPosition(site.place, site.clock, state);
+    benchmark::DoNotOptimize(result.azimuthAngle);
   }
 }
 BENCHMARK(SiteCalculation);
 
 void PreciseSiteCalculation(benchmark::State& run) {
-  PlainSiteRecord site = exampleSite();
+  const Site site = exampleSite();
   SolarState state;
   const PreciseOptions options;
   for (auto _ : run) {
-    const PreciseResult result =
-        calculatePreciseSunPosition(site, state, options, [](std::string_view) {});
+    const PreciseResult result = calculatePreciseSunPosition(site.place, site.clock, state, options);
     benchmark::DoNotOptimize(result.recordAzimuth);
   }
 }
@@ -57,11 +50,11 @@ constexpr long double kQuarterHourRad = kTwoPi / kQuarters;
 // The classic chart's day: its first steps, then the hour angle stepped a quarter of an hour at
 // a time with the sun's vector at each.
 void ClassicDay96(benchmark::State& run) {
-  const PlainSiteRecord site = exampleSite();
+  const Site site = exampleSite();
   SolarState state;
   for (auto _ : run) {
-    beginDay(site, state);
-    correctForLongitude(site, state);
+    beginDay(site.place, site.clock.date, state);
+    correctForLongitude(site.place, state);
     for (int step = 0; step < kQuarters; ++step) {
       state.HourAngle -= kQuarterHourRad;
       computeSunVector(state);
@@ -73,11 +66,11 @@ BENCHMARK(ClassicDay96);
 
 // The precise model's day as the chart takes it: three full nodes, then 96 interpolated positions.
 void PreciseDay96Interpolated(benchmark::State& run) {
-  const PlainSiteRecord site = exampleSite();
+  const Site site = exampleSite();
   const PreciseOptions options;
   SolarState state;
   for (auto _ : run) {
-    const PreciseSiteDay day(readPreciseSite(site, options));
+    const PreciseSiteDay day(readPreciseSite(site.place, site.clock, options));
     for (int step = 1; step <= kQuarters; ++step) {
       day.place(step / 4.0L, state);
       benchmark::DoNotOptimize(state.SinElevation);

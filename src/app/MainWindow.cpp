@@ -268,13 +268,20 @@ void MainWindow::calculateSunPosition() {
 
 // Neither drawing has anything to show of a closed table: they say so before showing a window.
 void MainWindow::plotSunPath() {
+  plotChart(diagrams::chartState());
+}
+
+void MainWindow::plotChart(const diagrams::ChartState& chart) {
   platform::DataSet& table = siteTable_.dataSet;
   table.checkActive();
   table.updateRecord();
-  diagrams::plotSunPathChart(
-      windows_.chartWindow(), siteTable_.currentRecord(),
-      {{}, [&table] { table.disableControls(); }, [&table] { table.enableControls(); }},
-      savedSunModel());
+  const solar::SunModel model = savedSunModel();
+  const auto read = [this, model] {
+    const solar::Site site = siteTable_.currentSite();
+    records::requireUsableSite(site, model == solar::SunModel::Classic);
+    return site;
+  };
+  diagrams::plotSunPathChart(windows_.chartWindow(), {read, &table}, model, chart);
 }
 
 void MainWindow::drawShadowPlan() {
@@ -282,9 +289,15 @@ void MainWindow::drawShadowPlan() {
   table.checkActive();
   table.updateRecord();
   const solar::SunModel model = savedSunModel();
+  const solar::Site site = siteTable_.currentSite();
+  if (!site.firstCornerEmpty) records::requireUsableCorners(site);
   diagrams::drawShadowDiagram(
-      siteTable_.currentRecord(), windows_.planWindow(),
-      [&table, model] { records::calculateCurrentRecord(table, model); }, model);
+      site, windows_.planWindow(),
+      [&table, &site, model] {
+        records::calculateCurrentRecord(table, site, model);
+        records::requireUsableWall(site);
+      },
+      model);
 }
 
 void MainWindow::newTable() {

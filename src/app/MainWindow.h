@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "diagrams/ChartState.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DBNavigator.h"
 #include "platform/ui/Dialogs.h"
@@ -52,6 +53,8 @@ class MainWindow : public QMainWindow {
   // through the error box.
   void calculateSunPosition();  // "Calculate Azimuth and Elevation angles"
   void plotSunPath();           // "Plot Sun's path and obstruction"
+  // The same with the zoom and colour of `chart` (printing draws on white with a copy).
+  void plotChart(const diagrams::ChartState& chart);
   void drawShadowPlan();        // "Draw shadow diagram"
   void newTable();              // File, New
   void openChosenTable();       // File, Open

@@ -24,8 +24,9 @@ void previewDataSheet(DataSheet& sheet, QWidget* parent) {
 }
 
 void printChartWithDataSheet(diagrams::ChartWindow& chart, DataSheet& sheet, MainWindow& mainWindow) {
-  diagrams::printChartWindow(chart, [&mainWindow] { mainWindow.plotSunPath(); },
-                             [&sheet](platform::PrintJob& job) { job.printWindow(sheet); });
+  diagrams::printChartWindow(
+      chart, [&mainWindow](const diagrams::ChartState& onPaper) { mainWindow.plotChart(onPaper); },
+      [&sheet](platform::PrintJob& job) { job.printWindow(sheet); });
 }
 
 }  // namespace kavintor::app

@@ -19,8 +19,8 @@ void calculateRecord(records::SiteTable& table, const std::string& path, int rec
   selectRecord(table.dataSet, path, recNo);
   try {
     const auto precise = records::calculateCurrentRecord(table.dataSet, model);
-    if (precise) printPreciseSunJson(solar::solarState(), *precise, table.currentRecord());
-    else printSunJson(solar::solarState(), table.currentRecord());
+    if (precise) printPreciseSunJson(solar::solarState(), *precise, table.currentSite());
+    else printSunJson(solar::solarState(), table.currentSite());
     if (post) table.dataSet.post();
     else table.dataSet.cancel();
   } catch (...) {

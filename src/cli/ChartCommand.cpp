@@ -42,7 +42,9 @@ int runChart(const Arguments& args) {
   openSiteTable(table, tablePath);
   selectRecord(table.dataSet, tablePath, recordNumber);
   solar::SolarState solar;
-  diagrams::writeChartFile(table.currentRecord(), chart, solar, outPath, model);
+  const solar::Site site = table.currentSite();
+  records::requireUsableSite(site, model == solar::SunModel::Classic);
+  diagrams::writeChartFile(site, chart, solar, outPath, model);
   table.dataSet.close();
   return 0;
 }

@@ -45,7 +45,9 @@ int runHorizon(const Arguments& args) {
   const std::string out = args.required("--out");
 
   SiteRecords table(args.positional()[0]);
-  const auto& record = table.record(recordNumber);
+  const solar::Site record = table.record(recordNumber);
+  records::requireUsableWall(record);
+  records::requireUsableCorners(record);
   const auto profile = shading::horizonProfile(
       shading::readSiteGeometry(record, shading::OutlineMode::BelowOutline));
   table.close();

@@ -110,10 +110,10 @@ void checkPlotFile(const Arguments& args, const std::string& path) {
   drawingFileOption("--plot", path);
 }
 
-void writePlot(const solar::SiteRecord& record, const RecordHours& hours, const std::string& path) {
+void writePlot(const solar::Site& record, const RecordHours& hours, const std::string& path) {
   const auto gui = headlessApplication();
   diagrams::YearPlotMarks marks;
-  marks.recordDay = static_cast<int>(record.asDateTime(solar::column::kDate));
+  marks.recordDay = static_cast<int>(record.clock.date);
   if (hours.answer.check) marks.checkDay = hours.answer.dayNumber;
   const QByteArray bytes =
       diagrams::yearPlotFile(drawingFileOption("--plot", path), *hours.year, marks);
@@ -126,7 +126,7 @@ void checkReportFile(const Arguments& args, const std::string& path) {
     throw UsageError("--report: '" + path + "' does not end in .pdf");
 }
 
-void writeReport(const solar::SiteRecord& record, const RecordHours& hours,
+void writeReport(const solar::Site& record, const RecordHours& hours,
                  const HoursOptions& options, const std::string& path) {
   const auto gui = headlessApplication();
   const shading::SunHoursRequest& request = options.request;
@@ -168,7 +168,7 @@ HoursOptions parseOptions(const Arguments& args) {
   return options;
 }
 
-RecordHours recordHours(const solar::SiteRecord& record, int number, const HoursOptions& options) {
+RecordHours recordHours(const solar::Site& record, int number, const HoursOptions& options) {
   const auto model = shading::makeSunModel(record, options.model, options.air);
   RecordHours result;
   result.record = number;
@@ -190,7 +190,8 @@ int runHours(const Arguments& args) {
   SiteRecords table(args.positional()[0]);
   std::vector<RecordHours> results;
   for (int n = only ? onlyNumber : 1; n <= (only ? onlyNumber : table.count()); ++n) {
-    const solar::SiteRecord& record = table.record(n);
+    const solar::Site record = table.record(n);
+    records::requireUsableSite(record, options.model == solar::SunModel::Classic);
     results.push_back(recordHours(record, n, options));
     if (options.plot) writePlot(record, results.back(), *options.plot);
     if (options.report) writeReport(record, results.back(), options, *options.report);

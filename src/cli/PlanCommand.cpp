@@ -70,12 +70,16 @@ int runPlan(const Arguments& args) {
   records::SiteTable table;
   openSiteTable(table, args.positional()[0]);
   selectRecord(table.dataSet, args.positional()[0], recordNumber);
-  const records::TableSiteRecord record = table.currentRecord();
+  const solar::Site record = table.currentSite();
   std::optional<QByteArray> bytes;
   try {
-    bytes = diagrams::planFileBytes(
-        kind, record, plan, clientSize,
-        [&] { records::calculateCurrentRecord(table.dataSet, model); }, model);
+    if (!record.firstCornerEmpty) records::requireUsableCorners(record);
+    bytes = diagrams::planFileBytes(kind, record, plan, clientSize,
+                                    [&] {
+                                      records::calculateCurrentRecord(table.dataSet, record, model);
+                                      records::requireUsableWall(record);
+                                    },
+                                    model);
   } catch (...) {
     discardEdit(table.dataSet);
     throw;

@@ -22,7 +22,7 @@
 #include "platform/ui/WindowPrinting.h"
 #include "records/SiteCalculation.h"
 #include "records/SiteTable.h"
-#include "solar/SiteRecord.h"
+#include "records/SiteReading.h"
 
 namespace kavintor::cli {
 namespace {
@@ -81,7 +81,7 @@ void requireFiniteNumbers(const platform::DataSet& table) {
                         field->kind() == platform::FieldKind::Date ||
                         field->kind() == platform::FieldKind::Time;
     if (number && !field->isNull() && !std::isfinite(field->asDateTime()))
-      throw solar::NotFiniteError(solar::notFiniteMessage(field->fieldName()));
+      throw solar::NotFiniteError(records::notFiniteMessage(field->fieldName()));
   }
 }
 

@@ -28,14 +28,14 @@ void selectRecord(platform::DataSet& table, const std::string& path, int number)
   table.moveTo(number);
 }
 
-SiteRecords::SiteRecords(const std::string& path) : path_(path), current_(table_.dataSet) {
+SiteRecords::SiteRecords(const std::string& path) : path_(path) {
   openSiteTable(table_, path);
   count_ = table_.dataSet.recordCount();
 }
 
-const solar::SiteRecord& SiteRecords::record(int number) {
+solar::Site SiteRecords::record(int number) {
   selectRecord(table_.dataSet, path_, number);
-  return current_;
+  return table_.currentSite();
 }
 
 }  // namespace kavintor::cli

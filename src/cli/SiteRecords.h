@@ -8,7 +8,6 @@
 
 #include "platform/data/DataSet.h"
 #include "records/SiteTable.h"
-#include "records/TableSiteRecord.h"
 
 namespace kavintor::cli {
 
@@ -26,15 +25,14 @@ class SiteRecords {
  public:
   explicit SiteRecords(const std::string& path);
   int count() const { return count_; }
-  // Moves to record `number` (1-based), as selectRecord does.
-  const solar::SiteRecord& record(int number);
+  // Moves to record `number` (1-based), as selectRecord does, and reads it into a site value.
+  solar::Site record(int number);
   void close() { table_.dataSet.close(); }
 
  private:
   std::string path_;
   records::SiteTable table_;
   int count_ = 0;
-  records::TableSiteRecord current_;
 };
 
 }  // namespace kavintor::cli

@@ -12,13 +12,11 @@
 #include "platform/data/DataSetError.h"
 #include "records/SiteColumns.h"
 #include "solar/Calendar.h"
-#include "solar/PlainSiteRecord.h"
 #include "solar/SunPosition.h"
 
 namespace kavintor::cli {
 namespace {
 
-using solar::PlainSiteRecord;
 
 double parseDate(const std::string& text) {
   std::smatch m;
@@ -61,16 +59,19 @@ double columnNumber(const Arguments& args, const std::string& option, std::strin
   return value;
 }
 
-PlainSiteRecord siteFromArguments(const Arguments& args) {
-  PlainSiteRecord site;
-  site.set("Latitude", columnNumber(args, "--lat", "Latitude"));
-  site.set("N or S", args.required("--ns"));
-  site.set("Longitude", columnNumber(args, "--lon", "Longitude"));
-  site.set("E or W", args.required("--ew"));
-  site.set("Reference Long.", columnNumber(args, "--ref", "Reference Long."));
-  site.set("Date", parseDate(args.required("--date")));
-  if (auto time = args.value("--time")) site.set("Time", parseTime(*time));
-  site.set("Daylight saving?", args.flag("--dst"));
+solar::Site siteFromArguments(const Arguments& args) {
+  solar::Site site;
+  site.place.latitude = columnNumber(args, "--lat", "Latitude");
+  site.place.northOrSouth = args.required("--ns");
+  site.place.longitude = columnNumber(args, "--lon", "Longitude");
+  site.place.eastOrWest = args.required("--ew");
+  site.place.referenceLongitude = columnNumber(args, "--ref", "Reference Long.");
+  site.clock.date = parseDate(args.required("--date"));
+  if (auto time = args.value("--time")) {
+    site.clock.time = parseTime(*time);
+    site.clock.timeEmpty = false;
+  }
+  site.clock.daylightSaving = args.flag("--dst");
   return site;
 }
 
@@ -78,17 +79,21 @@ int runSun(const Arguments& args) {
   if (!args.positional().empty()) throw UsageError("unexpected argument " + args.positional()[0]);
   const solar::SunModel model = parseModel(args);
   const solar::PreciseOptions options = parsePreciseOptions(args, model);
-  PlainSiteRecord site = siteFromArguments(args);
-  solar::SolarState state;
-  const auto notify = [](std::string_view notice) { std::cerr << notice << '\n'; };
+  solar::Site site = siteFromArguments(args);
+  if (site.clock.timeEmpty) std::cerr << solar::kNullTimeNotice << '\n';
   if (model == solar::SunModel::Precise) {
     const solar::PreciseResult result =
-        solar::calculatePreciseSunPosition(site, state, options, notify);
-    printPreciseSunJson(state, result, site);
+        solar::calculatePreciseSunPosition(site.place, site.clock, solar::SolarState{}, options);
+    site.elevationAngle = result.elevationAngle;
+    site.azimuthAngle = result.azimuthAngle;
+    printPreciseSunJson(result.state, result, site);
     return 0;
   }
-  solar::calculateSunPosition(site, state, notify);
-  printSunJson(state, site);
+  const solar::SunResult result =
+      solar::calculateSunPosition(site.place, site.clock, solar::SolarState{});
+  site.elevationAngle = result.elevationAngle;
+  site.azimuthAngle = result.azimuthAngle;
+  printSunJson(result.state, site);
   return 0;
 }
 

@@ -28,19 +28,19 @@ void printClock(const char* key, std::optional<long double> hours, bool last = f
 }
 
 // The keys both models share: the unit vector toward the sun and both angles.
-void printDirection(const solar::SolarState& state, const solar::SiteRecord& record, bool last) {
+void printDirection(const solar::SolarState& state, const solar::Site& record, bool last) {
   printReal("SinElevation", state.SinElevation);
   printReal("EastComponent", state.EastComponent);
   printReal("NorthComponent", state.NorthComponent);
-  printReal("ElevationAngle", record.asFloat("Elevation angle"));
-  printReal("AzimuthAngle", record.asFloat("Azimuth angle"));
+  printReal("ElevationAngle", record.elevationAngle);
+  printReal("AzimuthAngle", record.azimuthAngle);
   printReal("ElevationRad", state.ElevationRad);
   printReal("AzimuthRad", state.AzimuthRad, last);
 }
 
 }  // namespace
 
-void printSunJson(const solar::SolarState& state, const solar::SiteRecord& record) {
+void printSunJson(const solar::SolarState& state, const solar::Site& record) {
   std::printf("{\"Model\": \"classic\", \"DayCount\": %u, ", static_cast<unsigned>(state.DayCount));
   printReal("EquationOfTime", solar::EquationOfTime(static_cast<float>(state.DayCount)));
   printReal("TimeCorrection", state.TimeCorrection);
@@ -50,7 +50,7 @@ void printSunJson(const solar::SolarState& state, const solar::SiteRecord& recor
 }
 
 void printPreciseSunJson(const solar::SolarState& state, const solar::PreciseResult& result,
-                         const solar::SiteRecord& record) {
+                         const solar::Site& record) {
   const auto& g = result.position.geocentric;
   const auto& t = result.position.topocentric;
   // The record's clock shows daylight-saving time when the record says so.

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "solar/PreciseSiteCalculation.h"
-#include "solar/SiteRecord.h"
+#include "solar/Site.h"
 #include "solar/SolarState.h"
 
 namespace kavintor::cli {
@@ -12,7 +12,7 @@ namespace kavintor::cli {
 // Writes {"Model": "classic", "DayCount": ..., ..., "AzimuthRad": ...} and a newline to
 // standard output; the angles in degrees are read back from the record the calculation wrote
 // them into.
-void printSunJson(const solar::SolarState& state, const solar::SiteRecord& record);
+void printSunJson(const solar::SolarState& state, const solar::Site& record);
 
 // The precise model's line: {"Model": "precise", ...}. The keys shared with the classic line
 // mean the same (EquationOfTime in seconds, mean time ahead of sundial time positive); keys
@@ -20,6 +20,6 @@ void printSunJson(const solar::SolarState& state, const solar::SiteRecord& recor
 // Zenith, the topocentric RightAscension and Declination, DeltaT, and Sunrise, Transit and
 // Sunset as the record's clock times "HH:MM:SS" (null when the sun does not rise or set).
 void printPreciseSunJson(const solar::SolarState& state, const solar::PreciseResult& result,
-                         const solar::SiteRecord& record);
+                         const solar::Site& record);
 
 }  // namespace kavintor::cli

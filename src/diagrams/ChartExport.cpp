@@ -8,13 +8,15 @@
 
 namespace kavintor::diagrams {
 
-void writeChartFile(const solar::SiteRecord& record, const ChartState& chart,
+void writeChartFile(const solar::Site& record, const ChartState& chart,
                     solar::SolarState& solar, const std::string& path, solar::SunModel model) {
   const DrawingFileKind kind = requireDrawingFileKind(path);
   const Drawing drawing{
       QSize(kChartWidthPx, kChartHeightPx), QStringLiteral("Sun's Path and Obstruction"),
-      [&] { return drawSunPathChart(record, chart, solar, {}, model); },
-      [&](platform::Canvas& canvas) { paintSunPathChart(canvas, record, chart, solar, {}, model); }};
+      [&] { return drawSunPathChart(computeSunPathChart(record, chart, solar, model), chart); },
+      [&](platform::Canvas& canvas) {
+        paintSunPathChart(canvas, computeSunPathChart(record, chart, solar, model), chart);
+      }};
   const QByteArray bytes = drawingFileBytes(kind, drawing);
   try {
     platform::writeWholeFile(path, bytes.toStdString());

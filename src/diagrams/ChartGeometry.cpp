@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "diagrams/PlanGeometry.h"
+#include "shading/SiteGeometry.h"
 #include "solar/AngleRoutines.h"
 #include "solar/Units.h"
 
@@ -12,9 +12,9 @@ namespace kavintor::diagrams {
 using solar::kPi;
 using solar::kTwoPi;
 
-Wall readWall(const solar::SiteRecord& record) {
+Wall readWall(const solar::Site& record) {
   Wall wall;
-  wall.bearingRad = correctedWallBearingRad(record);
+  wall.bearingRad = shading::correctedWallBearingRad(record.wall);
   const float cosine = solar::ClampDivisor(static_cast<float>(cosl(wall.bearingRad)));
   wall.tangent = static_cast<float>(sinl(wall.bearingRad) / cosine);
   return wall;

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-#include "solar/SiteRecord.h"
+#include "solar/Site.h"
 
 namespace kavintor::diagrams {
 
@@ -33,10 +33,9 @@ struct Wall {
   float tangent = 0;     // T: tan W, its cosine kept away from 0 by ClampDivisor
 };
 
-// Reads "Wall Bearing", then "E or W Var." and, when that is exactly "E" or "W" (upper case
-// only), "Mag. Variation" (correctedWallBearingRad, shared with the shadow plan). Column errors
-// propagate.
-Wall readWall(const solar::SiteRecord& record);
+// The site's wall turned by the magnetic variation (shading::correctedWallBearingRad, shared
+// with the shadow plan and the sun hours).
+Wall readWall(const solar::Site& site);
 
 // A real position rounded to the nearest pixel, halves to even; nothing when it is not a number
 // or lies beyond kPixelLimit, so such a position is left undrawn instead of wrapping.

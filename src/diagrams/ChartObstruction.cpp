@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "diagrams/ChartGeometry.h"
-#include "platform/ui/Canvas.h"
 #include "solar/AngleRoutines.h"
 
 namespace kavintor::diagrams {
@@ -35,23 +34,19 @@ std::optional<CentreCrossing> findCentreCrossing(const ObstructionPoints& c) {
   return std::nullopt;
 }
 
-void drawOutline(platform::Canvas& canvas, const ObstructionPoints& c,
-                 const std::optional<CentreCrossing>& crossing, float zoom) {
-  bool started = false;
-  auto vertex = [&](int x, int y) {
-    if (started) canvas.lineTo(x, y);
-    else canvas.moveTo(x, y);
-    started = true;
-  };
+std::vector<QPoint> chartOutline(const ObstructionPoints& c,
+                                 const std::optional<CentreCrossing>& crossing, float zoom) {
+  std::vector<QPoint> outline;
   for (int i = 0; i < kPlanPointCount && c.X[i] > 0; ++i) {
     const auto across = toPixel(zoom * kTangentScalePx * c.Y[i] / c.X[i]);
     const auto row = rowOfSlope(c.Z[i] / static_cast<long double>(solar::Hypotenuse(c.Y[i], c.X[i])),
                                 zoom);
-    if (across && row) vertex(kCentreColumnPx + *across, *row);
-    if (!crossing || crossing->index != i || !(crossing->Xc > 0) || !started) continue;
+    if (across && row) outline.emplace_back(kCentreColumnPx + *across, *row);
+    if (!crossing || crossing->index != i || !(crossing->Xc > 0) || outline.empty()) continue;
     if (const auto centreRow = rowOfSlope(crossing->Zc / static_cast<long double>(crossing->Xc), zoom))
-      canvas.lineTo(kCentreColumnPx, *centreRow);
+      outline.emplace_back(kCentreColumnPx, *centreRow);
   }
+  return outline;
 }
 
 }  // namespace kavintor::diagrams

@@ -9,13 +9,11 @@
 // elevation angle arctan(Z / sqrt(X² + Y²)).
 #pragma once
 
+#include <QPoint>
 #include <optional>
+#include <vector>
 
 #include "diagrams/PlanGeometry.h"
-
-namespace kavintor::platform {
-class Canvas;
-}
 
 namespace kavintor::diagrams {
 
@@ -30,11 +28,11 @@ struct CentreCrossing {
 // as either sign), or nothing.
 std::optional<CentreCrossing> findCentreCrossing(const ObstructionPoints& corners);
 
-// Draws the outline from corner 1 up to the first corner not in front of the observer
-// (X <= 0), with the current pen; a crossing adds a vertex on column 500. A crossing whose Xc is
-// 0 or negative lies level with or behind the observer and adds none; a corner that projects
-// beyond the pixel range is left out.
-void drawOutline(platform::Canvas& canvas, const ObstructionPoints& corners,
-                 const std::optional<CentreCrossing>& crossing, float zoom);
+// The outline's vertices from corner 1 up to the first corner not in front of the observer
+// (X <= 0); a crossing adds a vertex on column 500. A crossing whose Xc is 0 or negative lies
+// level with or behind the observer and adds none; a corner that projects beyond the pixel range
+// is left out.
+std::vector<QPoint> chartOutline(const ObstructionPoints& corners,
+                                 const std::optional<CentreCrossing>& crossing, float zoom);
 
 }  // namespace kavintor::diagrams

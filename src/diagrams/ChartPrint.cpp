@@ -9,6 +9,7 @@
 #include "diagrams/ChartState.h"
 #include "diagrams/ChartWindow.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/WidgetBackground.h"
 
 namespace kavintor::diagrams {
 namespace {
@@ -18,20 +19,12 @@ constexpr int kLineMarginPx = 4;
 // The chart's size as drawn; a window not yet given a chart prints that much white.
 constexpr QSize kChartSize(1000, 500);
 
-void setBackground(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, colour);
-  widget->setPalette(palette);
-}
-
 void showPrintLayout(ChartWindow& window, bool printing) {
   for (QWidget* line : {window.addressCaption, window.addressText, window.dateCaption, window.dateText})
     line->setVisible(printing);
   for (QWidget* button : {window.printButton, window.closeButton, window.zoomButton})
     button->setVisible(!printing);
-  const QColor colour = printing ? kWhite : kAqua;
-  chartState().ChartColor = colour;
-  setBackground(window.bearingLabel, colour);
+  platform::setBackground(*window.bearingLabel, printing ? kWhite : kAqua);
 }
 
 // Puts the window back as it was before the print, whatever way the command ends.
@@ -69,10 +62,12 @@ QImage chartPrintPicture(ChartWindow& window) {
   return page;
 }
 
-void printChartWindow(ChartWindow& window, const std::function<void()>& redraw,
+void printChartWindow(ChartWindow& window, const ChartRedraw& redraw,
                       const FollowingPages& followingPages) {
   std::optional<PrintLayout> layout(window);
-  if (redraw) redraw();
+  ChartState onPaper = chartState();
+  onPaper.ChartColor = kWhite;
+  if (redraw) redraw(onPaper);
   QPrinter printer(QPrinter::HighResolution);
   if (!platform::dialogs().print(&window, printer)) return;
   platform::PrintJob job(printer);

@@ -5,13 +5,15 @@
 // its size, and it shows none of the window's buttons.
 //
 // The window is restored in every case, confirmed, cancelled or failed: the buttons come back,
-// the address and date line goes, the chart colour and "Relative Bearing" are aqua again. The
-// picture itself is not redrawn, so it stays white on the screen until the next drawing.
+// the address and date line goes, "Relative Bearing" is aqua again. The picture itself is not
+// redrawn, so it stays white on the screen until the next drawing, which is on aqua: the print's
+// drawing is made with a copy of the chart state, so printing never changes the program's.
 #pragma once
 
 #include <QImage>
 #include <functional>
 
+#include "diagrams/ChartState.h"
 #include "platform/ui/WindowPrinting.h"
 
 namespace kavintor::diagrams {
@@ -21,10 +23,13 @@ class ChartWindow;
 // Pages printed right after the chart, in the same print job.
 using FollowingPages = std::function<void(platform::PrintJob& job)>;
 
-// `redraw`: the main window's chart command. The chart and the following pages share one job,
-// a page each, so a printer that is a file keeps both. A failure of the chart's page (or of
-// the redraw) abandons the command before the following pages.
-void printChartWindow(ChartWindow& window, const std::function<void()>& redraw,
+// The main window's chart command, drawing with the chart state it is given.
+using ChartRedraw = std::function<void(const ChartState& chart)>;
+
+// `redraw` is given the program's chart state on white. The chart and the following pages share
+// one job, a page each, so a printer that is a file keeps both. A failure of the chart's page
+// (or of the redraw) abandons the command before the following pages.
+void printChartWindow(ChartWindow& window, const ChartRedraw& redraw,
                       const FollowingPages& followingPages);
 
 // What the chart's page holds, at the picture's own pixels: the address and date line as the

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "diagrams/ChartWindow.h"
 
-#include <QPalette>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -10,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CommandBinding.h"
 #include "platform/ui/FormScaling.h"
+#include "platform/ui/WidgetBackground.h"
 
 namespace kavintor::diagrams {
 namespace {
@@ -31,16 +31,9 @@ void place(QWidget* control, int left, int top, int width, int height) {
   control->setGeometry(left, top, width, height);
 }
 
-void setBackground(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, colour);
-  widget->setPalette(palette);
-  widget->setAutoFillBackground(true);
-}
-
 QLabel* printLineLabel(QWidget* content, const QString& text) {
   auto* label = new QLabel(text, content);
-  setBackground(label, kWhite);
+  platform::setBackground(*label, kWhite);
   label->hide();
   return label;
 }
@@ -52,7 +45,7 @@ ChartWindow::ChartWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   QFont font = platform::Canvas::defaultFont();
   font.setStyleStrategy(QFont::PreferDefault);
   setFont(font);
-  setBackground(this, kAqua);
+  platform::setBackground(*this, kAqua);
 
   scroll_ = new QScrollArea(this);
   scroll_->setFrameShape(QFrame::NoFrame);
@@ -77,7 +70,7 @@ ChartWindow::ChartWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 QWidget* ChartWindow::createContent() {
   auto* content = new QWidget;
   content->setFixedSize(kScrollWidth, kScrollHeight);
-  setBackground(content, kAqua);
+  platform::setBackground(*content, kAqua);
   createControls(content);
   return content;
 }
@@ -89,7 +82,7 @@ void ChartWindow::createControls(QWidget* content) {
 
   bearingLabel = new QLabel(QStringLiteral("Relative Bearing"), content);
   place(bearingLabel, 456, 472, 100, 16);
-  setBackground(bearingLabel, kAqua);
+  platform::setBackground(*bearingLabel, kAqua);
   addressCaption = printLineLabel(content, QStringLiteral("Address = "));
   addressText = printLineLabel(content, QString());
   dateCaption = printLineLabel(content, QStringLiteral("Date = "));

@@ -4,7 +4,7 @@
 
 namespace kavintor::diagrams {
 
-void drawShadowDiagram(const solar::SiteRecord& record, PlanWindow& window,
+void drawShadowDiagram(const solar::Site& record, PlanWindow& window,
                        const CalculateSun& calculate, solar::SunModel model) {
   const std::optional<QImage> picture =
       drawPlan(record, planState(), window.clientSize(), calculate, solar::solarState(), model);

@@ -2,14 +2,15 @@
 // The shadow plan drawing, step by step.
 #include "diagrams/PlanDrawing.h"
 
-#include "diagrams/PreciseSunNote.h"
-
 #include <QString>
 
 #include "diagrams/PlanLabels.h"
+#include "diagrams/Polyline.h"
+#include "diagrams/PreciseSunNote.h"
 #include "platform/data/NumberFormat.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/MessageService.h"
+#include "shading/SiteGeometry.h"
 
 namespace kavintor::diagrams {
 namespace {
@@ -21,57 +22,63 @@ void textOut(platform::Canvas& canvas, const PlanLabel& label) {
   canvas.textOut(label.topLeft.col, label.topLeft.row, QString::fromStdString(label.text));
 }
 
-void drawAxes(platform::Canvas& canvas, const PlanLayout& layout, char separator) {
-  const PlanFrame& frame = layout.frame;
-  canvas.moveTo(frame.OriginX, layout.heightPx);
+void drawAxes(platform::Canvas& canvas, const PlanPicture& picture) {
+  const PlanFrame& frame = picture.frame;
+  canvas.moveTo(frame.OriginX, picture.heightPx);
   canvas.lineTo(frame.OriginX, 0);
   canvas.moveTo(0, frame.HalfHeight);
   canvas.lineTo(kPlanImageWidthPx, frame.HalfHeight);
-  for (const PlanLabel& label : axisLabels(frame, layout.maxX, separator)) textOut(canvas, label);
-}
-
-// The outline is left open; it runs from point 1 to the last point before the first X that is 0
-// or less.
-void drawOutline(platform::Canvas& canvas, const PlanLayout& layout) {
-  const PixelPoint start = outlinePixel(layout.points, 0, layout.frame, layout.maxX, false);
-  canvas.moveTo(start.col, start.row);
-  canvas.setPenWidth(kPlanLineWidthPx);
-  for (int i = 1; i <= outlineLineEnds(layout.points); ++i) {
-    const PixelPoint end = outlinePixel(layout.points, i, layout.frame, layout.maxX, true);
-    canvas.lineTo(end.col, end.row);
-  }
+  for (const PlanLabel& label : picture.axisLabels) textOut(canvas, label);
 }
 
 // Text output leaves the pen at the end of the text; the pen goes back to the shadow point so
 // that the next shadow line starts there.
-void labelShadowPoint(platform::Canvas& canvas, const ShadowPoint& shadow, const PlanFrame& frame,
-                      char separator) {
-  const QPoint pen = canvas.penPos();
-  textOut(canvas, shadowLabel(shadow, frame, separator));
-  canvas.setPenPos(pen);
+void drawShadow(platform::Canvas& canvas, const std::vector<ShadowMark>& shadow) {
+  for (std::size_t i = 0; i < shadow.size(); ++i) {
+    const PixelPoint at = shadow[i].at;
+    if (i == 0)
+      canvas.moveTo(at.col, at.row);
+    else
+      canvas.lineTo(at.col, at.row);
+    if (!shadow[i].label) continue;
+    const QPoint pen = canvas.penPos();
+    textOut(canvas, *shadow[i].label);
+    canvas.setPenPos(pen);
+  }
 }
 
-void drawShadow(platform::Canvas& canvas, const PlanLayout& layout, const SunOnPlan& sun,
-                char separator) {
+// The outline is left open; it runs from point 1 to the last point before the first X that is 0
+// or less.
+std::vector<QPoint> outlinePixels(const PlanLayout& layout) {
+  std::vector<QPoint> outline;
+  for (int i = 0; i <= outlineLineEnds(layout.points); ++i) {
+    const PixelPoint at = outlinePixel(layout.points, i, layout.frame, layout.maxX, i > 0);
+    outline.emplace_back(at.col, at.row);
+  }
+  return outline;
+}
+
+std::vector<ShadowMark> shadowMarks(const PlanLayout& layout, const SunOnPlan& sun,
+                                    char separator) {
   const ObstructionPoints& p = layout.points;
+  std::vector<ShadowMark> marks;
   for (int i = 0; i < shadowPointCount(p); ++i) {
     const ShadowPoint shadow = shadowPoint(p.X[i], p.Y[i], p.Z[i], layout.frame, layout.maxX, sun);
-    const int col = planPixel(shadow.ShadowCol);
-    const int row = planPixel(shadow.ShadowRow);
-    if (i == 0)
-      canvas.moveTo(col, row);
-    else
-      canvas.lineTo(col, row);
+    ShadowMark mark;
+    mark.at.col = planPixel(shadow.ShadowCol);
+    mark.at.row = planPixel(shadow.ShadowRow);
     // A corner on the ground is its own shadow and needs no label.
-    if (p.Z[i] > 0) labelShadowPoint(canvas, shadow, layout.frame, separator);
+    if (p.Z[i] > 0) mark.label = shadowLabel(shadow, layout.frame, separator);
+    marks.push_back(mark);
   }
+  return marks;
 }
 
 }  // namespace
 
-std::optional<PlanLayout> preparePlan(const solar::SiteRecord& record, const PlanState& plan,
+std::optional<PlanLayout> preparePlan(const solar::Site& record, const PlanState& plan,
                                       QSize clientSize) {
-  if (record.isNull("X1")) {
+  if (record.firstCornerEmpty) {
     platform::messages().show(kMissingPointsCaption, kMissingPointsNotice,
                               platform::MessageIcon::Error);
     return std::nullopt;
@@ -84,33 +91,50 @@ std::optional<PlanLayout> preparePlan(const solar::SiteRecord& record, const Pla
   return layout;
 }
 
-void paintPlan(platform::Canvas& canvas, const PlanLayout& layout, const solar::SiteRecord& record,
-               const CalculateSun& calculate, const solar::SolarState& sun, char separator,
-               solar::SunModel model) {
-  drawAxes(canvas, layout, separator);
-  drawOutline(canvas, layout);
+PlanPicture computePlan(const PlanLayout& layout, const solar::Site& site,
+                        const CalculateSun& calculate, const solar::SolarState& sun, char separator,
+                        solar::SunModel model) {
+  PlanPicture picture;
+  picture.heightPx = layout.heightPx;
+  picture.frame = layout.frame;
+  picture.axisLabels = axisLabels(layout.frame, layout.maxX, separator);
+  picture.outline = outlinePixels(layout);
   calculate();
   SunOnPlan onPlan;
   onPlan.ElevationRad = sun.ElevationRad;
   onPlan.ClampedSin = clampedSin(sun.ElevationRad);
-  onPlan.BearingDelta = bearingDelta(sun.AzimuthRad, correctedWallBearingRad(record));
-  canvas.setBold(true);
-  drawShadow(canvas, layout, onPlan, separator);
-  if (model == solar::SunModel::Precise)
-    notePreciseSun(canvas, kPlanImageWidthPx, layout.heightPx, NoteCorner::BottomRight);
+  onPlan.BearingDelta = bearingDelta(sun.AzimuthRad, shading::correctedWallBearingRad(site.wall));
+  picture.shadow = shadowMarks(layout, onPlan, separator);
+  picture.preciseSun = model == solar::SunModel::Precise;
+  return picture;
 }
 
-std::optional<QImage> drawPlan(const solar::SiteRecord& record, const PlanState& plan,
+void paintPlan(platform::Canvas& canvas, const PlanPicture& picture) {
+  drawAxes(canvas, picture);
+  canvas.setPenWidth(kPlanLineWidthPx);
+  drawPolyline(canvas, picture.outline);
+  canvas.setBold(true);
+  drawShadow(canvas, picture.shadow);
+  if (picture.preciseSun)
+    notePreciseSun(canvas, kPlanImageWidthPx, picture.heightPx, NoteCorner::BottomRight);
+}
+
+QImage drawPlan(const PlanPicture& picture) {
+  QImage bitmap = platform::Canvas::createBitmap(kPlanImageWidthPx, picture.heightPx);
+  {
+    platform::Canvas canvas(bitmap);
+    paintPlan(canvas, picture);
+  }
+  return bitmap;
+}
+
+std::optional<QImage> drawPlan(const solar::Site& record, const PlanState& plan,
                                QSize clientSize, const CalculateSun& calculate,
                                const solar::SolarState& sun, solar::SunModel model) {
   const std::optional<PlanLayout> layout = preparePlan(record, plan, clientSize);
   if (!layout) return std::nullopt;
-  QImage bitmap = platform::Canvas::createBitmap(kPlanImageWidthPx, layout->heightPx);
-  {
-    platform::Canvas canvas(bitmap);
-    paintPlan(canvas, *layout, record, calculate, sun, platform::localeDecimalSeparator(), model);
-  }
-  return bitmap;
+  return drawPlan(
+      computePlan(*layout, record, calculate, sun, platform::localeDecimalSeparator(), model));
 }
 
 }  // namespace kavintor::diagrams

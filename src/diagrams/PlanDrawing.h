@@ -1,22 +1,25 @@
 // SPDX-License-Identifier: Apache-2.0
-// The shadow plan drawing: the current record's obstruction seen from above and the shadow it
-// casts on the observer's level at the sun position of the record's date and time.
+// The shadow plan: the current record's obstruction seen from above and the shadow it casts on
+// the observer's level at the sun position of the record's date and time.
 //
-// A drawing runs in two halves so that nothing is created before the record has proved usable:
-// preparePlan checks and measures (reading the record, finding the scale), paintPlan draws on a
-// device of kPlanImageWidthPx by the client height, running the record's sun calculation between
-// the outline and the shadow. drawPlan does both onto a new bitmap; the command-line tool paints
-// onto vector devices instead.
+// A plan is made in steps so that nothing is created before the record has proved usable:
+// preparePlan checks and measures (the notice for a record without "X1", the scale); computePlan
+// works out the axis labels and the outline, runs the record's sun calculation, then works out
+// the shadow, all as values; paintPlan draws those values and nothing else, on a device of
+// kPlanImageWidthPx by the client height. drawPlan does all of it onto a new bitmap; the
+// command-line tool paints the same values onto vector devices.
 #pragma once
 
 #include <QImage>
 #include <QSize>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "diagrams/PlanGeometry.h"
+#include "diagrams/PlanLabels.h"
 #include "diagrams/PlanState.h"
-#include "solar/SiteRecord.h"
+#include "solar/Site.h"
 #include "solar/SolarState.h"
 #include "solar/SunModel.h"
 
@@ -48,20 +51,42 @@ struct PlanLayout {
 // icon) through the message service and gives nothing: the caller then does nothing further.
 // Throws PlanArithmeticError(kDivisionByZeroMessage) when the largest X is 0, and lets column
 // errors of the record through; neither the record nor anything else is touched before.
-std::optional<PlanLayout> preparePlan(const solar::SiteRecord& record, const PlanState& plan,
+std::optional<PlanLayout> preparePlan(const solar::Site& record, const PlanState& plan,
                                       QSize clientSize);
 
-// Draws axes, axis labels and outline, runs calculate, then draws the shadow from
-// sun.ElevationRad and sun.AzimuthRad and the record's corrected wall bearing. The canvas must
-// have its defaults. Errors of the calculation or of a pixel out of range abandon the drawing.
-// `model` is the one calculate uses: a precise drawing says so in its bottom right corner.
-void paintPlan(platform::Canvas& canvas, const PlanLayout& layout, const solar::SiteRecord& record,
-               const CalculateSun& calculate, const solar::SolarState& sun, char decimalSeparator,
-               solar::SunModel model = solar::SunModel::Classic);
+// A shadow point's pixel and, for a corner above the ground, its label.
+struct ShadowMark {
+  PixelPoint at;
+  std::optional<PlanLabel> label;
+};
+
+// Everything the plan shows, worked out before anything is drawn.
+struct PlanPicture {
+  int heightPx = 0;
+  PlanFrame frame;
+  std::vector<PlanLabel> axisLabels;
+  std::vector<QPoint> outline;  // point 1, then the line ends
+  std::vector<ShadowMark> shadow;
+  bool preciseSun = false;  // the bottom right corner says so
+};
+
+// Works out the axis labels and the outline, runs calculate, then the shadow from
+// sun.ElevationRad and sun.AzimuthRad and the site's corrected wall bearing. A pixel out of
+// range in the outline abandons the plan before the calculation; errors of the calculation or
+// of the shadow abandon it after. `model` is the one calculate uses.
+PlanPicture computePlan(const PlanLayout& layout, const solar::Site& site,
+                        const CalculateSun& calculate, const solar::SolarState& sun,
+                        char decimalSeparator, solar::SunModel model = solar::SunModel::Classic);
+
+// Draws the picture's values; the canvas must have its defaults.
+void paintPlan(platform::Canvas& canvas, const PlanPicture& picture);
+
+// The picture drawn onto a new white bitmap kPlanImageWidthPx wide and its height high.
+QImage drawPlan(const PlanPicture& picture);
 
 // The whole drawing onto a new white bitmap kPlanImageWidthPx wide and clientSize high, with the
 // locale's decimal separator. Nothing (after the notice) for a record without "X1".
-std::optional<QImage> drawPlan(const solar::SiteRecord& record, const PlanState& plan,
+std::optional<QImage> drawPlan(const solar::Site& record, const PlanState& plan,
                                QSize clientSize, const CalculateSun& calculate,
                                const solar::SolarState& sun = solar::solarState(),
                                solar::SunModel model = solar::SunModel::Classic);

@@ -10,14 +10,14 @@
 #include "diagrams/DrawingFile.h"
 #include "diagrams/PlanDrawing.h"
 #include "diagrams/PlanState.h"
-#include "solar/SiteRecord.h"
+#include "solar/Site.h"
 #include "solar/SunModel.h"
 
 namespace kavintor::diagrams {
 
 // The file's bytes, or nothing when the record has no "X1" (its notice has then been given).
 // The drawing runs `calculate` as the window's does; its errors and the record's propagate.
-std::optional<QByteArray> planFileBytes(DrawingFileKind kind, const solar::SiteRecord& record,
+std::optional<QByteArray> planFileBytes(DrawingFileKind kind, const solar::Site& record,
                                         const PlanState& plan, QSize clientSize,
                                         const CalculateSun& calculate, solar::SunModel model);
 

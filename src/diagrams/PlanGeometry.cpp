@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <limits>
-#include <string>
 
 #include "shading/SiteGeometry.h"
 #include "solar/AngleRoutines.h"
@@ -20,13 +19,12 @@ long double rowOf(float x, float maxX, float scale) {
 
 }  // namespace
 
-ObstructionPoints readObstructionPoints(const solar::SiteRecord& record) {
+ObstructionPoints readObstructionPoints(const solar::Site& record) {
   ObstructionPoints points;
   for (int i = 0; i < kPlanPointCount; ++i) {
-    const std::string n = std::to_string(i + 1);
-    points.X[i] = static_cast<float>(record.asFloat("X" + n));
-    points.Y[i] = static_cast<float>(record.asFloat("Y" + n));
-    points.Z[i] = static_cast<float>(record.asFloat("Z" + n));
+    points.X[i] = static_cast<float>(record.corners[i].x);
+    points.Y[i] = static_cast<float>(record.corners[i].y);
+    points.Z[i] = static_cast<float>(record.corners[i].z);
   }
   return points;
 }
@@ -75,10 +73,6 @@ PixelPoint outlinePixel(const ObstructionPoints& points, int index, const PlanFr
       static_cast<long double>(planPixel(rowOf(points.X[index], maxX, frame.PlanScale))) +
       (lineEnd ? 1 : 0);
   return {planPixel(col), planPixel(row)};
-}
-
-float correctedWallBearingRad(const solar::SiteRecord& record) {
-  return shading::correctedWallBearingRad(record);
 }
 
 float clampedSin(float elevationRad) {

@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "diagrams/PlanState.h"
-#include "solar/SiteRecord.h"
+#include "solar/Site.h"
 
 namespace kavintor::diagrams {
 
@@ -35,16 +35,14 @@ class PlanArithmeticError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The record's corners X1..X8, Y1..Y8, Z1..Z8 (index 0 holds point 1), in the user's unit of
-// length; an empty column reads as 0.
+// The site's corners (index 0 holds point 1) as 32-bit floats, in the user's unit of length.
 struct ObstructionPoints {
   std::array<float, kPlanPointCount> X{};
   std::array<float, kPlanPointCount> Y{};
   std::array<float, kPlanPointCount> Z{};
 };
 
-// Reads the 24 columns in the order X1, Y1, Z1, X2, ... Z8. Column errors propagate.
-ObstructionPoints readObstructionPoints(const solar::SiteRecord& record);
+ObstructionPoints readObstructionPoints(const solar::Site& site);
 
 // The largest of all eight X values, also those after a point that ends the outline.
 float largestX(const ObstructionPoints& points);
@@ -80,11 +78,6 @@ struct PixelPoint {
 // row lower than the corner's own row; the shadow has no such offset.
 PixelPoint outlinePixel(const ObstructionPoints& points, int index, const PlanFrame& frame,
                         float maxX, bool lineEnd);
-
-// The wall bearing corrected by the magnetic variation, radians (32-bit, as the sun path chart
-// computes it): "E or W Var." exactly "E" adds "Mag. Variation", exactly "W" subtracts it, any
-// other text applies none. Both views of a record thus agree on where the wall faces.
-float correctedWallBearingRad(const solar::SiteRecord& record);
 
 // sin(elevation) as a 32-bit float, kept at least 0.000174532 in magnitude (ClampDivisor) since
 // it divides the shadow length.

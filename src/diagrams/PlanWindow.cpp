@@ -3,7 +3,6 @@
 #include "diagrams/PlanWindow.h"
 
 #include <QFont>
-#include <QPalette>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QStyle>
@@ -14,6 +13,7 @@
 #include "diagrams/PlanState.h"
 #include "platform/ui/CommandBinding.h"
 #include "platform/ui/FormScaling.h"
+#include "platform/ui/WidgetBackground.h"
 
 namespace kavintor::diagrams {
 namespace {
@@ -99,10 +99,7 @@ QWidget* PlanWindow::createContent() {
 QLabel* PlanWindow::createLabel(QWidget* parent, const QString& text, QRect geometry) {
   auto* label = new QLabel(text, parent);
   label->setGeometry(geometry);
-  label->setAutoFillBackground(true);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::Window, Qt::white);
-  label->setPalette(palette);
+  platform::setBackground(*label, Qt::white);
   return label;
 }
 

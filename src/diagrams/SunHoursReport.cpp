@@ -24,26 +24,25 @@ QString text(const std::string& s) {
   return QString::fromStdString(s);
 }
 
-QString angle(const solar::SiteRecord& record, std::string_view value, std::string_view side) {
-  return text(shading::numberText(record.asFloat(value)) + " " + record.asText(side));
+QString angle(double value, const std::string& side) {
+  return text(shading::numberText(value) + " " + side);
 }
 
-QStringList placeLines(const solar::SiteRecord& record, bool daylightSaving) {
-  using namespace solar::column;
+QStringList placeLines(const solar::Place& place, bool daylightSaving) {
   return {
       QStringLiteral("Latitude %1, Longitude %2, Reference Long. %3")
-          .arg(angle(record, kLatitude, kNorS), angle(record, kLongitude, kEorW),
-               text(shading::numberText(record.asFloat(kReferenceLong)))),
+          .arg(angle(place.latitude, place.northOrSouth), angle(place.longitude, place.eastOrWest),
+               text(shading::numberText(place.referenceLongitude))),
       QStringLiteral("Times are the record's clock: %1")
           .arg(daylightSaving ? QStringLiteral("daylight saving, one hour ahead of standard time")
                               : QStringLiteral("standard time"))};
 }
 
-QStringList obstructionLines(const solar::SiteRecord& record, shading::OutlineMode mode) {
+QStringList obstructionLines(const solar::Site& record, shading::OutlineMode mode) {
   QStringList lines{
       QStringLiteral("Wall Bearing %1, Mag. Variation %2")
-          .arg(text(shading::numberText(record.asFloat("Wall Bearing"))),
-               angle(record, "Mag. Variation", "E or W Var.")),
+          .arg(text(shading::numberText(record.wall.bearing)),
+               angle(record.wall.magVariation, record.wall.variationSide)),
       mode == shading::OutlineMode::ClosedOutline
           ? QStringLiteral("Outline: closed outline (only what lies inside it hides the sun)")
           : QStringLiteral("Outline: below the outline (everything below it hides the sun)")};
@@ -111,19 +110,19 @@ int paintBlock(QPainter& painter, int y, const QString& heading, const QStringLi
 
 }  // namespace
 
-SunHoursReport sunHoursReport(const solar::SiteRecord& record, const std::string& modelName,
+SunHoursReport sunHoursReport(const solar::Site& record, const std::string& modelName,
                               shading::OutlineMode mode, const std::string& checkDescription,
                               const shading::SunHoursAnswer& answer,
                               const shading::YearHours& year) {
   SunHoursReport report;
-  report.title = QStringLiteral("Sun Hours: ") + text(record.asText("Address"));
-  report.place = placeLines(record, record.asBoolean(solar::column::kDaylightSaving));
+  report.title = QStringLiteral("Sun Hours: ") + text(record.address);
+  report.place = placeLines(record.place, record.clock.daylightSaving);
   report.obstruction = obstructionLines(record, mode);
   report.check = checkLines(checkDescription, answer);
   if (answer.check) report.pass = answer.check->pass;
   report.day = dayLines(answer, modelName);
   report.year = year;
-  report.marks.recordDay = static_cast<int>(record.asDateTime(solar::column::kDate));
+  report.marks.recordDay = static_cast<int>(record.clock.date);
   if (answer.check) report.marks.checkDay = answer.dayNumber;
   report.plot = drawYearPlot(year, report.marks);
   return report;

@@ -14,7 +14,7 @@
 #include "diagrams/YearPlot.h"
 #include "shading/SunHours.h"
 #include "shading/YearHours.h"
-#include "solar/SiteRecord.h"
+#include "solar/Site.h"
 
 class QPagedPaintDevice;
 class QPainter;
@@ -34,7 +34,7 @@ struct SunHoursReport {
 };
 
 // `checkDescription` is empty when no check is asked.
-SunHoursReport sunHoursReport(const solar::SiteRecord& record, const std::string& modelName,
+SunHoursReport sunHoursReport(const solar::Site& record, const std::string& modelName,
                               shading::OutlineMode mode, const std::string& checkDescription,
                               const shading::SunHoursAnswer& answer,
                               const shading::YearHours& year);

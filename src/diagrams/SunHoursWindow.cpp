@@ -121,8 +121,10 @@ shading::SunHoursRequest SunHoursWindow::request() const {
 void SunHoursWindow::compute() {
   if (!table_.dataSet.active() || table_.dataSet.recNo() == 0)
     throw std::runtime_error("There is no record to work out");
-  const auto record = table_.currentRecord();
-  const auto chosen = shading::makeSunModel(record, model_ ? model_() : solar::SunModel::Classic);
+  const solar::Site record = table_.currentSite();
+  const solar::SunModel sunModel = model_ ? model_() : solar::SunModel::Classic;
+  records::requireUsableSite(record, sunModel == solar::SunModel::Classic);
+  const auto chosen = shading::makeSunModel(record, sunModel);
   const shading::SunModel& model = *chosen;
   const shading::SunHoursRequest asked = request();
   const auto answer = shading::sunHours(record, model, asked);

@@ -70,9 +70,9 @@ void drawDisc(platform::Canvas& canvas, QPoint at, int half, const QColor& fill,
 
 }  // namespace
 
-void beginChartDay(const solar::SiteRecord& record, SolarState& state) {
-  solar::beginDay(record, state);
-  solar::correctForLongitude(record, state);
+void beginChartDay(const solar::Site& record, SolarState& state) {
+  solar::beginDay(record.place, record.clock.date, state);
+  solar::correctForLongitude(record.place, state);
   // The hour-angle step of the calculation at time 0 without daylight offset: midnight, standard
   // time.
   const long double equationSeconds = solar::EquationOfTime(static_cast<float>(state.DayCount));

@@ -15,7 +15,7 @@
 
 #include "diagrams/ChartGeometry.h"
 #include "solar/PreciseSiteCalculation.h"
-#include "solar/SiteRecord.h"
+#include "solar/Site.h"
 #include "solar/SolarState.h"
 
 namespace kavintor::platform {
@@ -39,10 +39,9 @@ struct SunPathStep {
   std::optional<QPoint> numberAt;  // top-left corner of the hour number, when one is written
 };
 
-// Reads "Date", "Latitude", "N or S", "E or W" (and, when that applies a correction, "Reference
-// Long." and "Longitude") into the day's quantities, and starts HourAngle at midnight, standard
-// time. Column and calendar errors propagate.
-void beginChartDay(const solar::SiteRecord& record, solar::SolarState& state);
+// The day's quantities of the site's date and place, with HourAngle started at midnight,
+// standard time. Calendar errors propagate.
+void beginChartDay(const solar::Site& record, solar::SolarState& state);
 
 // Steps the day from 00:15 to the step numbered 24 (24:00, or 23:00 standard time with daylight
 // saving) and returns the steps that are drawn: sun above the horizon and in front of the wall,

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "diagrams/SunPathChart.h"
 
-#include "diagrams/PreciseSunNote.h"
-
 #include <QString>
 #include <cmath>
 
 #include "diagrams/ChartGeometry.h"
 #include "diagrams/ChartObstruction.h"
 #include "diagrams/ChartZoom.h"
+#include "diagrams/Polyline.h"
+#include "diagrams/PreciseSunNote.h"
 #include "diagrams/SunPath.h"
 #include "platform/ui/Canvas.h"
 #include "solar/Units.h"
@@ -31,22 +31,6 @@ constexpr int kBearingLimitDeg = 80;
 constexpr int kBearingNumberRowPx = 485;
 constexpr int kBearingNumberShiftPx = 5;
 constexpr int kBearingLineBottomPx = 475;
-
-// Resumes the held-back control updates when the drawing ends, also by an error.
-class SuspendedControls {
- public:
-  explicit SuspendedControls(const ChartCallbacks& callbacks) : callbacks_(callbacks) {
-    if (callbacks_.suspendControls) callbacks_.suspendControls();
-  }
-  ~SuspendedControls() {
-    if (callbacks_.resumeControls) callbacks_.resumeControls();
-  }
-  SuspendedControls(const SuspendedControls&) = delete;
-  SuspendedControls& operator=(const SuspendedControls&) = delete;
-
- private:
-  const ChartCallbacks& callbacks_;
-};
 
 void drawElevationGrid(platform::Canvas& canvas, float zoom) {
   float elevation = 0;
@@ -77,48 +61,53 @@ void drawBearingLines(platform::Canvas& canvas, float zoom) {
 
 }  // namespace
 
-void paintSunPathChart(platform::Canvas& canvas, const solar::SiteRecord& record,
-                       const ChartState& chart, solar::SolarState& solar,
-                       const ChartCallbacks& callbacks, solar::SunModel model) {
-  const Wall wall = readWall(record);
-  canvas.setBrushColor(chart.ChartColor);
-  canvas.fillRect(0, 0, kChartWidthPx, kChartHeightPx);
-  if (callbacks.showWindow) callbacks.showWindow();
-  const float zoom = effectiveZoom(chart);
-
-  const ObstructionPoints corners = readObstructionPoints(record);
-  canvas.setPenWidth(2);
-  drawOutline(canvas, corners, findCentreCrossing(corners), zoom);
-  canvas.setPenWidth(1);
-
-  const SuspendedControls suspended(callbacks);
+SunPathChartValues computeSunPathChart(const solar::Site& site, const ChartState& chart,
+                                       solar::SolarState& solar, solar::SunModel model) {
+  SunPathChartValues values;
+  const Wall wall = readWall(site);
+  values.zoom = effectiveZoom(chart);
+  const ObstructionPoints corners = readObstructionPoints(site);
+  values.outline = chartOutline(corners, findCentreCrossing(corners), values.zoom);
+  const bool daylightSaving = site.clock.daylightSaving;
   if (model == solar::SunModel::Precise) {
-    const solar::PreciseSiteDay day(solar::readPreciseSite(record, solar::PreciseOptions{}));
-    drawElevationGrid(canvas, zoom);
-    const bool daylightSaving = record.asBoolean(solar::column::kDaylightSaving);
-    drawSunPath(canvas, tracePreciseSunPath(solar, day, wall, zoom, daylightSaving),
-                chart.ChartColor);
-    drawBearingLines(canvas, zoom);
-    // The sky's corner: the bottom row holds the bearing numbers.
-    notePreciseSun(canvas, kChartWidthPx, kChartHeightPx, NoteCorner::TopRight);
-    return;
+    const solar::PreciseSiteDay day(
+        solar::readPreciseSite(site.place, site.clock, solar::PreciseOptions{}));
+    values.path = tracePreciseSunPath(solar, day, wall, values.zoom, daylightSaving);
+    values.preciseSun = true;
+    return values;
   }
-  beginChartDay(record, solar);
-  drawElevationGrid(canvas, zoom);
-  const bool daylightSaving = record.asBoolean(solar::column::kDaylightSaving);
-  drawSunPath(canvas, traceSunPath(solar, wall, zoom, daylightSaving), chart.ChartColor);
-  drawBearingLines(canvas, zoom);
+  beginChartDay(site, solar);
+  values.path = traceSunPath(solar, wall, values.zoom, daylightSaving);
+  return values;
 }
 
-QImage drawSunPathChart(const solar::SiteRecord& record, const ChartState& chart,
-                        solar::SolarState& solar, const ChartCallbacks& callbacks,
-                        solar::SunModel model) {
+void paintSunPathChart(platform::Canvas& canvas, const SunPathChartValues& values,
+                       const ChartState& chart) {
+  canvas.setBrushColor(chart.ChartColor);
+  canvas.fillRect(0, 0, kChartWidthPx, kChartHeightPx);
+  canvas.setPenWidth(2);
+  drawPolyline(canvas, values.outline);
+  canvas.setPenWidth(1);
+  drawElevationGrid(canvas, values.zoom);
+  drawSunPath(canvas, values.path, chart.ChartColor);
+  drawBearingLines(canvas, values.zoom);
+  // The sky's corner: the bottom row holds the bearing numbers.
+  if (values.preciseSun)
+    notePreciseSun(canvas, kChartWidthPx, kChartHeightPx, NoteCorner::TopRight);
+}
+
+QImage drawSunPathChart(const SunPathChartValues& values, const ChartState& chart) {
   QImage image = platform::Canvas::createBitmap(kChartWidthPx, kChartHeightPx);
   {
     platform::Canvas canvas(image);
-    paintSunPathChart(canvas, record, chart, solar, callbacks, model);
+    paintSunPathChart(canvas, values, chart);
   }
   return image;
+}
+
+QImage drawSunPathChart(const solar::Site& site, const ChartState& chart, solar::SolarState& solar,
+                        solar::SunModel model) {
+  return drawSunPathChart(computeSunPathChart(site, chart, solar, model), chart);
 }
 
 }  // namespace kavintor::diagrams

@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: Apache-2.0
-// The sun path and obstruction chart of the current site record: a 1000 by 500 picture with the
-// elevation grid, the obstruction's outline as the observer at the wall sees it, the sun's path
-// for the record's date in quarter-hour steps with hour numbers, and the relative-bearing lines.
+// The sun path and obstruction chart of a site: a 1000 by 500 picture with the elevation grid,
+// the obstruction's outline as the observer at the wall sees it, the sun's path for the site's
+// date in quarter-hour steps with hour numbers, and the relative-bearing lines.
 //
-// The drawing reads the record and never writes it; it writes the day's quantities into the
-// solar state (see SunPath.h). Colours and zoom come from the chart state.
+// First the chart is computed into values (computeSunPathChart), which writes the day's
+// quantities into the solar state (see SunPath.h); then it is drawn from those values and the
+// chart state's colour, which touches nothing else. The window, the export and the benchmarks
+// draw through the same two steps.
 #pragma once
 
 #include <QImage>
-#include <functional>
+#include <QPoint>
+#include <vector>
 
 #include "diagrams/ChartState.h"
-#include "solar/SiteRecord.h"
+#include "diagrams/SunPath.h"
+#include "solar/Site.h"
 #include "solar/SolarState.h"
 #include "solar/SunModel.h"
 
@@ -21,29 +25,30 @@ class Canvas;
 
 namespace kavintor::diagrams {
 
-// What the drawing asks of the windows and the data set at its fixed points; any may be empty.
-struct ChartCallbacks {
-  // Shows the chart window once the wall has been read and the bitmap made; the window keeps its
-  // previous picture until it is given the new one.
-  std::function<void()> showWindow;
-  // Hold back and resume the updates of the controls that show the site table while the drawing
-  // reads the record's date and site. The data set provides them.
-  std::function<void()> suspendControls;
-  std::function<void()> resumeControls;
+// Everything the chart shows, worked out before anything is drawn.
+struct SunPathChartValues {
+  float zoom = 0;
+  std::vector<QPoint> outline;  // the obstruction's polyline, from its first vertex
+  std::vector<SunPathStep> path;
+  bool preciseSun = false;  // the bottom right corner says so (notePreciseSun)
 };
 
-// Draws the chart onto a new bitmap of 1000 by 500 pixels. Errors of the record (a missing
-// column) or of the calendar propagate; suspended controls are resumed in every case. With the
-// precise model the sun's path is the precise sun's (whose errors propagate too) and the
-// bottom right corner says so (notePreciseSun).
-QImage drawSunPathChart(const solar::SiteRecord& record, const ChartState& chart,
-                        solar::SolarState& solar, const ChartCallbacks& callbacks = {},
-                        solar::SunModel model = solar::SunModel::Classic);
+// The chart of `site` at the chart state's zoom. Calendar errors and, with the precise model,
+// the precise sun's errors propagate.
+SunPathChartValues computeSunPathChart(const solar::Site& site, const ChartState& chart,
+                                       solar::SolarState& solar,
+                                       solar::SunModel model = solar::SunModel::Classic);
 
-// The same drawing on any canvas of at least 1000 by 500 (a vector device for export).
-void paintSunPathChart(platform::Canvas& canvas, const solar::SiteRecord& record,
-                       const ChartState& chart, solar::SolarState& solar,
-                       const ChartCallbacks& callbacks = {},
-                       solar::SunModel model = solar::SunModel::Classic);
+// Draws the values on any canvas of at least 1000 by 500 (a vector device for export) on the
+// chart state's colour.
+void paintSunPathChart(platform::Canvas& canvas, const SunPathChartValues& values,
+                       const ChartState& chart);
+
+// The values drawn onto a new bitmap of 1000 by 500 pixels.
+QImage drawSunPathChart(const SunPathChartValues& values, const ChartState& chart);
+
+// Both steps at once.
+QImage drawSunPathChart(const solar::Site& site, const ChartState& chart, solar::SolarState& solar,
+                        solar::SunModel model = solar::SunModel::Classic);
 
 }  // namespace kavintor::diagrams

@@ -1,19 +1,37 @@
 // SPDX-License-Identifier: Apache-2.0
 // The chart command, the body of the main window's "Plot Sun's path and obstruction": shows the
-// chart window, draws the current record's chart with the program's chart and solar state, and
-// gives the picture to the window. An error of the record abandons the command; the window then
-// keeps its previous picture.
+// chart window, reads the current record while the site table's data-aware controls hold still,
+// computes the chart (leaving the day's quantities in the program's solar state), draws it with
+// the program's chart state and gives the picture to the window. An error of the record
+// abandons the command once the window is showing; the window then keeps its previous picture
+// and the controls follow the table again.
 #pragma once
 
-#include "diagrams/SunPathChart.h"
+#include <functional>
+
+#include "diagrams/ChartState.h"
 #include "diagrams/ChartWindow.h"
-#include "solar/SiteRecord.h"
+#include "platform/data/DataSet.h"
+#include "solar/Site.h"
+#include "solar/SunModel.h"
 
 namespace kavintor::diagrams {
 
-// dataControls: suspendControls and resumeControls of the site table (showWindow is set here).
-void plotSunPathChart(ChartWindow& window, const solar::SiteRecord& record,
-                      const ChartCallbacks& dataControls = {},
+// Where the chart's record comes from: `read` gives the current record as a site value (and
+// refuses what the chart cannot use); `table`, when there is one, holds its controls still
+// meanwhile.
+struct ChartRecord {
+  std::function<solar::Site()> read;
+  platform::DataSet* table = nullptr;
+};
+
+// `chart`: the zoom and colour to draw with; the program's chart state unless printing.
+void plotSunPathChart(ChartWindow& window, const ChartRecord& record,
+                      solar::SunModel model = solar::SunModel::Classic,
+                      const ChartState& chart = chartState());
+
+// The chart of a site value already read, with no table to hold still.
+void plotSunPathChart(ChartWindow& window, const solar::Site& site,
                       solar::SunModel model = solar::SunModel::Classic);
 
 }  // namespace kavintor::diagrams

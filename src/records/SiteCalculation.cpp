@@ -2,7 +2,7 @@
 #include "records/SiteCalculation.h"
 
 #include "platform/ui/MessageService.h"
-#include "records/TableSiteRecord.h"
+#include "records/SiteReading.h"
 #include "solar/SunPosition.h"
 
 namespace kavintor::records {
@@ -20,8 +20,41 @@ class ControlsDisabled {
   platform::DataSet& table_;
 };
 
-void showNotice(std::string_view notice) {
-  platform::messages().show("Information", notice, platform::MessageIcon::Information);
+void prepareRecord(platform::DataSet& table) {
+  table.edit();
+  table.fieldByName("Elevation angle").setDisplayFormat(kElevationPattern);
+  table.fieldByName("Azimuth angle").setDisplayFormat(kAzimuthPattern);
+}
+
+// The one place the calculation's results go back: the two angles into the record, every
+// quantity into the solar state.
+void writeBack(platform::DataSet& table, double elevation, double azimuth,
+               const solar::SolarState& worked, solar::SolarState& state) {
+  state = worked;
+  table.fieldByName("Elevation angle").setFloat(elevation);
+  table.fieldByName("Azimuth angle").setFloat(azimuth);
+}
+
+std::optional<solar::PreciseResult> calculate(platform::DataSet& table, const solar::Site& site,
+                                              solar::SunModel model, solar::SolarState& state) {
+  if (site.clock.timeEmpty)
+    platform::messages().show("Information", solar::kNullTimeNotice,
+                              platform::MessageIcon::Information);
+  const bool classic = model == solar::SunModel::Classic;
+  requireUsableDay(site, classic);
+  requireUsableTime(site);
+  if (!classic) {
+    solar::PreciseResult result =
+        solar::calculatePreciseSunPosition(site.place, site.clock, state, solar::PreciseOptions{});
+    writeBack(table, result.elevationAngle, result.azimuthAngle, result.state, state);
+    return result;
+  }
+  const solar::SunResult result = solar::calculateSunPosition(site.place, site.clock, state);
+  // The inputs were finite; the last guard before anything is written into the record.
+  if (!result.finite())
+    throw solar::NotFiniteError("The calculation gives no finite result for field 'Elevation angle'");
+  writeBack(table, result.elevationAngle, result.azimuthAngle, result.state, state);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -34,14 +67,17 @@ std::optional<solar::PreciseResult> calculateCurrentRecord(platform::DataSet& ta
                                                            solar::SunModel model,
                                                            solar::SolarState& state) {
   const ControlsDisabled still(table);
-  table.edit();
-  table.fieldByName("Elevation angle").setDisplayFormat(kElevationPattern);
-  table.fieldByName("Azimuth angle").setDisplayFormat(kAzimuthPattern);
-  TableSiteRecord record(table);
-  if (model == solar::SunModel::Precise)
-    return solar::calculatePreciseSunPosition(record, state, solar::PreciseOptions{}, showNotice);
-  solar::calculateSunPosition(record, state, showNotice);
-  return std::nullopt;
+  prepareRecord(table);
+  return calculate(table, readSite(table), model, state);
+}
+
+std::optional<solar::PreciseResult> calculateCurrentRecord(platform::DataSet& table,
+                                                           const solar::Site& site,
+                                                           solar::SunModel model,
+                                                           solar::SolarState& state) {
+  const ControlsDisabled still(table);
+  prepareRecord(table);
+  return calculate(table, site, model, state);
 }
 
 }  // namespace kavintor::records

@@ -61,8 +61,11 @@ const std::vector<platform::FieldDefinition>& siteColumns() {
       platform::FieldDefinition("Y8", FieldKind::Float, 0, false, 0, 0, Alignment::Right),
       platform::FieldDefinition("Z8", FieldKind::Float, 0, false, 0, 0, Alignment::Right),
   };
+  static_assert(cornerColumn(7, Axis::Z) + 1 == kSiteColumnCount);
   return columns;
 }
+
+std::string_view columnName(int column) { return siteColumns().at(column).name; }
 
 std::vector<platform::ColumnInfo> siteFileColumns() {
   std::vector<platform::ColumnInfo> columns;

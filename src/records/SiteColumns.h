@@ -19,6 +19,36 @@ inline constexpr std::string_view kNorSMessage = "must enter N or S";
 
 const std::vector<platform::FieldDefinition>& siteColumns();
 
+// Positions of the columns in siteColumns(). The corners follow "E or W Var." as X1, Y1, Z1, X2,
+// ... Z8: cornerColumn gives the position of one of them.
+enum SiteColumn : int {
+  kAddressColumn,
+  kLatitudeColumn,
+  kNorSColumn,
+  kLongitudeColumn,
+  kEorWColumn,
+  kReferenceLongColumn,
+  kDateColumn,
+  kTimeColumn,
+  kDaylightSavingColumn,
+  kAzimuthAngleColumn,
+  kElevationAngleColumn,
+  kWallBearingColumn,
+  kMagVariationColumn,
+  kEorWVarColumn,
+  kFirstCornerColumn,
+};
+
+enum class Axis : int { X, Y, Z };
+
+// corner is 0-based: corner 0 is point 1.
+constexpr int cornerColumn(int corner, Axis axis) {
+  return kFirstCornerColumn + 3 * corner + static_cast<int>(axis);
+}
+
+// The column's name as the table and its messages spell it.
+std::string_view columnName(int column);
+
 // The columns as a new table file is created with them.
 std::vector<platform::ColumnInfo> siteFileColumns();
 

@@ -15,7 +15,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Session.h"
-#include "records/TableSiteRecord.h"
+#include "records/SiteReading.h"
 
 namespace kavintor::records {
 
@@ -39,8 +39,8 @@ class SiteTable {
   // "DATA". A failed post leaves the previous file open; a failed open leaves the table closed.
   void openFile(const std::string& path);
 
-  // The current record, for the calculation and the drawings.
-  TableSiteRecord currentRecord() { return TableSiteRecord(dataSet); }
+  // The current record as a site value, for the calculation and the drawings.
+  solar::Site currentSite() const { return readSite(dataSet); }
 
   platform::DataSet dataSet;
   platform::DataSource dataSource;

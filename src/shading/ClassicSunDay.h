@@ -5,17 +5,16 @@
 #pragma once
 
 #include "shading/SunDay.h"
-#include "solar/SiteRecord.h"
+#include "solar/Site.h"
 
 namespace kavintor::shading {
 
 class ClassicSunDay : public SunDay {
  public:
-  // The day `dayNumber` (whole days, day 0 = 30 December 1899) of the site in `record`: reads
-  // "Latitude", "N or S", "E or W", "Reference Long.", "Longitude" and "Daylight saving?"; the
-  // record's own date is not read. The clock is standard time by the reference longitude, one
-  // hour ahead when "Daylight saving?" is true. Column and calendar errors propagate.
-  ClassicSunDay(const solar::SiteRecord& record, int dayNumber);
+  // The day `dayNumber` (whole days, day 0 = 30 December 1899) at `place`. The clock is
+  // standard time by the reference longitude, one hour ahead under daylight saving. Calendar
+  // errors propagate.
+  ClassicSunDay(const solar::Place& place, bool daylightSaving, int dayNumber);
 
   Vector3 direction(long double seconds) const override { return circle_.at(seconds); }
   const DailyCircle& circle() const override { return circle_; }

@@ -2,7 +2,6 @@
 #include "shading/SiteGeometry.h"
 
 #include <cmath>
-#include <string>
 
 #include "solar/Units.h"
 
@@ -26,26 +25,23 @@ std::vector<std::pair<int, int>> SiteGeometry::edges() const {
   return list;
 }
 
-float correctedWallBearingRad(const solar::SiteRecord& record) {
-  float w = static_cast<float>(record.asFloat("Wall Bearing") * kPi * kOneOver180);
-  const std::string side = record.asText("E or W Var.");
-  if (side == "E")
-    w = static_cast<float>(record.asFloat("Mag. Variation") * kPi * kOneOver180 + w);
-  else if (side == "W")
-    w = static_cast<float>(w - record.asFloat("Mag. Variation") * kPi * kOneOver180);
+float correctedWallBearingRad(const solar::WallFacing& wall) {
+  float w = static_cast<float>(wall.bearing * kPi * kOneOver180);
+  if (wall.variationSide == "E")
+    w = static_cast<float>(wall.magVariation * kPi * kOneOver180 + w);
+  else if (wall.variationSide == "W")
+    w = static_cast<float>(w - wall.magVariation * kPi * kOneOver180);
   return w;
 }
 
-SiteGeometry readSiteGeometry(const solar::SiteRecord& record, OutlineMode mode) {
+SiteGeometry readSiteGeometry(const solar::Site& record, OutlineMode mode) {
   SiteGeometry site;
-  site.wallBearingRad = correctedWallBearingRad(record);
+  site.wallBearingRad = correctedWallBearingRad(record.wall);
   site.mode = mode;
-  constexpr int kCorners = 8;
-  for (int i = 0; i < kCorners; ++i) {
-    const std::string n = std::to_string(i + 1);
-    const float x = static_cast<float>(record.asFloat("X" + n));
-    const float y = static_cast<float>(record.asFloat("Y" + n));
-    const float z = static_cast<float>(record.asFloat("Z" + n));
+  for (const solar::Corner& corner : record.corners) {
+    const float x = static_cast<float>(corner.x);
+    const float y = static_cast<float>(corner.y);
+    const float z = static_cast<float>(corner.z);
     if (!(x > 0)) break;
     site.outline.push_back({x, y, z});
   }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "shading/Vector3.h"
-#include "solar/SiteRecord.h"
+#include "solar/Site.h"
 
 namespace kavintor::shading {
 
@@ -35,12 +35,12 @@ struct SiteGeometry {
   std::vector<std::pair<int, int>> edges() const;
 };
 
-// The wall bearing corrected by the magnetic variation, radians, 32-bit: "E or W Var." exactly
-// "E" adds "Mag. Variation", exactly "W" subtracts it, any other text applies none. The chart and
-// the shadow plan turn the wall through this too, so all three agree on where it faces.
-float correctedWallBearingRad(const solar::SiteRecord& record);
+// The wall bearing corrected by the magnetic variation, radians, 32-bit: a variation side of
+// exactly "E" adds the variation, exactly "W" subtracts it, any other text applies none. The
+// chart and the shadow plan turn the wall through this too, so all three agree on where it faces.
+float correctedWallBearingRad(const solar::WallFacing& wall);
 
-// Reads "Wall Bearing", the variation and X1..Z8. Column errors propagate.
-SiteGeometry readSiteGeometry(const solar::SiteRecord& record, OutlineMode mode);
+// The site's wall and its outline in the wall's frame.
+SiteGeometry readSiteGeometry(const solar::Site& site, OutlineMode mode);
 
 }  // namespace kavintor::shading

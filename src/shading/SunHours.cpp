@@ -26,19 +26,17 @@ SunConditions conditionsOf(const SunHoursRequest& request) {
 
 }  // namespace
 
-bool southernSite(const solar::SiteRecord& record) {
-  return record.asText(solar::column::kNorS) == "S";
-}
+bool southernSite(const solar::Site& site) { return site.place.northOrSouth == "S"; }
 
-int requestedDay(const solar::SiteRecord& record, const SunHoursRequest& request) {
-  const int recordDay = static_cast<int>(record.asDateTime(solar::column::kDate));
+int requestedDay(const solar::Site& record, const SunHoursRequest& request) {
+  const int recordDay = static_cast<int>(record.clock.date);
   if (request.namedDate)
     return namedDateDay(*request.namedDate, solar::decodeDate(recordDay).year,
                         southernSite(record));
   return request.dayNumber.value_or(recordDay);
 }
 
-SunHoursAnswer sunHours(const solar::SiteRecord& record, const SunModel& model,
+SunHoursAnswer sunHours(const solar::Site& record, const SunModel& model,
                         const SunHoursRequest& asked) {
   const SunHoursRequest request = withCheck(asked);
   SunHoursAnswer answer;
@@ -60,10 +58,10 @@ SunHoursAnswer sunHours(const solar::SiteRecord& record, const SunModel& model,
   return answer;
 }
 
-YearHours sunHoursOfYear(const solar::SiteRecord& record, const SunModel& model,
+YearHours sunHoursOfYear(const solar::Site& record, const SunModel& model,
                          const SunHoursRequest& asked) {
   const SunHoursRequest request = withCheck(asked);
-  const int year = solar::decodeDate(record.asDateTime(solar::column::kDate)).year;
+  const int year = solar::decodeDate(record.clock.date).year;
   return yearHours(model, year, readSiteGeometry(record, request.mode), conditionsOf(request));
 }
 

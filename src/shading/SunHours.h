@@ -10,7 +10,7 @@
 #include "shading/SunModel.h"
 #include "shading/SunlitDay.h"
 #include "shading/YearHours.h"
-#include "solar/SiteRecord.h"
+#include "solar/Site.h"
 
 namespace kavintor::shading {
 
@@ -33,16 +33,16 @@ struct SunHoursAnswer {
 };
 
 // Whether the record's site lies south of the equator ("N or S" is "S").
-bool southernSite(const solar::SiteRecord& record);
+bool southernSite(const solar::Site& site);
 
 // The day the request asks about, resolved against the record.
-int requestedDay(const solar::SiteRecord& record, const SunHoursRequest& request);
+int requestedDay(const solar::Site& site, const SunHoursRequest& request);
 
-SunHoursAnswer sunHours(const solar::SiteRecord& record, const SunModel& model,
+SunHoursAnswer sunHours(const solar::Site& record, const SunModel& model,
                         const SunHoursRequest& request);
 
 // The record's year (of its "Date") with the request's minimum elevation and outline mode.
-YearHours sunHoursOfYear(const solar::SiteRecord& record, const SunModel& model,
+YearHours sunHoursOfYear(const solar::Site& record, const SunModel& model,
                          const SunHoursRequest& request);
 
 }  // namespace kavintor::shading

@@ -7,9 +7,8 @@
 #include <string>
 
 #include "shading/SunDay.h"
-#include "solar/PlainSiteRecord.h"
 #include "solar/PreciseSiteCalculation.h"
-#include "solar/SiteRecord.h"
+#include "solar/Site.h"
 #include "solar/SunModel.h"
 
 namespace kavintor::shading {
@@ -27,24 +26,25 @@ class SunModel {
   virtual void forEachDay(int first, int last, const DayUse& use) const;
 };
 
-// The classic model for the site of `record`; the columns it needs are read once, here.
+// The classic model at the site's place and clock.
 class ClassicSunModel : public SunModel {
  public:
-  explicit ClassicSunModel(const solar::SiteRecord& record);
+  explicit ClassicSunModel(const solar::Site& site);
   std::unique_ptr<SunDay> day(int dayNumber) const override;
   std::string name() const override { return "classic"; }
 
  private:
-  solar::PlainSiteRecord site_;
+  solar::Place place_;
+  bool daylightSaving_;
 };
 
-// The precise model for the site of `record`, seen through the air of `options` (standard air at
+// The precise model for the site, seen through the air of `options` (standard air at
 // sea level unless given): the apparent sun, refraction included. Throws
 // solar::PreciseSiteError when "E or W" cannot place the longitude; a day outside the
 // algorithm's years throws solar::precise::RangeError.
 class PreciseSunModel : public SunModel {
  public:
-  explicit PreciseSunModel(const solar::SiteRecord& record,
+  explicit PreciseSunModel(const solar::Site& site,
                            const solar::PreciseOptions& options = {});
   std::unique_ptr<SunDay> day(int dayNumber) const override;
   std::string name() const override { return "precise"; }
@@ -54,12 +54,13 @@ class PreciseSunModel : public SunModel {
  private:
   solar::PreciseSite siteOn(int dayNumber) const;
 
-  solar::PlainSiteRecord site_;
+  solar::Place place_;
+  solar::Clock clock_;  // at midnight; the day changes with each day asked for
   solar::PreciseOptions options_;
 };
 
-// The chosen model for the site of `record`; `options` matter to the precise one only.
-std::unique_ptr<SunModel> makeSunModel(const solar::SiteRecord& record, solar::SunModel model,
+// The chosen model for the site; `options` matter to the precise one only.
+std::unique_ptr<SunModel> makeSunModel(const solar::Site& site, solar::SunModel model,
                                        const solar::PreciseOptions& options = {});
 
 }  // namespace kavintor::shading

@@ -7,10 +7,6 @@
 
 namespace kavintor::solar {
 
-long double degToRad(long double degrees) { return degrees * kPi * kOneOver180; }
-
-long double radToDeg(long double radians) { return radians * k180 * kOneOverPi; }
-
 long double arcsineForm(long double s) {
   // The zenith and nadir (and rounding past them) would divide by zero or take the root of a
   // negative number.

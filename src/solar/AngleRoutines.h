@@ -1,18 +1,12 @@
 // SPDX-License-Identifier: Apache-2.0
-// Small angle routines shared by the calculation and the diagrams: conversions, the arcsine
-// form, the quadrant-aware arctangent, the hypotenuse and the divisor clamp.
+// Small angle routines shared by the calculation and the diagrams: the arcsine form, the
+// quadrant-aware arctangent, the hypotenuse and the divisor clamp.
 //
 // Each is written so that its operations happen in the order and widths of the model, because
 // stored tables and drawn pixels depend on the last bit.
 #pragma once
 
 namespace kavintor::solar {
-
-// Degrees to radians: times pi, then times 1/180, in extended precision.
-long double degToRad(long double degrees);
-
-// Radians to degrees: times 180, then times 1/pi, in extended precision.
-long double radToDeg(long double radians);
 
 // Arcsine of s in the form arctan(s / sqrt(1 - s*s)), extended precision. At s of 1 or -1, or
 // beyond through rounding, the form has no value; the sun is then at the zenith or nadir and the

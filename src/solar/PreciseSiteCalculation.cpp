@@ -6,15 +6,14 @@
 
 #include "solar/Calendar.h"
 #include "solar/DeltaT.h"
-#include "solar/SunPosition.h"
 #include "solar/Units.h"
 
 namespace kavintor::solar {
 namespace {
 
 // +1 east, -1 west; refused otherwise.
-int eastSign(const SiteRecord& record) {
-  const std::string side = record.asText(column::kEorW);
+int eastSign(const Place& place) {
+  const std::string& side = place.eastOrWest;
   if (side == "E" || side == "e") return 1;
   if (side == "W" || side == "w") return -1;
   throw PreciseSiteError(std::string(kPreciseNeedsEastOrWest));
@@ -22,25 +21,25 @@ int eastSign(const SiteRecord& record) {
 
 }  // namespace
 
-PreciseSite readPreciseSite(const SiteRecord& record, const PreciseOptions& options) {
+PreciseSite readPreciseSite(const Place& place, const Clock& clock, const PreciseOptions& options) {
   PreciseSite site;
-  const int east = eastSign(record);
-  const CalendarDate date = decodeDate(record.asDateTime(column::kDate));
+  const int east = eastSign(place);
+  const CalendarDate date = decodeDate(clock.date);
   site.year = date.year;
   site.month = date.month;
   site.day = date.day;
 
   precise::Observer& o = site.observer;
-  o.latitude = record.asFloat(column::kLatitude);
-  if (record.asText(column::kNorS) == "S") o.latitude = -o.latitude;
-  o.longitude = east * static_cast<long double>(record.asFloat(column::kLongitude));
+  o.latitude = place.latitude;
+  if (place.northOrSouth == "S") o.latitude = -o.latitude;
+  o.longitude = east * static_cast<long double>(place.longitude);
   o.height = options.height;
   o.pressure = options.pressure;
   o.temperature = options.temperature;
 
-  site.zoneHours = east * static_cast<long double>(record.asFloat(column::kReferenceLong)) / 15;
-  site.daylightSaving = record.asBoolean(column::kDaylightSaving);
-  site.clockHours = static_cast<long double>(record.asDateTime(column::kTime)) * 24 -
+  site.zoneHours = east * static_cast<long double>(place.referenceLongitude) / 15;
+  site.daylightSaving = clock.daylightSaving;
+  site.clockHours = static_cast<long double>(clock.time) * 24 -
                     (site.daylightSaving ? 1 : 0);
   site.deltaT = options.deltaT ? *options.deltaT : deltaTSeconds(site.year, site.month);
   site.midnightJulianDay =
@@ -81,19 +80,18 @@ precise::RiseTransitSet riseTransitSet(const PreciseSite& site) {
                                  site.observer);
 }
 
-PreciseResult calculatePreciseSunPosition(SiteRecord& record, SolarState& state,
-                                          const PreciseOptions& options,
-                                          const std::function<void(std::string_view)>& notify) {
-  if (record.isNull(column::kTime)) notify(kNullTimeNotice);
+PreciseResult calculatePreciseSunPosition(const Place& place, const Clock& clock, SolarState state,
+                                          const PreciseOptions& options) {
   PreciseResult result;
-  result.site = readPreciseSite(record, options);
+  result.site = readPreciseSite(place, clock, options);
   const PreciseSite& site = result.site;
   result.position = precise::sunPosition(site.julianDay, site.deltaT, site.observer);
   const precise::Topocentric& t = result.position.topocentric;
   result.recordAzimuth = recordAzimuth(t.azimuth);
   setSunDirection(state, t.e, t.azimuth);
-  record.setFloat(column::kElevationAngleWrite, static_cast<double>(t.e));
-  record.setFloat(column::kAzimuthAngleWrite, static_cast<double>(result.recordAzimuth));
+  result.state = state;
+  result.elevationAngle = static_cast<double>(t.e);
+  result.azimuthAngle = static_cast<double>(result.recordAzimuth);
   return result;
 }
 

@@ -1,21 +1,20 @@
 // SPDX-License-Identifier: Apache-2.0
-// The precise sun for a site record: what the record's columns mean to the precise model, and
-// the calculation that writes its angles into the record like the classic one.
+// The precise sun for a site: what its place and clock mean to the precise model, and the
+// calculation that gives its angles as the classic one does.
 //
-// From the record: latitude with "N or S" (only "S" means south, as for the classic model),
-// longitude with "E or W" ("E"/"e" east, "W"/"w" west; anything else is refused), the clock's
-// zone from the reference longitude (hours = reference longitude / 15, east positive for
-// "E"/"e"), "Date" and "Time", less one hour when "Daylight saving?" is true. The rest (height,
-// pressure, temperature, Delta T) comes from PreciseOptions.
+// From the site: latitude, south only for "S" (as for the classic model), longitude east for
+// "E"/"e" and west for "W"/"w" (anything else is refused), the clock's zone from the reference
+// longitude (hours = reference longitude / 15, east positive for "E"/"e"), the date and time,
+// less one hour under daylight saving. The rest (height, pressure, temperature, Delta T) comes
+// from PreciseOptions.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
 
 #include "solar/PreciseSun.h"
-#include "solar/SiteRecord.h"
+#include "solar/Site.h"
 #include "solar/SolarState.h"
 #include "solar/SunDay.h"
 #include "solar/SunRiseSet.h"
@@ -38,7 +37,7 @@ struct PreciseOptions {
   std::optional<long double> deltaT;  // seconds; Espenak and Meeus for the date when absent
 };
 
-// The record read for the precise model.
+// The site as the precise model reads it.
 struct PreciseSite {
   precise::Observer observer;
   int year = 0, month = 0, day = 0;
@@ -51,14 +50,16 @@ struct PreciseSite {
 };
 
 // Throws PreciseSiteError for an "E or W" that is neither, precise::RangeError for a year
-// outside the algorithm's range; errors of the record propagate. A null "Time" reads as
-// midnight (the caller gives the notice).
-PreciseSite readPreciseSite(const SiteRecord& record, const PreciseOptions& options);
+// outside the algorithm's range. An empty time is midnight.
+PreciseSite readPreciseSite(const Place& place, const Clock& clock, const PreciseOptions& options);
 
 struct PreciseResult {
   PreciseSite site;
   precise::Position position;
   long double recordAzimuth = 0;  // degrees in the record's convention, (-90, 270]
+  SolarState state;  // the sun's direction set into the state given (setSunDirection)
+  double elevationAngle = 0;  // the angles as the record keeps them: apparent, with refraction
+  double azimuthAngle = 0;
 };
 
 // Sunrise, transit and sunset of the site's date, in its standard-time clock hours.
@@ -86,11 +87,8 @@ class PreciseSiteDay {
   precise::ObserverFrame observer_;
 };
 
-// The precise counterpart of calculateSunPosition: a null "Time" calls notify(kNullTimeNotice)
-// and goes on at midnight; writes "Elevation angle" (apparent, with refraction) and "Azimuth
-// angle" into the record and the direction into the state.
-PreciseResult calculatePreciseSunPosition(SiteRecord& record, SolarState& state,
-                                          const PreciseOptions& options,
-                                          const std::function<void(std::string_view)>& notify);
+// The precise counterpart of calculateSunPosition.
+PreciseResult calculatePreciseSunPosition(const Place& place, const Clock& clock, SolarState state,
+                                          const PreciseOptions& options);
 
 }  // namespace kavintor::solar

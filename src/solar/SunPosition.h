@@ -9,10 +9,10 @@
 // kept exact to the model's widths so results are repeatable to the last bit.
 #pragma once
 
-#include <functional>
+#include <optional>
 #include <string_view>
 
-#include "solar/SiteRecord.h"
+#include "solar/Site.h"
 #include "solar/SolarState.h"
 
 namespace kavintor::solar {
@@ -32,24 +32,33 @@ void computeSunComponents(SolarState& state);
 // taking each sine and cosine once.
 void computeSunVector(SolarState& state);
 
-// First steps of a day, shared with the chart: splits the record's "Date" into DateYear/Month/Day,
-// sets DayCount (and ReferenceDate outside 22..31 December), YearLength, DayAngle, LatitudeRad
-// and the starting HourAngle (the sun's right ascension from the solstice point).
-// Throws CalendarError(kDateEncodeMessage) for a date in year 1 before 22 December, and
-// NotFiniteError for a date or latitude that is not a finite number.
-void beginDay(const SiteRecord& record, SolarState& state);
+// First steps of a day, shared with the chart: splits `date` into DateYear/Month/Day, sets
+// DayCount (and ReferenceDate outside 22..31 December), YearLength, DayAngle, LatitudeRad and the
+// starting HourAngle (the sun's right ascension from the solstice point).
+// Throws CalendarError(kDateEncodeMessage) for a date in year 1 before 22 December.
+void beginDay(const Place& place, double date, SolarState& state);
 
-// The longitude correction: TimeCorrection from "E or W", "Reference Long." and "Longitude".
-// Only "E", "e", "W" and "w" apply one; any other text leaves 0 and reads no longitude.
-// NotFiniteError when either longitude is not finite or the correction overflows.
-void correctForLongitude(const SiteRecord& record, SolarState& state);
+// How far zone time runs ahead of local mean time, days, from the longitude and the reference
+// longitude: 0 unless "E or W" places the longitude. Nothing when the correction leaves the
+// 32-bit floats it is kept in (a longitude far beyond its range).
+std::optional<float> longitudeCorrection(const Place& place);
 
-// The calculation of one record: a null "Time" calls notify(kNullTimeNotice) and goes on at
-// midnight; then the day, the corrections, the hour angle, the elevation and azimuth; writes
-// "Elevation angle" and "Azimuth angle" (degrees) into the record and leaves every quantity in
-// the state. Errors of the record or the calendar propagate, abandoning the calculation there;
-// so does NotFiniteError, before the record is written, when a value or a result is not finite.
-void calculateSunPosition(SiteRecord& record, SolarState& state,
-                          const std::function<void(std::string_view)>& notify);
+// TimeCorrection from longitudeCorrection; NotFiniteError when there is none.
+void correctForLongitude(const Place& place, SolarState& state);
+
+// What one calculation gives: the angles as the record keeps them (degrees) and every quantity
+// of the calculation in the state.
+struct SunResult {
+  SolarState state;
+  double elevationAngle = 0;
+  double azimuthAngle = 0;
+  // Whether the sun's vector came out finite (a finite site can still overflow a step).
+  bool finite() const;
+};
+
+// The calculation of one site, starting from `state` (a day in 22..31 December keeps its
+// ReferenceDate): the day, the corrections, the hour angle, the elevation and azimuth. An empty
+// time is midnight. Calendar errors propagate; the inputs are taken to be finite numbers.
+SunResult calculateSunPosition(const Place& place, const Clock& clock, SolarState state);
 
 }  // namespace kavintor::solar

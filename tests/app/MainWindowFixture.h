@@ -19,7 +19,7 @@
 #include "app/Startup.h"
 #include "platform/ui/Dialogs.h"
 #include "records/SiteTable.h"
-#include "solar/PlainSiteRecord.h"
+#include "records/PlainSiteRecord.h"
 
 namespace kavintor::app::testing {
 
@@ -178,8 +178,8 @@ class MainWindowTest : public ::testing::Test {
   }
 
   // The current record's site as plain values, to be worked out apart from the table.
-  solar::PlainSiteRecord plainSite(const Site& s) {
-    solar::PlainSiteRecord site;
+  records::PlainSiteRecord plainSite(const Site& s) {
+    records::PlainSiteRecord site;
     site.set("Latitude", s.latitude);
     site.set("N or S", std::string(s.ns));
     site.set("Longitude", s.longitude);

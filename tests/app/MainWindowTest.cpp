@@ -11,7 +11,7 @@
 #include "StoredNumbers.h"
 #include "platform/data/DisplayFormat.h"
 #include "platform/ui/FormScaling.h"
-#include "solar/PlainSiteRecord.h"
+#include "records/PlainSiteRecord.h"
 #include "solar/SunPosition.h"
 
 namespace kavintor::app::testing {
@@ -218,11 +218,10 @@ TEST_F(MainWindowTest, CalculateShowsBothAnglesInTheGridAtOnceInTheirDisplayForm
   ASSERT_TRUE(messages.shown.empty()) << messages.shown.at(0).text;
 
   // The same site worked out apart from the table.
-  solar::PlainSiteRecord site = plainSite(kGreenwich);
-  solar::SolarState state;
-  solar::calculateSunPosition(site, state, [](std::string_view) {});
-  const std::string elevation = platform::formatWithPattern(static_cast<float>(site.asFloat("Elevation angle")), "##.##");
-  const std::string azimuth = platform::formatWithPattern(static_cast<float>(site.asFloat("Azimuth angle")), "##0.##");
+  const solar::Site site = plainSite(kGreenwich);
+  const solar::SunResult worked = solar::calculateSunPosition(site.place, site.clock, {});
+  const std::string elevation = platform::formatWithPattern(static_cast<float>(worked.elevationAngle), "##.##");
+  const std::string azimuth = platform::formatWithPattern(static_cast<float>(worked.azimuthAngle), "##0.##");
 
   EXPECT_EQ(cell(1, "Elevation angle").toStdString(), elevation);
   EXPECT_EQ(cell(1, "Azimuth angle").toStdString(), azimuth);

@@ -8,7 +8,7 @@
 #include "app/SunModelSetting.h"
 #include "platform/ui/HelpContext.h"
 #include "diagrams/ChartWindow.h"
-#include "solar/PlainSiteRecord.h"
+#include "records/PlainSiteRecord.h"
 #include "solar/PreciseSiteCalculation.h"
 #include "solar/SunPosition.h"
 
@@ -31,13 +31,13 @@ class SunModelOptionTest : public MainWindowTest {
 
   // Greenwich worked out apart from the program by the given model: elevation, azimuth.
   std::pair<double, double> expected(solar::SunModel model) {
-    solar::PlainSiteRecord site = plainSite(kGreenwich);
-    solar::SolarState state;
-    if (model == solar::SunModel::Precise)
-      solar::calculatePreciseSunPosition(site, state, {}, [](std::string_view) {});
-    else
-      solar::calculateSunPosition(site, state, [](std::string_view) {});
-    return {site.asFloat("Elevation angle"), site.asFloat("Azimuth angle")};
+    const solar::Site site = plainSite(kGreenwich);
+    if (model == solar::SunModel::Precise) {
+      const auto worked = solar::calculatePreciseSunPosition(site.place, site.clock, {}, {});
+      return {worked.elevationAngle, worked.azimuthAngle};
+    }
+    const auto worked = solar::calculateSunPosition(site.place, site.clock, {});
+    return {worked.elevationAngle, worked.azimuthAngle};
   }
 
   std::pair<double, double> calculated() {

@@ -149,13 +149,13 @@ TEST_F(ChartExportTest, SiteTableRecordDrawsLikeItsValues) {
   site.northOrSouth = "S";
   site.month = 6;
   site.wallBearing = 350;
-  solar::PlainSiteRecord plain = siteRecord(site);
+  records::PlainSiteRecord plain = siteRecord(site);
   plain.set("Mag. Variation", 10.0);
   plain.set("E or W Var.", std::string("E"));
   plain.set("X1", 4.0), plain.set("Y1", -3.0), plain.set("Z1", 1.0);
   plain.set("X2", 8.0), plain.set("Y2", 3.0), plain.set("Z2", 5.0);
   plain.clear("E or W");
-  EXPECT_EQ(drawSunPathChart(sites.currentRecord(), ChartState{}, state),
+  EXPECT_EQ(drawSunPathChart(sites.currentSite(), ChartState{}, state),
             drawSunPathChart(plain, ChartState{}, state));
   sites.dataSet.close();
 }

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
 // The chart's wall, pixel rounding, in-front test, centre-line crossing and outline.
-#include "diagrams/ChartGeometry.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,9 +7,11 @@
 #include <numbers>
 #include <string>
 
+#include "diagrams/ChartGeometry.h"
 #include "diagrams/ChartObstruction.h"
+#include "diagrams/Polyline.h"
 #include "platform/ui/Canvas.h"
-#include "solar/PlainSiteRecord.h"
+#include "records/PlainSiteRecord.h"
 
 namespace kavintor::diagrams {
 namespace {
@@ -76,7 +76,7 @@ TEST(ChartPixel, RoundsHalvesToEvenAndRefusesWhatCannotBeAPixel) {
 }
 
 TEST(ChartWall, OnlyUpperCaseVariationSidesApply) {
-  solar::PlainSiteRecord record;
+  records::PlainSiteRecord record;
   record.set("Wall Bearing", 180.0);
   record.set("Mag. Variation", 12.0);
   record.set("E or W Var.", std::string("E"));
@@ -90,7 +90,7 @@ TEST(ChartWall, OnlyUpperCaseVariationSidesApply) {
 
 // A wall facing due east has no finite tangent; the clamped cosine keeps it large and finite.
 TEST(ChartWall, EastFacingWallHasALargeFiniteTangent) {
-  solar::PlainSiteRecord record;
+  records::PlainSiteRecord record;
   record.set("Wall Bearing", 90.0);
   const float tangent = readWall(record).tangent;
   EXPECT_TRUE(std::isfinite(tangent));
@@ -134,7 +134,7 @@ QImage outlineImage(const ObstructionPoints& c, float zoom = 0.25f) {
   QImage image = platform::Canvas::createBitmap(1000, 500);
   platform::Canvas canvas(image);
   canvas.setPenWidth(2);
-  drawOutline(canvas, c, findCentreCrossing(c), zoom);
+  drawPolyline(canvas, chartOutline(c, findCentreCrossing(c), zoom));
   return image;
 }
 

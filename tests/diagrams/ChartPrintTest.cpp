@@ -35,21 +35,30 @@ class ChartPrintCommandTest : public ::testing::Test {
   ChartWindow window;
 };
 
-// The redraw sees the print layout: white, buttons hidden, the address line shown.
+// The redraw sees the print layout: white, buttons hidden, the address line shown; it draws on
+// white through its own copy of the chart state, leaving the program's alone.
 TEST_F(ChartPrintCommandTest, TheRedrawRunsInThePrintLayout) {
   bool sawPrintLayout = false;
-  printChartWindow(window, [&] {
-    sawPrintLayout = chartState().ChartColor == kWhite && window.printButton->isHidden() &&
-                     !window.addressCaption->isHidden() &&
-                     window.bearingLabel->palette().color(QPalette::Window) == kWhite;
-  }, nullptr);
+  chartState().ChartZoom = 0.3535f;
+  chartState().ChartZoomUsed = true;
+  printChartWindow(
+      window,
+      [&](const ChartState& chart) {
+        sawPrintLayout = chart.ChartColor == kWhite && chart.ChartZoomUsed &&
+                         chart.ChartZoom == 0.3535f && chartState().ChartColor == kAqua &&
+                         window.printButton->isHidden() && !window.addressCaption->isHidden() &&
+                         window.bearingLabel->palette().color(QPalette::Window) == kWhite;
+      },
+      nullptr);
   EXPECT_TRUE(sawPrintLayout);
   expectRestored();
 }
 
 TEST_F(ChartPrintCommandTest, AFailedRedrawAbandonsThePrintAndRestoresTheWindow) {
   dialogs.answers.push_back(true);
-  EXPECT_THROW(printChartWindow(window, [] { throw std::runtime_error("Table is not open"); }, nullptr),
+  EXPECT_THROW(printChartWindow(
+                   window, [](const ChartState&) { throw std::runtime_error("Table is not open"); },
+                   nullptr),
                std::runtime_error);
   EXPECT_TRUE(dialogs.parents.empty());
   EXPECT_FALSE(QFile::exists(dialogs.pdfFile));

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "solar/Calendar.h"
-#include "solar/PlainSiteRecord.h"
+#include "records/PlainSiteRecord.h"
 
 namespace kavintor::diagrams::chart_records {
 
@@ -20,8 +20,8 @@ struct Site {
   double wallBearing = 180;
 };
 
-inline solar::PlainSiteRecord siteRecord(const Site& site) {
-  solar::PlainSiteRecord record;
+inline records::PlainSiteRecord siteRecord(const Site& site) {
+  records::PlainSiteRecord record;
   record.set("Latitude", site.latitude);
   record.set("N or S", site.northOrSouth);
   record.set("Longitude", site.longitude);

@@ -5,12 +5,16 @@
 
 #include <QApplication>
 #include <QScrollBar>
+#include <string>
+#include <vector>
 
 #include "ChartRecords.h"
 #include "WholeText.h"
 #include "diagrams/ChartState.h"
+#include "diagrams/SunPathChart.h"
 #include "diagrams/SunPathChartCommand.h"
 #include "diagrams/ChartWindow.h"
+#include "platform/data/DataSet.h"
 #include "solar/Calendar.h"
 
 namespace kavintor::diagrams {
@@ -136,7 +140,7 @@ TEST_F(ChartWindowTest, OpensScrolledDownToItsButtons) {
 }
 
 TEST_F(ChartWindowTest, PlotShowsTheWindowWithTheChart) {
-  const solar::PlainSiteRecord record = siteRecord(Site{});
+  const records::PlainSiteRecord record = siteRecord(Site{});
   plotSunPathChart(form, record);
   EXPECT_TRUE(form.isVisible());
   solar::SolarState state;
@@ -149,15 +153,42 @@ TEST_F(ChartWindowTest, FailedPlotKeepsThePreviousPicture) {
   plotSunPathChart(form, siteRecord(Site{}));
   const QImage before = form.picture();
   form.hide();
-  solar::PlainSiteRecord yearOne = siteRecord(Site{});
+  records::PlainSiteRecord yearOne = siteRecord(Site{});
   yearOne.set("Date", solar::encodeDate(1, 6, 1));
   EXPECT_THROW(plotSunPathChart(form, yearOne), solar::CalendarError);
   EXPECT_TRUE(form.isVisible());
   EXPECT_EQ(form.picture(), before);
 }
 
+// The window shows before the record is read; the table's controls hold still while it is read
+// and follow the table again also when the record cannot be used.
+TEST_F(ChartWindowTest, PlotShowsTheWindowThenReadsWithTheControlsHeld) {
+  platform::DataSet table("Sites");
+  std::vector<std::string> seen;
+  solar::Site site = siteRecord(Site{});
+  const auto read = [&] {
+    seen.push_back(std::string(form.isVisible() ? "shown" : "hidden") +
+                   (table.controlsDisabled() ? ", held" : ", free"));
+    return site;
+  };
+  plotSunPathChart(form, {read, &table});
+  EXPECT_FALSE(table.controlsDisabled());
+  const QImage before = form.picture();
+  form.hide();
+  site.clock.date = solar::encodeDate(1, 6, 1);  // its 22 December would fall in year 0
+  EXPECT_THROW(plotSunPathChart(form, {read, &table}), solar::CalendarError);
+  EXPECT_FALSE(table.controlsDisabled());
+  EXPECT_EQ(seen, (std::vector<std::string>{"shown, held", "shown, held"}));
+  EXPECT_EQ(form.picture(), before);
+
+  const auto refuse = [&]() -> solar::Site { throw solar::NotFiniteError("refused"); };
+  EXPECT_THROW(plotSunPathChart(form, {refuse, &table}), solar::NotFiniteError);
+  EXPECT_FALSE(table.controlsDisabled());
+  EXPECT_EQ(form.picture(), before);
+}
+
 TEST_F(ChartWindowTest, ZoomStepsAndRedrawsThroughTheMainWindowsCommand) {
-  const solar::PlainSiteRecord record = siteRecord(Site{});
+  const records::PlainSiteRecord record = siteRecord(Site{});
   int redraws = 0;
   form.setRedraw([&] {
     ++redraws;
@@ -172,7 +203,7 @@ TEST_F(ChartWindowTest, ZoomStepsAndRedrawsThroughTheMainWindowsCommand) {
 }
 
 TEST_F(ChartWindowTest, CloseHidesAndReturnsToTheStartZoom) {
-  const solar::PlainSiteRecord record = siteRecord(Site{});
+  const records::PlainSiteRecord record = siteRecord(Site{});
   form.setRedraw([&] { plotSunPathChart(form, record); });
   form.zoomInOut();
   const QImage zoomed = form.picture();

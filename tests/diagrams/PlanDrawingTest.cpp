@@ -10,13 +10,13 @@
 #include "RecordingMessages.h"
 #include "diagrams/PlanDrawing.h"
 #include "platform/ui/Canvas.h"
-#include "solar/PlainSiteRecord.h"
+#include "records/PlainSiteRecord.h"
 #include "solar/SunPosition.h"
 
 namespace kavintor::diagrams {
 namespace {
 
-using solar::PlainSiteRecord;
+using records::PlainSiteRecord;
 
 const QSize kWorkedClient(607, 375);  // HalfHeight 187, OriginX 303
 
@@ -63,7 +63,7 @@ class PlanDrawingTest : public ::testing::Test {
     setMorningSiteSouth(record);
     return [this, &record] {
       ++calculations;
-      solar::calculateSunPosition(record, sun, [](std::string_view) {});
+      calculateInto(record, sun);
     };
   }
 
@@ -89,7 +89,7 @@ TEST_F(PlanDrawingTest, EmptyX1GivesTheNoticeAndNothingElse) {
   EXPECT_EQ(messages.shown[0].text, "To draw a shadow diagram you must enter X1, Y1, Z1 etc.");
   EXPECT_EQ(messages.shown[0].icon, platform::MessageIcon::Error);
   EXPECT_EQ(calculations, 0);
-  EXPECT_TRUE(record.isNull("Elevation angle"));
+  EXPECT_EQ(sun.SinElevation, 0);  // the record's sun was never worked out
 }
 
 struct StopCase {
@@ -100,7 +100,7 @@ struct StopCase {
 
 class PlanDrawingStops : public PlanDrawingTest, public ::testing::WithParamInterface<StopCase> {};
 
-// Both stop before the record is calculated, so the record keeps its angles.
+// Both stop before the record is calculated, so neither the record nor the solar state changes.
 TEST_P(PlanDrawingStops, BeforeTheCalculationWithTheErrorBoxMessage) {
   PlainSiteRecord record;
   setPoint(record, 1, GetParam().x1, GetParam().y1, 1);
@@ -114,7 +114,7 @@ TEST_P(PlanDrawingStops, BeforeTheCalculationWithTheErrorBoxMessage) {
   }
   EXPECT_EQ(calculations, 0);
   EXPECT_TRUE(messages.shown.empty());
-  EXPECT_TRUE(record.isNull("Elevation angle"));
+  EXPECT_EQ(sun.SinElevation, 0);  // the record's sun was never worked out
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -228,7 +228,7 @@ TEST_F(PlanDrawingTest, EveryXNegativeDrawsAxesOnlyButStillCalculates) {
   const CalculateSun calculate = realSun(record);
   const QImage image = draw(record, calculate);
   EXPECT_EQ(calculations, 1);
-  EXPECT_FALSE(record.isNull("Elevation angle"));
+  EXPECT_NE(sun.SinElevation, 0);  // the record's own sun, worked out
   EXPECT_TRUE(hasVerticalAxis(image, 303));
   PlainSiteRecord otherYZ = record;
   setPoint(otherYZ, 1, -3, -7, 1);
@@ -261,7 +261,7 @@ TEST_F(PlanDrawingTest, WallBearingIsCorrectedByTheMagneticVariation) {
     record.set("E or W Var.", std::string(side));
     return draw(record, [&] {
       ++calculations;
-      solar::calculateSunPosition(record, sun, [](std::string_view) {});
+      calculateInto(record, sun);
     });
   };
   const QImage corrected = withWall(30, 12, "E");

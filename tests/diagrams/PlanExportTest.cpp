@@ -11,7 +11,7 @@
 #include "PlanTestSite.h"
 #include "RecordingMessages.h"
 #include "diagrams/PlanExport.h"
-#include "solar/PlainSiteRecord.h"
+#include "records/PlainSiteRecord.h"
 
 namespace kavintor::diagrams {
 namespace {
@@ -36,7 +36,7 @@ class PlanExportTest : public ::testing::Test {
     };
   }
 
-  solar::PlainSiteRecord record;
+  records::PlainSiteRecord record;
   int calculations = 0;
 };
 

@@ -8,13 +8,14 @@
 
 #include "diagrams/PlanDrawing.h"
 #include "diagrams/PlanGeometry.h"
+#include "shading/SiteGeometry.h"
 #include "diagrams/PlanLabels.h"
-#include "solar/PlainSiteRecord.h"
+#include "records/PlainSiteRecord.h"
 
 namespace kavintor::diagrams {
 namespace {
 
-using solar::PlainSiteRecord;
+using records::PlainSiteRecord;
 
 // The worked plan: client area 607 by 375, largest X 10, not shifted.
 PlanFrame workedFrame() {
@@ -115,7 +116,7 @@ TEST_P(PlanWallBearing, IsCorrectedByTheVariationAsTheChartDoesIt) {
   record.set("Wall Bearing", GetParam().bearingDeg);
   record.set("Mag. Variation", GetParam().variationDeg);
   if (GetParam().side) record.set("E or W Var.", std::string(GetParam().side));
-  const float w = correctedWallBearingRad(record);
+  const float w = shading::correctedWallBearingRad(solar::Site(record).wall);
   EXPECT_NEAR(w, GetParam().expectedDeg * std::numbers::pi / 180, 1e-6);
 }
 

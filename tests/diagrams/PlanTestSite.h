@@ -6,11 +6,12 @@
 #include <string>
 
 #include "solar/Calendar.h"
-#include "solar/PlainSiteRecord.h"
+#include "solar/SunPosition.h"
+#include "records/PlainSiteRecord.h"
 
 namespace kavintor::diagrams {
 
-inline void setMorningSiteSouth(solar::PlainSiteRecord& record) {
+inline void setMorningSiteSouth(records::PlainSiteRecord& record) {
   record.set("Latitude", 35.0);
   record.set("N or S", std::string("S"));
   record.set("Longitude", 149.0);
@@ -18,6 +19,11 @@ inline void setMorningSiteSouth(solar::PlainSiteRecord& record) {
   record.set("Reference Long.", 150.0);
   record.set("Date", solar::encodeDate(2023, 12, 22));
   record.set("Time", 0.375);
+}
+
+// The record's sun worked out into `state`, as the main window's calculation leaves it.
+inline void calculateInto(const solar::Site& site, solar::SolarState& state) {
+  state = solar::calculateSunPosition(site.place, site.clock, state).state;
 }
 
 }  // namespace kavintor::diagrams

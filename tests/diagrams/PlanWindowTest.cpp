@@ -13,13 +13,13 @@
 #include "diagrams/PlanCommand.h"
 #include "diagrams/PlanState.h"
 #include "diagrams/PlanWindow.h"
-#include "solar/PlainSiteRecord.h"
+#include "records/PlainSiteRecord.h"
 #include "solar/SunPosition.h"
 
 namespace kavintor::diagrams {
 namespace {
 
-using solar::PlainSiteRecord;
+using records::PlainSiteRecord;
 
 // The column of the plan's vertical axis: the only column inked on every row between the axis
 // labels near the top and the observer's row, or -1 when the axis is off the picture.
@@ -58,7 +58,7 @@ class PlanWindowTest : public ::testing::Test {
   int calculations = 0;
   CalculateSun calculate = [this] {
     ++calculations;
-    solar::calculateSunPosition(record, solar::solarState(), [](std::string_view) {});
+    calculateInto(record, solar::solarState());
   };
   PlanWindow form;
 };

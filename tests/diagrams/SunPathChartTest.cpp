@@ -137,7 +137,7 @@ TEST(SunPathChart, DiscsStandAtTheSunsPixels) {
   EXPECT_EQ(colourBox(chart, {519, 425}, kYellowPx), QRect(QPoint(517, 423), QPoint(520, 426)));
 
   solar::SolarState state;
-  const solar::PlainSiteRecord record = siteRecord(site);
+  const records::PlainSiteRecord record = siteRecord(site);
   beginChartDay(record, state);
   const auto path = traceSunPath(state, readWall(record), 0.25f, false);
   for (size_t i = 1; i < path.size(); ++i) {
@@ -191,23 +191,6 @@ TEST(SunPathChart, WhiteChartForPrinting) {
   EXPECT_EQ(chart.pixel(10, 10), qRgb(255, 255, 255));
 }
 
-// The window is shown after the wall has been read; the controls are held back while the date
-// and site are read and resumed even when the date cannot be used.
-TEST(SunPathChart, CallbacksRunInOrderAndResumeAfterAnError) {
-  std::vector<std::string> calls;
-  ChartCallbacks callbacks{[&] { calls.push_back("show"); }, [&] { calls.push_back("suspend"); },
-                           [&] { calls.push_back("resume"); }};
-  solar::SolarState state;
-  drawSunPathChart(siteRecord(Site{}), ChartState{}, state, callbacks);
-  EXPECT_EQ(calls, (std::vector<std::string>{"show", "suspend", "resume"}));
-
-  calls.clear();
-  solar::PlainSiteRecord yearOne = siteRecord(Site{});
-  yearOne.set("Date", solar::encodeDate(1, 6, 1));  // its 22 December would fall in year 0
-  EXPECT_THROW(drawSunPathChart(yearOne, ChartState{}, state, callbacks), solar::CalendarError);
-  EXPECT_EQ(calls, (std::vector<std::string>{"show", "suspend", "resume"}));
-}
-
 TEST(SunPathChart, PaintsTheSamePrimitivesAsVectors) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
@@ -217,7 +200,8 @@ TEST(SunPathChart, PaintsTheSamePrimitivesAsVectors) {
   {
     platform::Canvas canvas(svg);
     solar::SolarState state;
-    paintSunPathChart(canvas, siteRecord(Site{}), ChartState{}, state);
+    paintSunPathChart(canvas, computeSunPathChart(siteRecord(Site{}), ChartState{}, state),
+                      ChartState{});
   }
   const QString text = QString::fromUtf8(buffer.data());
   EXPECT_TRUE(text.contains("Elevation"));

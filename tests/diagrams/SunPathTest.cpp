@@ -18,7 +18,7 @@ using chart_records::Site;
 using chart_records::siteRecord;
 
 std::vector<SunPathStep> trace(const Site& site, solar::SolarState& state, float zoom = 0.25f) {
-  const solar::PlainSiteRecord record = siteRecord(site);
+  const records::PlainSiteRecord record = siteRecord(site);
   const Wall wall = readWall(record);
   beginChartDay(record, state);
   return traceSunPath(state, wall, zoom, site.daylightSaving);

@@ -6,7 +6,7 @@
 #include "RecordingMessages.h"
 #include "SiteTableFiles.h"
 #include "platform/data/DataSetError.h"
-#include "solar/PlainSiteRecord.h"
+#include "records/PlainSiteRecord.h"
 #include "solar/SunPosition.h"
 
 namespace kavintor::records {
@@ -33,8 +33,8 @@ class SiteCalculationTest : public testing::SiteTableFiles {
   }
 
   // The same calculation on plain values, to compare bit for bit.
-  static solar::PlainSiteRecord plainCanberraSite(double time) {
-    solar::PlainSiteRecord site;
+  static records::PlainSiteRecord plainCanberraSite(double time) {
+    records::PlainSiteRecord site;
     site.set("Latitude", 35.0);
     site.set("N or S", std::string("S"));
     site.set("Longitude", 149.0);
@@ -60,13 +60,12 @@ TEST_F(SiteCalculationTest, WritesBothAnglesAndLeavesTheRecordUnposted) {
   EXPECT_EQ(table.azimuthAngle.displayText(), "86.25");
   EXPECT_TRUE(messages.shown.empty());
 
-  solar::PlainSiteRecord plain = plainCanberraSite(0.375);
-  solar::SolarState plainState;
-  solar::calculateSunPosition(plain, plainState, [](std::string_view) {});
-  EXPECT_EQ(table.elevationAngle.asFloat(), plain.asFloat("Elevation angle"));
-  EXPECT_EQ(table.azimuthAngle.asFloat(), plain.asFloat("Azimuth angle"));
-  EXPECT_EQ(state.HourAngle, plainState.HourAngle);
-  EXPECT_EQ(state.AzimuthRad, plainState.AzimuthRad);
+  const solar::Site plain = plainCanberraSite(0.375);
+  const solar::SunResult worked = solar::calculateSunPosition(plain.place, plain.clock, {});
+  EXPECT_EQ(table.elevationAngle.asFloat(), worked.elevationAngle);
+  EXPECT_EQ(table.azimuthAngle.asFloat(), worked.azimuthAngle);
+  EXPECT_EQ(state.HourAngle, worked.state.HourAngle);
+  EXPECT_EQ(state.AzimuthRad, worked.state.AzimuthRad);
 
   // Nothing reached the file: the stored record has no angles until the table posts it.
   EXPECT_TRUE(platform::isNullValue(platform::paradoxOpener()(path("sites.db"))->read(0)[10]));
@@ -145,12 +144,27 @@ TEST_F(SiteCalculationTest, ADateInYearOneBeforeTheSolsticeAbandonsWithControlsB
   EXPECT_EQ(table.dataSet.state(), DataSetState::Insert);
 }
 
-TEST_F(SiteCalculationTest, TheCurrentRecordServesTheDrawings) {
+TEST_F(SiteCalculationTest, TheCurrentRecordIsReadOnceIntoTheSiteValue) {
   appendCanberraSite("09:00");
-  TableSiteRecord record = table.currentRecord();
-  EXPECT_EQ(record.asText("n or s"), "S");
-  EXPECT_EQ(record.asDateTime("DATE"), 45282);
-  EXPECT_THROW(record.asFloat("Height"), platform::DataSetError);
+  table.dataSet.edit();
+  table.dataSet.fieldByName("X1").setFloat(0);
+  const solar::Site site = table.currentSite();
+  EXPECT_EQ(site.place.northOrSouth, "S");
+  EXPECT_EQ(site.place.latitude, 35);
+  EXPECT_EQ(site.clock.date, 45282);
+  EXPECT_EQ(site.clock.time, 0.375);
+  EXPECT_FALSE(site.clock.timeEmpty);
+  // An X1 of 0 is a corner (the plan divides by zero); only an empty X1 is none.
+  EXPECT_FALSE(site.firstCornerEmpty);
+  EXPECT_EQ(site.corners[0].x, 0);
+
+  table.dataSet.fieldByName("Time").clear();
+  table.dataSet.fieldByName("X1").clear();
+  const solar::Site empty = table.currentSite();
+  EXPECT_TRUE(empty.clock.timeEmpty);
+  EXPECT_EQ(empty.clock.time, 0);
+  EXPECT_TRUE(empty.firstCornerEmpty);
+  EXPECT_EQ(empty.corners[0].x, 0);
 }
 
 }  // namespace

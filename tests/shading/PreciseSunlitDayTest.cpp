@@ -17,10 +17,10 @@ using testing::Corner;
 using testing::preciseSunAt;
 using testing::siteRecord;
 
-SunlitDay preciseDayOf(const solar::PlainSiteRecord& record, OutlineMode mode,
+SunlitDay preciseDayOf(const records::PlainSiteRecord& record, OutlineMode mode,
                        double minElevationDeg = 0) {
   const PreciseSunModel model(record);
-  const auto day = model.day(static_cast<int>(record.asDateTime("Date")));
+  const auto day = model.day(static_cast<int>(record.asFloat("Date")));
   return sunlitDay(*day, readSiteGeometry(record, mode),
                    {std::sin(static_cast<long double>(minElevationDeg) * M_PI / 180)});
 }
@@ -35,7 +35,7 @@ void expectSameIntervals(const std::vector<Interval>& exact, const std::vector<I
 
 struct Case {
   const char* name;
-  solar::PlainSiteRecord record;
+  records::PlainSiteRecord record;
   std::vector<Corner> outline;
   bool closed;
   double minElevation;
@@ -84,7 +84,7 @@ TEST(PreciseSunlitDayTest, TheApparentSunRisesBeforeTheGeometricOne) {
   // the horizon brings sunrise on an east wall about two minutes forward of the classic model's.
   const auto record = siteRecord(0, "N", 0, "E", 0, 2023, 3, 21, 90);
   const SunlitDay precise = preciseDayOf(record, OutlineMode::BelowOutline);
-  const ClassicSunDay classicDay(record, static_cast<int>(record.asDateTime("Date")));
+  const ClassicSunDay classicDay(solar::Site(record).place, record.asBoolean("Daylight saving?"), static_cast<int>(record.asFloat("Date")));
   const SunlitDay classic =
       sunlitDay(classicDay, readSiteGeometry(record, OutlineMode::BelowOutline), {0});
   ASSERT_EQ(precise.possible.size(), 1u);
@@ -105,14 +105,15 @@ TEST(PreciseSunlitDayTest, InColdDenseAirTheSunRisesAndSetsInOneJump) {
     air.pressure = 1100;
     air.temperature = temperature;
     const SunlitDay day =
-        sunlitDay(*PreciseSunModel(record, air).day(static_cast<int>(record.asDateTime("Date"))),
+        sunlitDay(*PreciseSunModel(record, air).day(static_cast<int>(record.asFloat("Date"))),
                   readSiteGeometry(record, OutlineMode::BelowOutline), {0});
     std::vector<long double> up;  // the seconds whose middle sees the sun above the horizon
+    const solar::Site site = record;
     for (int s = 0; s < 86400; ++s) {
-      solar::PlainSiteRecord at = record;
-      at.set("Time", (s + 0.5) / 86400);
-      solar::SolarState state;
-      const auto sun = solar::calculatePreciseSunPosition(at, state, air, [](std::string_view) {});
+      solar::Clock at = site.clock;
+      at.time = (s + 0.5) / 86400;
+      at.timeEmpty = false;
+      const auto sun = solar::calculatePreciseSunPosition(site.place, at, {}, air);
       if (sun.position.topocentric.e > 0) up.push_back(s);
     }
     ASSERT_EQ(day.possible.size(), 1u);

@@ -11,7 +11,7 @@
 #include "shading/SiteGeometry.h"
 #include "shading/SunlitDay.h"
 #include "solar/Calendar.h"
-#include "solar/PlainSiteRecord.h"
+#include "records/PlainSiteRecord.h"
 #include "solar/PreciseSiteCalculation.h"
 #include "solar/SunPosition.h"
 
@@ -21,12 +21,12 @@ struct Corner {
   double x, y, z;
 };
 
-inline solar::PlainSiteRecord siteRecord(double latitude, const char* nOrS, double longitude,
+inline records::PlainSiteRecord siteRecord(double latitude, const char* nOrS, double longitude,
                                          const char* eOrW, double referenceLong, int y, int m,
                                          int d, double wallBearing,
                                          std::vector<Corner> corners = {},
                                          bool daylightSaving = false) {
-  solar::PlainSiteRecord r;
+  records::PlainSiteRecord r;
   r.set("Latitude", latitude);
   r.set("N or S", std::string(nOrS));
   r.set("Longitude", longitude);
@@ -49,18 +49,18 @@ struct SunAngles {
   double elevation, azimuth;
 };
 
-inline SunAngles sunAt(solar::PlainSiteRecord record, long double seconds) {
+inline SunAngles sunAt(records::PlainSiteRecord record, long double seconds) {
   record.set("Time", static_cast<double>(seconds / 86400));
-  solar::SolarState state;
-  solar::calculateSunPosition(record, state, [](std::string_view) {});
-  return {record.asFloat("Elevation angle"), record.asFloat("Azimuth angle")};
+  const solar::Site site = record;
+  const solar::SunResult result = solar::calculateSunPosition(site.place, site.clock, {});
+  return {result.elevationAngle, result.azimuthAngle};
 }
 
 // The precise model's full algorithm at a clock time: apparent elevation and azimuth, degrees.
-inline SunAngles preciseSunAt(solar::PlainSiteRecord record, long double seconds) {
+inline SunAngles preciseSunAt(records::PlainSiteRecord record, long double seconds) {
   record.set("Time", static_cast<double>(seconds / 86400));
-  solar::SolarState state;
-  const auto result = solar::calculatePreciseSunPosition(record, state, {}, [](std::string_view) {});
+  const solar::Site site = record;
+  const auto result = solar::calculatePreciseSunPosition(site.place, site.clock, {}, {});
   return {static_cast<double>(result.position.topocentric.e),
           static_cast<double>(result.recordAzimuth)};
 }
@@ -98,12 +98,12 @@ inline bool reachesObserver(const SunAngles& sun, double wallDeg,
 }
 
 // The runs of seconds (sampled at their middles) in which the sun reaches the observer.
-inline std::vector<Interval> bruteForceSun(const solar::PlainSiteRecord& record,
+inline std::vector<Interval> bruteForceSun(const records::PlainSiteRecord& record,
                                            const std::vector<Corner>& outline, bool closed,
                                            double minElevation = 0,
-                                           SunAngles (*at)(solar::PlainSiteRecord,
+                                           SunAngles (*at)(records::PlainSiteRecord,
                                                            long double) = sunAt) {
-  const double wall = static_cast<double>(correctedWallBearingRad(record)) * 180 / M_PI;
+  const double wall = static_cast<double>(correctedWallBearingRad(solar::Site(record).wall)) * 180 / M_PI;
   std::vector<Interval> runs;
   for (int s = 0; s < 86400; ++s) {
     if (!reachesObserver(at(record, s + 0.5L), wall, outline, closed, minElevation)) continue;

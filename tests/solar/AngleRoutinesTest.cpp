@@ -100,13 +100,7 @@ TEST(ArcsineFormTest, GivesZenithAndNadirInsteadOfNaN) {
     EXPECT_EQ(arcsineForm(s), kPi / 2) << static_cast<double>(s);
   for (long double s : {-1.0L, -1.0L - 1e-18L, -7.0L})
     EXPECT_EQ(arcsineForm(s), -kPi / 2) << static_cast<double>(s);
-  EXPECT_NEAR(static_cast<double>(radToDeg(arcsineForm(1))), 90.0, 1e-12);
-}
-
-TEST(AngleConversionTest, MultipliesInTheModelsOrder) {
-  EXPECT_EQ(degToRad(35.0L), 35.0L * kPi * (1.0L / 180));
-  EXPECT_EQ(radToDeg(0.5L), 0.5L * 180.0f * (1.0L / kPi));
-  EXPECT_NEAR(static_cast<double>(degToRad(180)), M_PI, 1e-15);
+  EXPECT_NEAR(static_cast<double>(arcsineForm(1) * 180 / kPi), 90.0, 1e-12);
 }
 
 TEST(HypotenuseTest, RoundsOnceAtTheEnd) {

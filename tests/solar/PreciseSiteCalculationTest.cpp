@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "solar/Calendar.h"
-#include "solar/PlainSiteRecord.h"
+#include "records/PlainSiteRecord.h"
 #include "solar/PreciseSiteCalculation.h"
 #include "solar/SunPosition.h"
 
 namespace kavintor::solar {
 namespace {
+
+using records::PlainSiteRecord;
 
 PlainSiteRecord site(const char* nOrS, const char* eOrW, double referenceLong) {
   PlainSiteRecord record;
@@ -44,7 +46,8 @@ TEST(PreciseSiteCalculation, ReadsSidesZoneAndDaylightSaving) {
     SCOPED_TRACE(std::string(c.nOrS) + c.eOrW);
     PlainSiteRecord record = site(c.nOrS, c.eOrW, c.referenceLong);
     record.set("Daylight saving?", c.daylightSaving);
-    const PreciseSite s = readPreciseSite(record, PreciseOptions{});
+    const Site read = record;
+    const PreciseSite s = readPreciseSite(read.place, read.clock, PreciseOptions{});
     EXPECT_EQ(s.observer.latitude, c.latitude);
     EXPECT_EQ(s.observer.longitude, c.longitude);
     EXPECT_EQ(s.zoneHours, c.zone);
@@ -58,15 +61,13 @@ TEST(PreciseSiteCalculation, ReadsSidesZoneAndDaylightSaving) {
 
 TEST(PreciseSiteCalculation, RefusesAnEOrWThatIsNeither) {
   for (const char* side : {"", "x", "East", " E"}) {
-    PlainSiteRecord record = site("N", side, 150);
-    SolarState state;
+    const Site record = site("N", side, 150);
     try {
-      calculatePreciseSunPosition(record, state, PreciseOptions{}, [](std::string_view) {});
+      calculatePreciseSunPosition(record.place, record.clock, SolarState{}, PreciseOptions{});
       ADD_FAILURE() << "accepted '" << side << "'";
     } catch (const PreciseSiteError& e) {
       EXPECT_STREQ(e.what(), "The precise sun needs 'E or W' to place the longitude.");
     }
-    EXPECT_TRUE(record.isNull("Elevation angle"));
   }
 }
 
@@ -78,14 +79,12 @@ TEST(PreciseSiteCalculation, WritesTheApparentElevationAndTheRecordsAzimuth) {
   record.set("Time", 18.5 / 24);
   record.clear("Date");
   record.set("Date", encodeDate(2023, 12, 22));
-  SolarState state;
-  std::vector<std::string> notices;
-  const PreciseResult r = calculatePreciseSunPosition(
-      record, state, PreciseOptions{}, [&](std::string_view n) { notices.emplace_back(n); });
-  EXPECT_TRUE(notices.empty());
+  const Site read = record;
+  const PreciseResult r =
+      calculatePreciseSunPosition(read.place, read.clock, SolarState{}, PreciseOptions{});
   EXPECT_GT(r.position.topocentric.azimuth, 240);
-  EXPECT_EQ(record.asFloat("Elevation angle"), static_cast<double>(r.position.topocentric.e));
-  EXPECT_EQ(record.asFloat("Azimuth angle"), static_cast<double>(r.recordAzimuth));
+  EXPECT_EQ(r.elevationAngle, static_cast<double>(r.position.topocentric.e));
+  EXPECT_EQ(r.azimuthAngle, static_cast<double>(r.recordAzimuth));
   EXPECT_EQ(r.recordAzimuth, recordAzimuth(r.position.topocentric.azimuth));
   EXPECT_GT(r.position.topocentric.e, r.position.topocentric.e0);  // refraction lifts it
 
@@ -94,15 +93,12 @@ TEST(PreciseSiteCalculation, WritesTheApparentElevationAndTheRecordsAzimuth) {
   EXPECT_EQ(recordAzimuth(0), 0);
 }
 
-TEST(PreciseSiteCalculation, ANullTimeIsMidnightWithTheNotice) {
+TEST(PreciseSiteCalculation, AnEmptyTimeIsMidnight) {
   PlainSiteRecord record = site("N", "E", 150);
   record.clear("Time");
-  SolarState state;
-  std::vector<std::string> notices;
-  const PreciseResult r = calculatePreciseSunPosition(
-      record, state, PreciseOptions{}, [&](std::string_view n) { notices.emplace_back(n); });
-  ASSERT_EQ(notices.size(), 1u);
-  EXPECT_EQ(notices[0], kNullTimeNotice);
+  const Site read = record;
+  const PreciseResult r =
+      calculatePreciseSunPosition(read.place, read.clock, SolarState{}, PreciseOptions{});
   EXPECT_EQ(r.site.clockHours, 0);
 }
 

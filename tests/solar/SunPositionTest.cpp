@@ -8,11 +8,19 @@
 #include <vector>
 
 #include "solar/Calendar.h"
-#include "solar/PlainSiteRecord.h"
+#include "records/PlainSiteRecord.h"
 #include "solar/SunPosition.h"
 
 namespace kavintor::solar {
 namespace {
+
+using records::PlainSiteRecord;
+
+// The day's first steps for a record written by column names.
+void beginDay(const Site& site, SolarState& state) { solar::beginDay(site.place, site.clock.date, state); }
+void correctForLongitude(const Site& site, SolarState& state) {
+  solar::correctForLongitude(site.place, state);
+}
 
 double dayFraction(int hours, int minutes) { return (hours * 60 + minutes) * 60000 / 86400000.0; }
 
@@ -30,18 +38,13 @@ PlainSiteRecord site(double latitude, const char* nOrS, double longitude, const 
 
 struct Outcome {
   SolarState state;
-  std::vector<std::string> notices;
   double elevationDeg;
   double azimuthDeg;
 };
 
-Outcome calculate(PlainSiteRecord record) {
-  Outcome out;
-  calculateSunPosition(record, out.state,
-                       [&](std::string_view notice) { out.notices.emplace_back(notice); });
-  out.elevationDeg = record.asFloat("Elevation angle");
-  out.azimuthDeg = record.asFloat("Azimuth angle");
-  return out;
+Outcome calculate(const Site& site) {
+  const SunResult result = calculateSunPosition(site.place, site.clock, SolarState{});
+  return {result.state, result.elevationAngle, result.azimuthAngle};
 }
 
 TEST(DayCountTest, CountsFromTheLatestTwentySecondOfDecember) {
@@ -126,7 +129,6 @@ TEST_P(WorkedSiteTest, ReproducesElevationAndAzimuth) {
   EXPECT_NEAR(out.azimuthDeg, w.roundedAzimuth, 0.0005);
   EXPECT_EQ(out.state.ElevationRad, static_cast<float>(out.elevationDeg * M_PI / 180));
   EXPECT_NEAR(out.state.AzimuthRad, out.azimuthDeg * M_PI / 180, 1e-6);
-  EXPECT_TRUE(out.notices.empty());
   // Up, east and north make a unit vector, up to the obliquity decimals' own rounding.
   const long double s = out.state.SinElevation, e = out.state.EastComponent,
                     n = out.state.NorthComponent;
@@ -149,15 +151,12 @@ TEST(SunPositionTest, SouthernMorningIntermediates) {
   EXPECT_EQ(out.state.DaylightOffset, 0.0f);
 }
 
-TEST(SunPositionTest, ANullTimeNotifiesOnceAndCalculatesMidnight) {
+TEST(SunPositionTest, AnEmptyTimeCalculatesMidnight) {
   auto withoutTime = site(35, "S", 149, "E", 150, encodeDate(2023, 12, 22));
   auto atMidnight = withoutTime;
   atMidnight.set("Time", 0.0);
   const Outcome missing = calculate(withoutTime);
   const Outcome midnight = calculate(atMidnight);
-  ASSERT_EQ(missing.notices.size(), 1u);
-  EXPECT_EQ(missing.notices[0],
-            "To calculate a single azimuth and elevation angle you must enter a Time");
   EXPECT_EQ(missing.elevationDeg, midnight.elevationDeg);
   EXPECT_EQ(missing.azimuthDeg, midnight.azimuthDeg);
   EXPECT_LT(missing.elevationDeg, 0) << "midnight in Canberra: the sun is down";

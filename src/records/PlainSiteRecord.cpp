@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "solar/PlainSiteRecord.h"
+#include "records/PlainSiteRecord.h"
 
 #include <algorithm>
 
 #include "platform/text/IgnoringCase.h"
+#include "records/SiteReading.h"
 
-namespace kavintor::solar {
+namespace kavintor::records {
+
 void PlainSiteRecord::set(std::string_view column, Value value) {
   for (auto& [name, held] : values_) {
     if (platform::equalIgnoringCase(name, column)) {
@@ -33,8 +35,6 @@ double PlainSiteRecord::asFloat(std::string_view column) const {
   return 0;
 }
 
-double PlainSiteRecord::asDateTime(std::string_view column) const { return asFloat(column); }
-
 std::string PlainSiteRecord::asText(std::string_view column) const {
   const Value* value = find(column);
   if (const std::string* text = value ? std::get_if<std::string>(value) : nullptr) return *text;
@@ -47,6 +47,6 @@ bool PlainSiteRecord::asBoolean(std::string_view column) const {
   return false;
 }
 
-void PlainSiteRecord::setFloat(std::string_view column, double value) { set(column, value); }
+PlainSiteRecord::operator solar::Site() const { return readSite(*this); }
 
-}  // namespace kavintor::solar
+}  // namespace kavintor::records

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: Apache-2.0
+// The current record read once into a site value, and the refusal of numbers a command cannot
+// use.
+//
+// Every column is read as the table reads it: an empty number is 0, an empty text "" and an
+// empty truth value false; the value keeps whether "Time" and "X1" were empty. Numbers are taken
+// as they stand. A file written by another program may hold a number that is not finite; each
+// command, once its notices are given, refuses the parts it works from with the require...
+// functions below, which throw solar::NotFiniteError naming the column before anything is
+// computed, drawn or written. The parts are checked in the order a command uses them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/data/DataSet.h"
+#include "records/PlainSiteRecord.h"
+#include "solar/Site.h"
+
+namespace kavintor::records {
+
+solar::Site readSite(const platform::DataSet& table);
+solar::Site readSite(const PlainSiteRecord& record);
+
+std::string notFiniteMessage(std::string_view column);
+std::string tooLargeMessage(std::string_view column);
+
+// "Date" and "Latitude", then "Reference Long." and "Longitude" when "E or W" places the
+// longitude. With `corrected` (the classic model, which turns the longitudes into a 32-bit
+// correction) also a correction beyond that range, naming the larger longitude.
+void requireUsableDay(const solar::Site& site, bool corrected);
+// "Time".
+void requireUsableTime(const solar::Site& site);
+// "Wall Bearing", and "Mag. Variation" when "E or W Var." turns the wall.
+void requireUsableWall(const solar::Site& site);
+// X1, Y1, Z1, ... Z8.
+void requireUsableCorners(const solar::Site& site);
+// The wall, the corners and the day (corrected): what the chart and the sun hours work from.
+void requireUsableSite(const solar::Site& site, bool corrected = true);
+
+}  // namespace kavintor::records
