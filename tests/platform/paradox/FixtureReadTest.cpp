@@ -41,6 +41,8 @@ std::string describeFields(const Schema& fields) {
 const std::string kLeonhad = "leonhad__paradoxdriver/src/test/resources/";
 
 std::vector<FixtureCase> fixtureCases() {
+  // One case a row, as the fixtures list them: the formatter would put every value on a line.
+  // clang-format off
   return {
       {"Films30", kLeonhad + "mtdemo/FILMS.DB", 3, 0, 1024, 36,
        "Film #:A5,Film Title:A30,# in Stock:S2,Actors:A20,Category:A9,Year:N8,Rating:A2,Rental Fee:$8,# of Copies:S2",
@@ -110,6 +112,7 @@ std::vector<FixtureCase> fixtureCases() {
         {4, "Datum/Zeit", "2003-06-10T11:11:11.000"},
         {4, "Zähler", "2"}}},
   };
+  // clang-format on
 }
 
 class FixtureRead : public ::testing::TestWithParam<FixtureCase> {};
