@@ -26,7 +26,8 @@ constexpr int kLargeTableRecords = 100000;
 // sleeps in steps of several milliseconds, which would swamp what is measured.)
 bool showAndPaint(QWidget& window) {
   window.show();
-  for (int round = 0; round < 10000 && !(window.windowHandle() && window.windowHandle()->isExposed()); ++round)
+  for (int round = 0;
+       round < 10000 && !(window.windowHandle() && window.windowHandle()->isExposed()); ++round)
     QCoreApplication::processEvents();
   QCoreApplication::processEvents();
   return window.windowHandle()->isExposed();
@@ -93,7 +94,7 @@ void OpenLargeTableAndShowFirstPage(benchmark::State& run) {
   if (!showAndPaint(form)) run.SkipWithError("window never exposed");
   for (auto _ : run) {
     form.openTable(path);  // closes the table opened by the previous round first
-    form.grid->grab();  // paints the first page as the screen would
+    form.grid->grab();     // paints the first page as the screen would
   }
   if (form.grid->gridModel().rowCount() != kLargeTableRecords) run.SkipWithError("table not shown");
   form.siteTable().dataSet.close();

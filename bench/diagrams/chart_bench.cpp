@@ -8,8 +8,8 @@
 #include <string>
 
 #include "diagrams/SunPathChart.h"
-#include "solar/Calendar.h"
 #include "records/PlainSiteRecord.h"
+#include "solar/Calendar.h"
 
 namespace {
 
@@ -40,7 +40,8 @@ void BM_WholeChart(benchmark::State& state) {
   const kavintor::solar::Site record = benchRecord();
   const kavintor::diagrams::ChartState chart;
   kavintor::solar::SolarState solar;
-  for (auto _ : state) benchmark::DoNotOptimize(kavintor::diagrams::drawSunPathChart(record, chart, solar));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(kavintor::diagrams::drawSunPathChart(record, chart, solar));
 }
 BENCHMARK(BM_WholeChart)->Unit(benchmark::kMillisecond);
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "diagrams/PlanDrawing.h"
-#include "solar/Calendar.h"
 #include "records/PlainSiteRecord.h"
+#include "solar/Calendar.h"
 #include "solar/SunPosition.h"
 
 namespace {

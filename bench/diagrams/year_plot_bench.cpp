@@ -7,10 +7,10 @@
 #include <string>
 
 #include "diagrams/YearPlot.h"
+#include "records/PlainSiteRecord.h"
 #include "shading/SunHours.h"
 #include "shading/SunModel.h"
 #include "solar/Calendar.h"
-#include "records/PlainSiteRecord.h"
 
 namespace {
 

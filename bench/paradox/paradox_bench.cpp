@@ -22,13 +22,19 @@ constexpr int kRecords = 100000;
 constexpr int kAppends = 10000;
 
 Schema siteSchema() {
-  Schema schema = {{"Address", FieldType::Alpha, 30},   {"Latitude", FieldType::Number, 0},
-                   {"N or S", FieldType::Alpha, 1},     {"Longitude", FieldType::Number, 0},
-                   {"E or W", FieldType::Alpha, 1},     {"Reference Long.", FieldType::Number, 0},
-                   {"Date", FieldType::Date, 0},        {"Time", FieldType::Time, 0},
+  Schema schema = {{"Address", FieldType::Alpha, 30},
+                   {"Latitude", FieldType::Number, 0},
+                   {"N or S", FieldType::Alpha, 1},
+                   {"Longitude", FieldType::Number, 0},
+                   {"E or W", FieldType::Alpha, 1},
+                   {"Reference Long.", FieldType::Number, 0},
+                   {"Date", FieldType::Date, 0},
+                   {"Time", FieldType::Time, 0},
                    {"Daylight saving?", FieldType::Logical, 0},
-                   {"Azimuth angle", FieldType::Number, 0}, {"Elevation angle", FieldType::Number, 0},
-                   {"Wall Bearing", FieldType::Number, 0}, {"Mag. Variation", FieldType::Number, 0},
+                   {"Azimuth angle", FieldType::Number, 0},
+                   {"Elevation angle", FieldType::Number, 0},
+                   {"Wall Bearing", FieldType::Number, 0},
+                   {"Mag. Variation", FieldType::Number, 0},
                    {"E or W Var.", FieldType::Alpha, 1}};
   for (int point = 1; point <= 8; ++point)
     for (const char* axis : {"X", "Y", "Z"})
@@ -37,9 +43,19 @@ Schema siteSchema() {
 }
 
 Record siteRecord(int n) {
-  Record r = {std::string("Site ") + std::to_string(n), 51.5, std::string("N"), 0.12,
-              std::string("W"), 0.0, dateFromCivil(2000 + n % 20, 1 + n % 12, 1 + n % 28),
-              Time{(n * 1000) % 86400000}, n % 2 == 0, Null{}, Null{}, 180.0, -2.5,
+  Record r = {std::string("Site ") + std::to_string(n),
+              51.5,
+              std::string("N"),
+              0.12,
+              std::string("W"),
+              0.0,
+              dateFromCivil(2000 + n % 20, 1 + n % 12, 1 + n % 28),
+              Time{(n * 1000) % 86400000},
+              n % 2 == 0,
+              Null{},
+              Null{},
+              180.0,
+              -2.5,
               std::string("W")};
   for (int i = 0; i < 24; ++i) r.push_back(i * 0.5);
   return r;
@@ -47,7 +63,8 @@ Record siteRecord(int n) {
 
 const std::string& folder() {
   static const std::string path = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "paradox-bench-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "paradox-bench-XXXXXX").string();
     return std::string(::mkdtemp(pattern.data()));
   }();
   return path;
@@ -140,7 +157,8 @@ void BM_PxlibReadAll(benchmark::State& state) {
         char* data = record.data() + offset;
         if (field.px_ftype == pxfAlpha) {
           char* text = nullptr;
-          if (PX_get_data_alpha(table.doc, data, field.px_flen, &text) > 0) table.doc->free(table.doc, text);
+          if (PX_get_data_alpha(table.doc, data, field.px_flen, &text) > 0)
+            table.doc->free(table.doc, text);
         } else if (field.px_ftype == pxfNumber) {
           double value = 0;
           PX_get_data_double(table.doc, data, field.px_flen, &value);

@@ -6,10 +6,10 @@
 
 #include <filesystem>
 
+#include "records/PlainSiteRecord.h"
 #include "records/SiteCalculation.h"
 #include "records/SiteTable.h"
 #include "solar/Calendar.h"
-#include "records/PlainSiteRecord.h"
 #include "solar/SunPosition.h"
 
 namespace {

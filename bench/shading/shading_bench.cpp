@@ -7,13 +7,13 @@
 
 #include <cmath>
 
+#include "records/PlainSiteRecord.h"
 #include "shading/ClassicSunDay.h"
 #include "shading/SunModel.h"
 #include "shading/SunlitDay.h"
 #include "shading/YearHours.h"
 #include "solar/AngleRoutines.h"
 #include "solar/Calendar.h"
-#include "records/PlainSiteRecord.h"
 #include "solar/SunPosition.h"
 
 namespace {
@@ -58,13 +58,9 @@ void classicPositions(benchmark::State& run, int count) {
   }
 }
 
-void ClassicPositions200(benchmark::State& run) {
-  classicPositions(run, 200);
-}
+void ClassicPositions200(benchmark::State& run) { classicPositions(run, 200); }
 BENCHMARK(ClassicPositions200);
-void ClassicPositions100(benchmark::State& run) {
-  classicPositions(run, 100);
-}
+void ClassicPositions100(benchmark::State& run) { classicPositions(run, 100); }
 BENCHMARK(ClassicPositions100);
 
 // The chart's way: the day set up once, then per position a step of the hour angle, the vector
@@ -83,13 +79,9 @@ void classicSteps(benchmark::State& run, int count) {
   }
 }
 
-void ClassicSteps200(benchmark::State& run) {
-  classicSteps(run, 200);
-}
+void ClassicSteps200(benchmark::State& run) { classicSteps(run, 200); }
 BENCHMARK(ClassicSteps200);
-void ClassicSteps100(benchmark::State& run) {
-  classicSteps(run, 100);
-}
+void ClassicSteps100(benchmark::State& run) { classicSteps(run, 100); }
 BENCHMARK(ClassicSteps100);
 
 void SunHoursDay(benchmark::State& run) {
@@ -116,13 +108,9 @@ void yearPerDay(benchmark::State& run, solar::SunModel which) {
 
 // Reported per day of the year, to set beside 100 positions; the precise year beside the
 // classic one.
-void SunHoursYearPerDay(benchmark::State& run) {
-  yearPerDay(run, solar::SunModel::Classic);
-}
+void SunHoursYearPerDay(benchmark::State& run) { yearPerDay(run, solar::SunModel::Classic); }
 BENCHMARK(SunHoursYearPerDay)->Unit(benchmark::kMillisecond);
-void PreciseSunHoursYearPerDay(benchmark::State& run) {
-  yearPerDay(run, solar::SunModel::Precise);
-}
+void PreciseSunHoursYearPerDay(benchmark::State& run) { yearPerDay(run, solar::SunModel::Precise); }
 BENCHMARK(PreciseSunHoursYearPerDay)->Unit(benchmark::kMillisecond);
 
 }  // namespace

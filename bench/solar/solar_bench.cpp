@@ -38,7 +38,8 @@ void PreciseSiteCalculation(benchmark::State& run) {
   SolarState state;
   const PreciseOptions options;
   for (auto _ : run) {
-    const PreciseResult result = calculatePreciseSunPosition(site.place, site.clock, state, options);
+    const PreciseResult result =
+        calculatePreciseSunPosition(site.place, site.clock, state, options);
     benchmark::DoNotOptimize(result.recordAzimuth);
   }
 }

@@ -25,7 +25,8 @@ int runApplication(int argc, char** argv) {
   ProgramWindows windows;
   MainWindow& main = windows.mainWindow();
   // Closing the main window ends the program even while the chart or plan window is open.
-  QObject::connect(&main, &MainWindow::closed, &application, &QCoreApplication::quit, Qt::QueuedConnection);
+  QObject::connect(&main, &MainWindow::closed, &application, &QCoreApplication::quit,
+                   Qt::QueuedConnection);
   main.show();
   openTableArgument(main, QApplication::arguments());
   return QApplication::exec();

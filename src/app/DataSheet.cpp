@@ -107,7 +107,7 @@ DataSheet::DataSheet(platform::DataSet* siteTable, QWidget* parent)
 }
 
 void DataSheet::addPair(const char* caption, int captionLeft, const char* column, int valueLeft,
-                     int valueWidth, int top) {
+                        int valueWidth, int top) {
   auto* label = new QLabel(QString::fromLatin1(caption), this);
   label->setObjectName(QStringLiteral("Label%1").arg(captions.size() + 1));
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -257,9 +257,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   emit closed();
 }
 
-void MainWindow::openTable(const std::string& path) {
-  records::openDataFile(siteTable_, path);
-}
+void MainWindow::openTable(const std::string& path) { records::openDataFile(siteTable_, path); }
 
 void MainWindow::calculateSunPosition() {
   siteTable_.dataSet.updateRecord();
@@ -267,9 +265,7 @@ void MainWindow::calculateSunPosition() {
 }
 
 // Neither drawing has anything to show of a closed table: they say so before showing a window.
-void MainWindow::plotSunPath() {
-  plotChart(diagrams::chartState());
-}
+void MainWindow::plotSunPath() { plotChart(diagrams::chartState()); }
 
 void MainWindow::plotChart(const diagrams::ChartState& chart) {
   platform::DataSet& table = siteTable_.dataSet;
@@ -300,17 +296,11 @@ void MainWindow::drawShadowPlan() {
       model);
 }
 
-void MainWindow::newTable() {
-  records::newCommand(siteTable_, this);
-}
+void MainWindow::newTable() { records::newCommand(siteTable_, this); }
 
-void MainWindow::openChosenTable() {
-  records::openCommand(siteTable_, openDialog, this);
-}
+void MainWindow::openChosenTable() { records::openCommand(siteTable_, openDialog, this); }
 
-void MainWindow::saveRecord() {
-  records::saveCommand(siteTable_);
-}
+void MainWindow::saveRecord() { records::saveCommand(siteTable_); }
 
 void MainWindow::printDataSheet() {
   siteTable_.dataSet.updateRecord();
@@ -322,9 +312,7 @@ void MainWindow::previewDataSheet() {
   app::previewDataSheet(windows_.dataSheet(), this);
 }
 
-void MainWindow::exitProgram() {
-  close();
-}
+void MainWindow::exitProgram() { close(); }
 
 void MainWindow::showAbout() {
   platform::messages().show(kInformationCaption, kAboutText, platform::MessageIcon::Information);

@@ -55,14 +55,14 @@ class MainWindow : public QMainWindow {
   void plotSunPath();           // "Plot Sun's path and obstruction"
   // The same with the zoom and colour of `chart` (printing draws on white with a copy).
   void plotChart(const diagrams::ChartState& chart);
-  void drawShadowPlan();        // "Draw shadow diagram"
-  void newTable();              // File, New
-  void openChosenTable();       // File, Open
-  void saveRecord();            // File, Save
-  void printDataSheet();        // File, Print
-  void previewDataSheet();      // File, Print Preview
-  void exitProgram();           // File, Exit
-  void showAbout();             // Help, About
+  void drawShadowPlan();    // "Draw shadow diagram"
+  void newTable();          // File, New
+  void openChosenTable();   // File, Open
+  void saveRecord();        // File, Save
+  void printDataSheet();    // File, Print
+  void previewDataSheet();  // File, Print Preview
+  void exitProgram();       // File, Exit
+  void showAbout();         // Help, About
 
   platform::FileDialogOptions openDialog;
 

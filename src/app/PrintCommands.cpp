@@ -3,8 +3,8 @@
 
 #include <QPrinter>
 
-#include "app/MainWindow.h"
 #include "app/DataSheet.h"
+#include "app/MainWindow.h"
 #include "diagrams/ChartPrint.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/PrintPreview.h"
@@ -19,11 +19,12 @@ void printDataSheet(DataSheet& sheet, QWidget* dialogParent) {
 
 void previewDataSheet(DataSheet& sheet, QWidget* parent) {
   QPrinter printer(QPrinter::HighResolution);
-  platform::printPreview().preview(parent, printer,
-                                   [&sheet](QPrinter& target) { platform::printWindow(sheet, target); });
+  platform::printPreview().preview(
+      parent, printer, [&sheet](QPrinter& target) { platform::printWindow(sheet, target); });
 }
 
-void printChartWithDataSheet(diagrams::ChartWindow& chart, DataSheet& sheet, MainWindow& mainWindow) {
+void printChartWithDataSheet(diagrams::ChartWindow& chart, DataSheet& sheet,
+                             MainWindow& mainWindow) {
   diagrams::printChartWindow(
       chart, [&mainWindow](const diagrams::ChartState& onPaper) { mainWindow.plotChart(onPaper); },
       [&sheet](platform::PrintJob& job) { job.printWindow(sheet); });

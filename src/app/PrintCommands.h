@@ -24,6 +24,7 @@ void previewDataSheet(DataSheet& sheet, QWidget* parent);
 
 // The chart window's Print: its print dialog, the chart, then the data sheet; the chart is
 // redrawn by the main window's chart command. What `ChartWindow::setPrint` runs.
-void printChartWithDataSheet(diagrams::ChartWindow& chart, DataSheet& sheet, MainWindow& mainWindow);
+void printChartWithDataSheet(diagrams::ChartWindow& chart, DataSheet& sheet,
+                             MainWindow& mainWindow);
 
 }  // namespace kavintor::app

@@ -19,10 +19,14 @@ void calculateRecord(records::SiteTable& table, const std::string& path, int rec
   selectRecord(table.dataSet, path, recNo);
   try {
     const auto precise = records::calculateCurrentRecord(table.dataSet, model);
-    if (precise) printPreciseSunJson(solar::solarState(), *precise, table.currentSite());
-    else printSunJson(solar::solarState(), table.currentSite());
-    if (post) table.dataSet.post();
-    else table.dataSet.cancel();
+    if (precise)
+      printPreciseSunJson(solar::solarState(), *precise, table.currentSite());
+    else
+      printSunJson(solar::solarState(), table.currentSite());
+    if (post)
+      table.dataSet.post();
+    else
+      table.dataSet.cancel();
   } catch (...) {
     // The failure is told once, by the caller; closing the table must not post the edit again
     // (and fail again), nor write anything of a calculation that did not finish.
@@ -51,7 +55,7 @@ const RegisterCommand kCalc({"calc",
                              runCalc,
                              {{"--record", "N", "only record N (1-based); every record without it"},
                               {"--post", "", "write the angles into the table file"},
-                               kModelOption},
+                              kModelOption},
                              "calculate the sun's angles for records of a site table, as JSON"});
 
 }  // namespace

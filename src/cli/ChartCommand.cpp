@@ -21,7 +21,8 @@ diagrams::ChartState chartWithZoom(const Arguments& args) {
   diagrams::ChartState chart;
   if (const auto zoom = args.value("--zoom")) {
     const double value = parseNumber("--zoom", *zoom);
-    if (!(value > 0)) throw UsageError("--zoom: " + quotedValue(*zoom) + " is not a positive scale");
+    if (!(value > 0))
+      throw UsageError("--zoom: " + quotedValue(*zoom) + " is not a positive scale");
     chart.ChartZoom = static_cast<float>(value);
     chart.ChartZoomUsed = true;
   }
@@ -49,14 +50,15 @@ int runChart(const Arguments& args) {
   return 0;
 }
 
-const RegisterCommand kChart({"chart",
-                              "TABLE --record N [--zoom Z] [--model classic|precise] --out FILE.png|.svg|.pdf",
-                              runChart,
-                              {{"--record", "N", "the record to draw (1-based)"},
-                               {"--zoom", "Z", "the chart's scale; 0.25 without it"},
-                               {"--out", "FILE", "the drawing: .png, .svg or .pdf"},
-                               kModelOption},
-                              "draw a record's sun path chart into a PNG, SVG or PDF file"});
+const RegisterCommand kChart(
+    {"chart",
+     "TABLE --record N [--zoom Z] [--model classic|precise] --out FILE.png|.svg|.pdf",
+     runChart,
+     {{"--record", "N", "the record to draw (1-based)"},
+      {"--zoom", "Z", "the chart's scale; 0.25 without it"},
+      {"--out", "FILE", "the drawing: .png, .svg or .pdf"},
+      kModelOption},
+     "draw a record's sun path chart into a PNG, SVG or PDF file"});
 
 }  // namespace
 }  // namespace kavintor::cli

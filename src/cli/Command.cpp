@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <utility>
 
-#include "platform/text/ClosestMatch.h"
 #include "platform/data/DataSetError.h"
 #include "platform/data/NumberText.h"
+#include "platform/text/ClosestMatch.h"
 
 namespace kavintor::cli {
 
@@ -33,9 +33,7 @@ std::string unknownOption(const std::string& arg, const Options& options) {
 }
 }  // namespace
 
-const std::vector<Command>& registeredCommands() {
-  return commandList();
-}
+const std::vector<Command>& registeredCommands() { return commandList(); }
 
 const Command* findCommand(std::string_view name) {
   for (const Command& command : commandList())
@@ -43,9 +41,7 @@ const Command* findCommand(std::string_view name) {
   return nullptr;
 }
 
-RegisterCommand::RegisterCommand(Command command) {
-  commandList().push_back(std::move(command));
-}
+RegisterCommand::RegisterCommand(Command command) { commandList().push_back(std::move(command)); }
 
 Arguments::Arguments(const std::vector<std::string>& args, const Options& options) {
   for (std::size_t i = 0; i < args.size(); ++i) {

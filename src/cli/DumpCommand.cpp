@@ -51,7 +51,8 @@ std::string jsonString(const std::string& text) {
 // JSON has no form for an infinite or undefined number; such a stored value prints as null.
 std::string jsonValue(const Value& value) {
   if (isNull(value) || std::holds_alternative<Undecoded>(value)) return "null";
-  if (const auto* d = std::get_if<double>(&value)) return std::isfinite(*d) ? formatNumber(*d) : "null";
+  if (const auto* d = std::get_if<double>(&value))
+    return std::isfinite(*d) ? formatNumber(*d) : "null";
   if (const auto* i = std::get_if<std::int32_t>(&value)) return std::to_string(*i);
   return jsonString(formatValue(value));
 }
@@ -75,9 +76,9 @@ void writeJson(const Table& table, std::ostream& out) {
       << ", \"fields\": [";
   const auto& fields = table.fields();
   for (std::size_t i = 0; i < fields.size(); ++i)
-    out << (i ? ", " : "") << "{\"name\": " << jsonString(fields[i].name) << ", \"type\": "
-        << jsonString(std::string(1, fieldTypeLetter(fields[i].type))) << ", \"size\": " << fields[i].size
-        << "}";
+    out << (i ? ", " : "") << "{\"name\": " << jsonString(fields[i].name)
+        << ", \"type\": " << jsonString(std::string(1, fieldTypeLetter(fields[i].type)))
+        << ", \"size\": " << fields[i].size << "}";
   out << "], \"records\": [";
   for (std::int64_t r = 0; r < table.recordCount(); ++r) {
     const Record record = table.read(r);
@@ -91,7 +92,8 @@ void writeJson(const Table& table, std::ostream& out) {
 int runDump(const Arguments& args) {
   if (args.positional().size() != 1) throw UsageError("dump needs exactly one table file");
   const std::string format = args.value("--format").value_or("csv");
-  if (format != "csv" && format != "json") throw UsageError("--format: " + quotedValue(format) + " is not csv or json");
+  if (format != "csv" && format != "json")
+    throw UsageError("--format: " + quotedValue(format) + " is not csv or json");
   const Table table = Table::open(args.positional()[0]);
   // Build the whole text first, so a table that fails halfway prints nothing but the error.
   std::ostringstream text;

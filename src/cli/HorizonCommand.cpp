@@ -62,8 +62,9 @@ const RegisterCommand kHorizon(
      "TABLE --record N --format csv|pvgis|pvsyst --out FILE",
      runHorizon,
      {{"--record", "N", "the record whose obstruction is exported (1-based)"},
-      {"--format", "csv|pvgis|pvsyst", "csv: azimuth,elevation from north; pvgis: PVGIS's list; "
-                                      "pvsyst: 0 = south, west positive"},
+      {"--format", "csv|pvgis|pvsyst",
+       "csv: azimuth,elevation from north; pvgis: PVGIS's list; "
+       "pvsyst: 0 = south, west positive"},
       {"--out", "FILE", "the horizon file"}},
      "export a record's obstruction as a horizon profile for photovoltaic design tools"});
 

@@ -7,8 +7,8 @@
 
 #include "cli/Command.h"
 #include "cli/DrawingOption.h"
-#include "cli/HoursOutput.h"
 #include "cli/HeadlessApplication.h"
+#include "cli/HoursOutput.h"
 #include "cli/SiteRecords.h"
 #include "cli/SunModelOptions.h"
 #include "diagrams/SunHoursReport.h"
@@ -126,15 +126,14 @@ void checkReportFile(const Arguments& args, const std::string& path) {
     throw UsageError("--report: '" + path + "' does not end in .pdf");
 }
 
-void writeReport(const solar::Site& record, const RecordHours& hours,
-                 const HoursOptions& options, const std::string& path) {
+void writeReport(const solar::Site& record, const RecordHours& hours, const HoursOptions& options,
+                 const std::string& path) {
   const auto gui = headlessApplication();
   const shading::SunHoursRequest& request = options.request;
   const shading::YearHours year =
-      hours.year
-          ? *hours.year
-          : shading::sunHoursOfYear(
-                record, *shading::makeSunModel(record, options.model, options.air), request);
+      hours.year ? *hours.year
+                 : shading::sunHoursOfYear(
+                       record, *shading::makeSunModel(record, options.model, options.air), request);
   const auto report = diagrams::sunHoursReport(record, hours.model, request.mode,
                                                hours.checkDescription, hours.answer, year);
   platform::writeWholeFile(path, diagrams::sunHoursReportPdf(report).toStdString());

@@ -28,7 +28,8 @@ constexpr int kMaxClientSidePx = 20000;
 QSize parseClientSize(const std::string& text) {
   std::smatch m;
   static const std::regex pattern(R"((\d{1,5})x(\d{1,5}))");
-  if (!std::regex_match(text, m, pattern)) throw UsageError("--size: " + quotedValue(text) + " is not WxH");
+  if (!std::regex_match(text, m, pattern))
+    throw UsageError("--size: " + quotedValue(text) + " is not WxH");
   const int width = std::stoi(m[1]), height = std::stoi(m[2]);
   if (width < 1 || height < 1 || width > kMaxClientSidePx || height > kMaxClientSidePx)
     throw UsageError("--size: " + quotedValue(text) + " is not between 1x1 and 20000x20000");
@@ -74,12 +75,13 @@ int runPlan(const Arguments& args) {
   std::optional<QByteArray> bytes;
   try {
     if (!record.firstCornerEmpty) records::requireUsableCorners(record);
-    bytes = diagrams::planFileBytes(kind, record, plan, clientSize,
-                                    [&] {
-                                      records::calculateCurrentRecord(table.dataSet, record, model);
-                                      records::requireUsableWall(record);
-                                    },
-                                    model);
+    bytes = diagrams::planFileBytes(
+        kind, record, plan, clientSize,
+        [&] {
+          records::calculateCurrentRecord(table.dataSet, record, model);
+          records::requireUsableWall(record);
+        },
+        model);
   } catch (...) {
     discardEdit(table.dataSet);
     throw;

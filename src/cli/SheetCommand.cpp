@@ -21,8 +21,8 @@
 #include "platform/ui/OutputFile.h"
 #include "platform/ui/WindowPrinting.h"
 #include "records/SiteCalculation.h"
-#include "records/SiteTable.h"
 #include "records/SiteReading.h"
+#include "records/SiteTable.h"
 
 namespace kavintor::cli {
 namespace {
@@ -107,8 +107,10 @@ int runSheet(const Arguments& args) {
     records::calculateCurrentRecord(table.dataSet, solar::SunModel::Precise);
   {
     app::DataSheet sheet(&table.dataSet);
-    if (kind == diagrams::DrawingFileKind::Pdf) printPdf(sheet, out, dpi);
-    else printPng(sheet, out, dpi);
+    if (kind == diagrams::DrawingFileKind::Pdf)
+      printPdf(sheet, out, dpi);
+    else
+      printPng(sheet, out, dpi);
   }
   if (table.dataSet.state() != platform::DataSetState::Browse) table.dataSet.cancel();
   table.dataSet.close();
@@ -122,7 +124,7 @@ const RegisterCommand kSheet(
      {{"--record", "N", "the record to print (1-based)"},
       {"--dpi", "D", "printer resolution in dots per inch; 600 without it"},
       {"--out", "FILE", "the printed page: .pdf, or .png of its printed part"},
-       kModelOption},
+      kModelOption},
      "print a record's data sheet into a PDF or PNG file"});
 
 }  // namespace

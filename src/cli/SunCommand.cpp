@@ -17,13 +17,14 @@
 namespace kavintor::cli {
 namespace {
 
-
 double parseDate(const std::string& text) {
   std::smatch m;
   static const std::regex pattern(R"((\d{4})-(\d{2})-(\d{2}))");
-  if (!std::regex_match(text, m, pattern)) throw UsageError("--date: " + quotedValue(text) + " is not YYYY-MM-DD");
+  if (!std::regex_match(text, m, pattern))
+    throw UsageError("--date: " + quotedValue(text) + " is not YYYY-MM-DD");
   const int year = std::stoi(m[1]), month = std::stoi(m[2]), day = std::stoi(m[3]);
-  if (!solar::isValidDate(year, month, day)) throw UsageError("--date: " + quotedValue(text) + " is not a date");
+  if (!solar::isValidDate(year, month, day))
+    throw UsageError("--date: " + quotedValue(text) + " is not a date");
   return solar::encodeDate(year, month, day);
 }
 
@@ -38,7 +39,8 @@ double parseTime(const std::string& text) {
   std::string fraction = m[4].matched ? m[4].str() : "0";
   fraction.resize(3, '0');
   const int millis = std::stoi(fraction);
-  if (hours > 23 || minutes > 59 || seconds > 59) throw UsageError("--time: " + quotedValue(text) + " is not a time of day");
+  if (hours > 23 || minutes > 59 || seconds > 59)
+    throw UsageError("--time: " + quotedValue(text) + " is not a time of day");
   const long ms = ((hours * 60L + minutes) * 60L + seconds) * 1000L + millis;
   return static_cast<double>(ms) / 86400000.0;
 }
@@ -54,8 +56,9 @@ double columnNumber(const Arguments& args, const std::string& option, std::strin
   const double value = parseNumber(option, args.required(option));
   const platform::FieldDefinition& column = siteColumn(name);
   if (value < column.minValue || value > column.maxValue)
-    throw UsageError(option + ": " +
-                     platform::message::outOfRange(value, column.name, column.minValue, column.maxValue));
+    throw UsageError(
+        option + ": " +
+        platform::message::outOfRange(value, column.name, column.minValue, column.maxValue));
   return value;
 }
 

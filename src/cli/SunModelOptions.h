@@ -17,7 +17,8 @@ inline constexpr Option kModelOption{"--model", "classic|precise",
                                      "the sun's model: classic (the default) or precise"};
 inline const Options kPreciseOptions = {
     {"--height", "M", "the precise sun's observer height above sea level, -500 to 9000 m (0)"},
-    {"--pressure", "MBAR", "the precise sun's air pressure, 0 to 1100 mbar (1013.25); 0: no refraction"},
+    {"--pressure", "MBAR",
+     "the precise sun's air pressure, 0 to 1100 mbar (1013.25); 0: no refraction"},
     {"--temperature", "C", "the precise sun's air temperature, -90 to 60 degrees C (12)"},
     {"--delta-t", "SECONDS", "the precise sun's Delta T, -1000 to 10000 s (from the date)"}};
 

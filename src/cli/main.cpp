@@ -55,7 +55,8 @@ int runCommand(const Command& command, const std::vector<std::string>& argv) {
     // What a command prints is its result (dump is how data leaves the table): output that
     // did not reach its file, on a full disk say, is a failure.
     std::cout.flush();
-    if (!std::cout) throw std::runtime_error("Cannot write the output: " + std::string(std::strerror(errno)));
+    if (!std::cout)
+      throw std::runtime_error("Cannot write the output: " + std::string(std::strerror(errno)));
     return status;
   } catch (const UsageError& e) {
     std::cerr << "kavintor-cli " << command.name << ": " << e.what() << '\n';

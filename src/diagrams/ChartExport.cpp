@@ -8,8 +8,8 @@
 
 namespace kavintor::diagrams {
 
-void writeChartFile(const solar::Site& record, const ChartState& chart,
-                    solar::SolarState& solar, const std::string& path, solar::SunModel model) {
+void writeChartFile(const solar::Site& record, const ChartState& chart, solar::SolarState& solar,
+                    const std::string& path, solar::SunModel model) {
   const DrawingFileKind kind = requireDrawingFileKind(path);
   const Drawing drawing{
       QSize(kChartWidthPx, kChartHeightPx), QStringLiteral("Sun's Path and Obstruction"),

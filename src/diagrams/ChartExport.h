@@ -15,8 +15,7 @@ namespace kavintor::diagrams {
 
 // Draws the record's chart and writes it to `path`. Record and calendar errors propagate;
 // throws DrawingFileError for a name ending otherwise and when the file cannot be written.
-void writeChartFile(const solar::Site& record, const ChartState& chart,
-                    solar::SolarState& solar, const std::string& path,
-                    solar::SunModel model = solar::SunModel::Classic);
+void writeChartFile(const solar::Site& record, const ChartState& chart, solar::SolarState& solar,
+                    const std::string& path, solar::SunModel model = solar::SunModel::Classic);
 
 }  // namespace kavintor::diagrams

@@ -39,11 +39,12 @@ std::vector<QPoint> chartOutline(const ObstructionPoints& c,
   std::vector<QPoint> outline;
   for (int i = 0; i < kPlanPointCount && c.X[i] > 0; ++i) {
     const auto across = toPixel(zoom * kTangentScalePx * c.Y[i] / c.X[i]);
-    const auto row = rowOfSlope(c.Z[i] / static_cast<long double>(solar::Hypotenuse(c.Y[i], c.X[i])),
-                                zoom);
+    const auto row =
+        rowOfSlope(c.Z[i] / static_cast<long double>(solar::Hypotenuse(c.Y[i], c.X[i])), zoom);
     if (across && row) outline.emplace_back(kCentreColumnPx + *across, *row);
     if (!crossing || crossing->index != i || !(crossing->Xc > 0) || outline.empty()) continue;
-    if (const auto centreRow = rowOfSlope(crossing->Zc / static_cast<long double>(crossing->Xc), zoom))
+    if (const auto centreRow =
+            rowOfSlope(crossing->Zc / static_cast<long double>(crossing->Xc), zoom))
       outline.emplace_back(kCentreColumnPx, *centreRow);
   }
   return outline;

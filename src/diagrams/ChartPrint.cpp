@@ -20,7 +20,8 @@ constexpr int kLineMarginPx = 4;
 constexpr QSize kChartSize(1000, 500);
 
 void showPrintLayout(ChartWindow& window, bool printing) {
-  for (QWidget* line : {window.addressCaption, window.addressText, window.dateCaption, window.dateText})
+  for (QWidget* line :
+       {window.addressCaption, window.addressText, window.dateCaption, window.dateText})
     line->setVisible(printing);
   for (QWidget* button : {window.printButton, window.closeButton, window.zoomButton})
     button->setVisible(!printing);
@@ -45,8 +46,8 @@ QImage chartPrintPicture(ChartWindow& window) {
   const QImage picture = window.picture();
   const QSize pictureSize = picture.isNull() ? kChartSize : picture.size();
   const QPoint pictureCorner = window.image->pos();
-  const std::initializer_list<QLabel*> line = {window.addressCaption, window.addressText, window.dateCaption,
-                                               window.dateText};
+  const std::initializer_list<QLabel*> line = {window.addressCaption, window.addressText,
+                                               window.dateCaption, window.dateText};
   int lineHeight = 0;
   for (const QLabel* part : line) lineHeight = std::max(lineHeight, part->height());
   const int pictureTop = lineHeight + 2 * kLineMarginPx;

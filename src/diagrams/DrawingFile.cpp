@@ -66,12 +66,8 @@ QByteArray drawingFileBytes(DrawingFileKind kind, const Drawing& drawing) {
       if (!drawing.bitmap().save(&buffer, "PNG"))
         throw DrawingFileError("Cannot draw " + drawing.title.toStdString());
       break;
-    case DrawingFileKind::Svg:
-      writeSvg(buffer, drawing);
-      break;
-    case DrawingFileKind::Pdf:
-      writePdf(buffer, drawing);
-      break;
+    case DrawingFileKind::Svg: writeSvg(buffer, drawing); break;
+    case DrawingFileKind::Pdf: writePdf(buffer, drawing); break;
   }
   return bytes;
 }

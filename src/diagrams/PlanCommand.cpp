@@ -4,8 +4,8 @@
 
 namespace kavintor::diagrams {
 
-void drawShadowDiagram(const solar::Site& record, PlanWindow& window,
-                       const CalculateSun& calculate, solar::SunModel model) {
+void drawShadowDiagram(const solar::Site& record, PlanWindow& window, const CalculateSun& calculate,
+                       solar::SunModel model) {
   const std::optional<QImage> picture =
       drawPlan(record, planState(), window.clientSize(), calculate, solar::solarState(), model);
   if (picture) window.showPlan(*picture);

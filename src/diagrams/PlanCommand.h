@@ -13,8 +13,7 @@ namespace kavintor::diagrams {
 // column the table lacks, an error of the calculation) propagate before the window is shown or
 // given a new picture.
 // `model` is the one calculate uses (a precise plan says so in a corner).
-void drawShadowDiagram(const solar::Site& record, PlanWindow& window,
-                       const CalculateSun& calculate,
+void drawShadowDiagram(const solar::Site& record, PlanWindow& window, const CalculateSun& calculate,
                        solar::SunModel model = solar::SunModel::Classic);
 
 }  // namespace kavintor::diagrams

@@ -128,9 +128,9 @@ QImage drawPlan(const PlanPicture& picture) {
   return bitmap;
 }
 
-std::optional<QImage> drawPlan(const solar::Site& record, const PlanState& plan,
-                               QSize clientSize, const CalculateSun& calculate,
-                               const solar::SolarState& sun, solar::SunModel model) {
+std::optional<QImage> drawPlan(const solar::Site& record, const PlanState& plan, QSize clientSize,
+                               const CalculateSun& calculate, const solar::SolarState& sun,
+                               solar::SunModel model) {
   const std::optional<PlanLayout> layout = preparePlan(record, plan, clientSize);
   if (!layout) return std::nullopt;
   return drawPlan(

@@ -86,8 +86,8 @@ QImage drawPlan(const PlanPicture& picture);
 
 // The whole drawing onto a new white bitmap kPlanImageWidthPx wide and clientSize high, with the
 // locale's decimal separator. Nothing (after the notice) for a record without "X1".
-std::optional<QImage> drawPlan(const solar::Site& record, const PlanState& plan,
-                               QSize clientSize, const CalculateSun& calculate,
+std::optional<QImage> drawPlan(const solar::Site& record, const PlanState& plan, QSize clientSize,
+                               const CalculateSun& calculate,
                                const solar::SolarState& sun = solar::solarState(),
                                solar::SunModel model = solar::SunModel::Classic);
 

@@ -16,8 +16,9 @@ QImage planPrintPicture(PlanWindow& window) {
   page.fill(Qt::white);
   QPainter painter(&page);
   // In the order they stack on the screen: the picture beneath the texts.
-  QWidget* const parts[] = {window.image,  window.addressCaption,  window.dateCaption, window.timeCaption,
-                            window.addressText, window.dateText, window.timeText};
+  QWidget* const parts[] = {window.image,       window.addressCaption, window.dateCaption,
+                            window.timeCaption, window.addressText,    window.dateText,
+                            window.timeText};
   for (QWidget* part : parts) platform::paintControl(painter, *part, part->pos());
   return page;
 }

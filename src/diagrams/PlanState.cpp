@@ -9,9 +9,7 @@ PlanState& planState() {
   return state;
 }
 
-void resetPlanState() {
-  planState() = PlanState{};
-}
+void resetPlanState() { planState() = PlanState{}; }
 
 void movePlanSideways(PlanState& state) {
   if (!state.PlanOffsetUsed) state.PlanOffset = 0;

@@ -60,7 +60,8 @@ PlanWindow::PlanWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   // Labels, buttons and record texts size themselves to their text at the screen's font; a
   // record text starts a blank after its label, which our wider font can make longer.
   for (QLabel* label : {addressCaption, dateCaption, timeCaption}) label->adjustSize();
-  for (QPushButton* button : {moveButton, printButton, closeButton}) platform::growToFitText(*button);
+  for (QPushButton* button : {moveButton, printButton, closeButton})
+    platform::growToFitText(*button);
   const int blank = fontMetrics().horizontalAdvance(QLatin1Char(' '));
   platform::placeAfter(*addressText, *addressCaption, blank);
   platform::placeAfter(*dateText, *dateCaption, blank);

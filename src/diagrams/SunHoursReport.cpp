@@ -20,9 +20,7 @@ constexpr int kPageWidth = 794, kPageHeight = 1123;
 constexpr int kMargin = 48;
 constexpr int kLine = 17;
 
-QString text(const std::string& s) {
-  return QString::fromStdString(s);
-}
+QString text(const std::string& s) { return QString::fromStdString(s); }
 
 QString angle(double value, const std::string& side) {
   return text(shading::numberText(value) + " " + side);

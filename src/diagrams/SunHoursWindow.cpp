@@ -194,7 +194,8 @@ void SunHoursWindow::savePlot() {
         this, {"Save Plot", "Pictures", "*.png *.svg *.pdf", "SunHours.png", false, "png"});
     if (path)
       platform::writeWholeFile(
-          *path, yearPlotFile(requireDrawingFileKind(*path), report_->year, report_->marks).toStdString());
+          *path,
+          yearPlotFile(requireDrawingFileKind(*path), report_->year, report_->marks).toStdString());
   });
 }
 

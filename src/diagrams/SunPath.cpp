@@ -56,7 +56,8 @@ bool isDrawn(const SolarState& state, const Wall& wall, const std::optional<QPoi
 // the two are level.
 std::optional<QPoint> numberPosition(QPoint at, QPoint previousHour) {
   const int x = at.x(), y = at.y(), y0 = previousHour.y(), x0 = previousHour.x();
-  if ((y < y0 && x >= x0) || (y > y0 && x <= x0)) return QPoint(x - kNumberLeftShift, y - kNumberRise);
+  if ((y < y0 && x >= x0) || (y > y0 && x <= x0))
+    return QPoint(x - kNumberLeftShift, y - kNumberRise);
   if (y != y0) return QPoint(x, y - kNumberRise);
   return std::nullopt;
 }
@@ -76,10 +77,10 @@ void beginChartDay(const solar::Site& record, SolarState& state) {
   // The hour-angle step of the calculation at time 0 without daylight offset: midnight, standard
   // time.
   const long double equationSeconds = solar::EquationOfTime(static_cast<float>(state.DayCount));
-  state.HourAngle = state.HourAngle - ((-static_cast<long double>(state.TimeCorrection) -
-                                        solar::kHalfDay) -
-                                       equationSeconds * solar::kDaysPerSecond) *
-                                          solar::kTwoPi;
+  state.HourAngle =
+      state.HourAngle - ((-static_cast<long double>(state.TimeCorrection) - solar::kHalfDay) -
+                         equationSeconds * solar::kDaysPerSecond) *
+                            solar::kTwoPi;
 }
 
 namespace {
@@ -137,7 +138,8 @@ void drawSunPath(platform::Canvas& canvas, const std::vector<SunPathStep>& path,
     if (step.mark == StepMark::Quarter) drawDisc(canvas, at, kQuarterDiscHalf, kYellow, background);
     if (step.mark == StepMark::Hour) {
       drawDisc(canvas, at, kHourDiscHalf, kRed, background);
-      if (step.numberAt) canvas.textOut(step.numberAt->x(), step.numberAt->y(), QString::number(step.hour));
+      if (step.numberAt)
+        canvas.textOut(step.numberAt->x(), step.numberAt->y(), QString::number(step.hour));
     }
     canvas.moveTo(at.x(), at.y());
   }

@@ -32,7 +32,7 @@ enum class StepMark {
 };
 
 struct SunPathStep {
-  QPoint at;  // the sun's pixel
+  QPoint at;        // the sun's pixel
   int hour = 0;     // standard-time hour, plus 1 with daylight saving
   int quarter = 0;  // quarter-hours past that hour, 0 to 3
   StepMark mark = StepMark::Start;

@@ -137,10 +137,11 @@ QImage drawYearPlot(const shading::YearHours& year, const YearPlotMarks& marks) 
 
 QByteArray yearPlotFile(DrawingFileKind kind, const shading::YearHours& year,
                         const YearPlotMarks& marks) {
-  return drawingFileBytes(
-      kind, {QSize(kYearPlotWidthPx, kYearPlotHeightPx), QStringLiteral("Hours of sun in %1").arg(year.year),
-             [&] { return drawYearPlot(year, marks); },
-             [&](platform::Canvas& canvas) { paintYearPlot(canvas, year, marks); }});
+  return drawingFileBytes(kind,
+                          {QSize(kYearPlotWidthPx, kYearPlotHeightPx),
+                           QStringLiteral("Hours of sun in %1").arg(year.year),
+                           [&] { return drawYearPlot(year, marks); },
+                           [&](platform::Canvas& canvas) { paintYearPlot(canvas, year, marks); }});
 }
 
 }  // namespace kavintor::diagrams

@@ -26,8 +26,10 @@ std::optional<CsvRow> CsvReader::next() {
   while (in_.get(c)) {
     if (quoted) {
       if (c == '"') {
-        if (in_.peek() == '"') row.cells.back().push_back(static_cast<char>(in_.get()));
-        else quoted = false;
+        if (in_.peek() == '"')
+          row.cells.back().push_back(static_cast<char>(in_.get()));
+        else
+          quoted = false;
       } else {
         if (c == '\n') ++line_;
         row.cells.back().push_back(c);

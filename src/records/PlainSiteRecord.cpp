@@ -19,7 +19,8 @@ void PlainSiteRecord::set(std::string_view column, Value value) {
 }
 
 void PlainSiteRecord::clear(std::string_view column) {
-  std::erase_if(values_, [&](const auto& entry) { return platform::equalIgnoringCase(entry.first, column); });
+  std::erase_if(
+      values_, [&](const auto& entry) { return platform::equalIgnoringCase(entry.first, column); });
 }
 
 const PlainSiteRecord::Value* PlainSiteRecord::find(std::string_view column) const {

@@ -52,7 +52,8 @@ std::optional<solar::PreciseResult> calculate(platform::DataSet& table, const so
   const solar::SunResult result = solar::calculateSunPosition(site.place, site.clock, state);
   // The inputs were finite; the last guard before anything is written into the record.
   if (!result.finite())
-    throw solar::NotFiniteError("The calculation gives no finite result for field 'Elevation angle'");
+    throw solar::NotFiniteError(
+        "The calculation gives no finite result for field 'Elevation angle'");
   writeBack(table, result.elevationAngle, result.azimuthAngle, result.state, state);
   return std::nullopt;
 }

@@ -25,7 +25,8 @@ namespace kavintor::records {
 inline constexpr const char* kElevationPattern = "##.##";
 inline constexpr const char* kAzimuthPattern = "##0.##";
 
-void calculateCurrentRecord(platform::DataSet& table, solar::SolarState& state = solar::solarState());
+void calculateCurrentRecord(platform::DataSet& table,
+                            solar::SolarState& state = solar::solarState());
 
 // The same with the chosen model; the precise model (at sea level, in standard air, with Delta T
 // for the date) returns its result, and its errors propagate like the classic model's.

@@ -11,7 +11,8 @@ using platform::FieldKind;
 namespace {
 
 // The engine-side check of "N or S": a value other than these is refused as it is assigned.
-platform::FieldDefinition withConstraint(platform::FieldDefinition definition, std::vector<std::string> allowed) {
+platform::FieldDefinition withConstraint(platform::FieldDefinition definition,
+                                         std::vector<std::string> allowed) {
   definition.allowedTexts = std::move(allowed);
   definition.constraintMessage = kNorSMessage;
   return definition;
@@ -24,17 +25,24 @@ const std::vector<platform::FieldDefinition>& siteColumns() {
   static const std::vector<platform::FieldDefinition> columns = {
       platform::FieldDefinition("Address", FieldKind::Text, 30, false, 0, 0, Alignment::Left),
       platform::FieldDefinition("Latitude", FieldKind::Float, 0, true, 0, 90, Alignment::Right),
-      withConstraint(platform::FieldDefinition("N or S", FieldKind::Text, 1, true, 0, 0, Alignment::Left), {"N", "S"}),
+      withConstraint(
+          platform::FieldDefinition("N or S", FieldKind::Text, 1, true, 0, 0, Alignment::Left),
+          {"N", "S"}),
       platform::FieldDefinition("Longitude", FieldKind::Float, 0, false, 0, 180, Alignment::Right),
       platform::FieldDefinition("E or W", FieldKind::Text, 1, false, 0, 0, Alignment::Left),
-      platform::FieldDefinition("Reference Long.", FieldKind::Float, 0, false, 0, 180, Alignment::Right),
+      platform::FieldDefinition("Reference Long.", FieldKind::Float, 0, false, 0, 180,
+                                Alignment::Right),
       platform::FieldDefinition("Date", FieldKind::Date, 0, true, 0, 0, Alignment::Left),
       platform::FieldDefinition("Time", FieldKind::Time, 0, false, 0, 0, Alignment::Left),
-      platform::FieldDefinition("Daylight saving?", FieldKind::Boolean, 0, false, 0, 0, Alignment::Left),
+      platform::FieldDefinition("Daylight saving?", FieldKind::Boolean, 0, false, 0, 0,
+                                Alignment::Left),
       platform::FieldDefinition("Azimuth angle", FieldKind::Float, 0, false, 0, 0, Alignment::Left),
-      platform::FieldDefinition("Elevation angle", FieldKind::Float, 0, false, 0, 0, Alignment::Left),
-      platform::FieldDefinition("Wall Bearing", FieldKind::Float, 0, false, 0, 360, Alignment::Right),
-      platform::FieldDefinition("Mag. Variation", FieldKind::Float, 0, false, 0, 0, Alignment::Right),
+      platform::FieldDefinition("Elevation angle", FieldKind::Float, 0, false, 0, 0,
+                                Alignment::Left),
+      platform::FieldDefinition("Wall Bearing", FieldKind::Float, 0, false, 0, 360,
+                                Alignment::Right),
+      platform::FieldDefinition("Mag. Variation", FieldKind::Float, 0, false, 0, 0,
+                                Alignment::Right),
       platform::FieldDefinition("E or W Var.", FieldKind::Text, 1, false, 0, 0, Alignment::Left),
       platform::FieldDefinition("X1", FieldKind::Float, 0, false, 0, 0, Alignment::Right),
       platform::FieldDefinition("Y1", FieldKind::Float, 0, false, 0, 0, Alignment::Right),

@@ -14,7 +14,8 @@ std::vector<platform::Field*> headerFields(platform::DataSet& table, const CsvRo
 
 bool isBlank(const CsvRow& row) { return row.cells.size() == 1 && row.cells[0].empty(); }
 
-void appendRow(platform::DataSet& table, const std::vector<platform::Field*>& fields, const CsvRow& row) {
+void appendRow(platform::DataSet& table, const std::vector<platform::Field*>& fields,
+               const CsvRow& row) {
   if (row.cells.size() != fields.size())
     throw std::runtime_error("expected " + std::to_string(fields.size()) + " values, found " +
                              std::to_string(row.cells.size()));
@@ -25,8 +26,11 @@ void appendRow(platform::DataSet& table, const std::vector<platform::Field*>& fi
 
 }  // namespace
 
-ImportError::ImportError(const std::string& source, int line, const std::string& message, int imported)
-    : std::runtime_error(source + ":" + std::to_string(line) + ": " + message), line_(line), imported_(imported) {}
+ImportError::ImportError(const std::string& source, int line, const std::string& message,
+                         int imported)
+    : std::runtime_error(source + ":" + std::to_string(line) + ": " + message),
+      line_(line),
+      imported_(imported) {}
 
 int importSites(platform::DataSet& table, std::istream& csv, const std::string& source) {
   CsvReader reader(csv);

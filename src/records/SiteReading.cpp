@@ -77,13 +77,9 @@ void requireFinite(double value, int column) {
 
 }  // namespace
 
-solar::Site readSite(const platform::DataSet& table) {
-  return read(TableColumns(table));
-}
+solar::Site readSite(const platform::DataSet& table) { return read(TableColumns(table)); }
 
-solar::Site readSite(const PlainSiteRecord& record) {
-  return read(PlainColumns(record));
-}
+solar::Site readSite(const PlainSiteRecord& record) { return read(PlainColumns(record)); }
 
 std::string notFiniteMessage(std::string_view column) {
   return "Field '" + std::string(column) + "' does not hold a finite number";
@@ -106,9 +102,7 @@ void requireUsableDay(const solar::Site& site, bool corrected) {
                                                                           : kReferenceLongColumn)));
 }
 
-void requireUsableTime(const solar::Site& site) {
-  requireFinite(site.clock.time, kTimeColumn);
-}
+void requireUsableTime(const solar::Site& site) { requireFinite(site.clock.time, kTimeColumn); }
 
 void requireUsableWall(const solar::Site& site) {
   requireFinite(site.wall.bearing, kWallBearingColumn);

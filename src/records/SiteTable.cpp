@@ -44,7 +44,8 @@ SiteTable::~SiteTable() {
 
 void SiteTable::postPendingEdit() {
   const auto state = dataSet.state();
-  if (state == platform::DataSetState::Edit || state == platform::DataSetState::Insert) dataSet.post();
+  if (state == platform::DataSetState::Edit || state == platform::DataSetState::Insert)
+    dataSet.post();
 }
 
 void SiteTable::openFile(const std::string& path) {
@@ -54,6 +55,8 @@ void SiteTable::openFile(const std::string& path) {
   dataSet.open();
 }
 
-void createSiteTable(const std::string& path) { platform::createParadoxTable(path, siteFileColumns()); }
+void createSiteTable(const std::string& path) {
+  platform::createParadoxTable(path, siteFileColumns());
+}
 
 }  // namespace kavintor::records

@@ -46,9 +46,7 @@ std::string fixedText(long double value, int decimals) {
   return text;
 }
 
-std::string hoursText(long double hours) {
-  return numberText(hours) + " h";
-}
+std::string hoursText(long double hours) { return numberText(hours) + " h"; }
 
 std::string dayAndMonth(int dayNumber) {
   const solar::CalendarDate date = solar::decodeDate(dayNumber);

@@ -47,14 +47,10 @@ int namedDateDay(NamedDate date, int year, bool southern) {
   const int june = static_cast<int>(solar::encodeDate(year, 6, 21));
   const int december = static_cast<int>(solar::encodeDate(year, 12, 21));
   switch (date) {
-    case NamedDate::WinterSolstice:
-      return southern ? june : december;
-    case NamedDate::SummerSolstice:
-      return southern ? december : june;
-    case NamedDate::TwentyFirstMarch:
-      return static_cast<int>(solar::encodeDate(year, 3, 21));
-    case NamedDate::TwentySecondSeptember:
-      break;
+    case NamedDate::WinterSolstice: return southern ? june : december;
+    case NamedDate::SummerSolstice: return southern ? december : june;
+    case NamedDate::TwentyFirstMarch: return static_cast<int>(solar::encodeDate(year, 3, 21));
+    case NamedDate::TwentySecondSeptember: break;
   }
   return static_cast<int>(solar::encodeDate(year, 9, 22));
 }

@@ -44,8 +44,7 @@ class ClassicSunModel : public SunModel {
 // algorithm's years throws solar::precise::RangeError.
 class PreciseSunModel : public SunModel {
  public:
-  explicit PreciseSunModel(const solar::Site& site,
-                           const solar::PreciseOptions& options = {});
+  explicit PreciseSunModel(const solar::Site& site, const solar::PreciseOptions& options = {});
   std::unique_ptr<SunDay> day(int dayNumber) const override;
   std::string name() const override { return "precise"; }
   // Each day starts from the sun at the end of the day before.

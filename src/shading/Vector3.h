@@ -20,8 +20,6 @@ inline Vector3 cross(const Vector3& a, const Vector3& b) {
 inline Vector3 operator+(const Vector3& a, const Vector3& b) {
   return {a.x + b.x, a.y + b.y, a.z + b.z};
 }
-inline Vector3 operator*(long double k, const Vector3& a) {
-  return {k * a.x, k * a.y, k * a.z};
-}
+inline Vector3 operator*(long double k, const Vector3& a) { return {k * a.x, k * a.y, k * a.z}; }
 
 }  // namespace kavintor::shading

@@ -42,8 +42,6 @@ inline bool possibleSun(const Vector3& s, const SunConditions& c) {
   return s.z > 0 && s.z >= c.minElevationSine && s.x > 0;
 }
 
-inline Projected project(const Vector3& s) {
-  return {s.y / s.x, s.z / s.x};
-}
+inline Projected project(const Vector3& s) { return {s.y / s.x, s.z / s.x}; }
 
 }  // namespace kavintor::shading

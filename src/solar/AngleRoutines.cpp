@@ -18,7 +18,9 @@ long double arcsineForm(long double s) {
 }
 
 float QuadrantArcTan(float a, float b) {
-  const auto folded = [&] { return static_cast<float>(atanl(fabsl(static_cast<long double>(b) / a))); };
+  const auto folded = [&] {
+    return static_cast<float>(atanl(fabsl(static_cast<long double>(b) / a)));
+  };
   if (a == 0 && b > 0) return kHalfPiFloat;
   if (a == 0 && b == 0) return 0;
   if (a == 0) return -kHalfPiFloat;  // b < 0: due along the negative second axis

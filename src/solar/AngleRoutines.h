@@ -26,7 +26,8 @@ float Hypotenuse(float a, float b);
 float ClampDivisor(float c);
 
 // The sun's azimuth in degrees from the north and east components: QuadrantArcTan's rule in
-// degrees, kept in extended precision; in (-90, 270]. Due west (north zero, east negative) gives -90.
+// degrees, kept in extended precision; in (-90, 270]. Due west (north zero, east negative) gives
+// -90.
 long double AzimuthDegrees(long double north, long double east);
 
 }  // namespace kavintor::solar

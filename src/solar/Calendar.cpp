@@ -46,9 +46,9 @@ bool isValidDate(int year, int month, int day) {
 
 double encodeDate(int year, int month, int day) {
   if (!isValidDate(year, month, day)) throw CalendarError(kDateEncodeMessage);
-  return static_cast<double>(daysFromCivil(year, static_cast<unsigned>(month),
-                                           static_cast<unsigned>(day)) -
-                             kEpochToDayZero);
+  return static_cast<double>(
+      daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
+      kEpochToDayZero);
 }
 
 CalendarDate decodeDate(double dateTime) {
@@ -59,7 +59,8 @@ CalendarDate decodeDate(double dateTime) {
   std::int64_t y;
   unsigned m, d;
   civilFromDays(static_cast<std::int64_t>(whole) + kEpochToDayZero, y, m, d);
-  return {static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(m), static_cast<std::uint16_t>(d)};
+  return {static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(m),
+          static_cast<std::uint16_t>(d)};
 }
 
 }  // namespace kavintor::solar

@@ -39,8 +39,7 @@ PreciseSite readPreciseSite(const Place& place, const Clock& clock, const Precis
 
   site.zoneHours = east * static_cast<long double>(place.referenceLongitude) / 15;
   site.daylightSaving = clock.daylightSaving;
-  site.clockHours = static_cast<long double>(clock.time) * 24 -
-                    (site.daylightSaving ? 1 : 0);
+  site.clockHours = static_cast<long double>(clock.time) * 24 - (site.daylightSaving ? 1 : 0);
   site.deltaT = options.deltaT ? *options.deltaT : deltaTSeconds(site.year, site.month);
   site.midnightJulianDay =
       precise::julianDay(site.year, site.month, site.day) - site.zoneHours / 24;
@@ -48,9 +47,7 @@ PreciseSite readPreciseSite(const Place& place, const Clock& clock, const Precis
   return site;
 }
 
-long double recordAzimuth(long double azimuth) {
-  return azimuth > 270 ? azimuth - 360 : azimuth;
-}
+long double recordAzimuth(long double azimuth) { return azimuth > 270 ? azimuth - 360 : azimuth; }
 
 void setSunDirection(SolarState& state, long double elevationDeg, long double azimuthDeg) {
   // Double is ample here: the direction is good to 1e-4 degrees at best.

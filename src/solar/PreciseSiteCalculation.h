@@ -57,8 +57,8 @@ struct PreciseResult {
   PreciseSite site;
   precise::Position position;
   long double recordAzimuth = 0;  // degrees in the record's convention, (-90, 270]
-  SolarState state;  // the sun's direction set into the state given (setSunDirection)
-  double elevationAngle = 0;  // the angles as the record keeps them: apparent, with refraction
+  SolarState state;               // the sun's direction set into the state given (setSunDirection)
+  double elevationAngle = 0;      // the angles as the record keeps them: apparent, with refraction
   double azimuthAngle = 0;
 };
 

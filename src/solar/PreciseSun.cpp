@@ -17,15 +17,11 @@ constexpr long double kPolarRatio = 0.99664719L;     // polar over equatorial ra
 constexpr long double kSunRadius = 0.26667L;         // degrees
 constexpr long double kHorizonRefraction = 0.5667L;  // degrees
 
-long double deg(long double radians) {
-  return radians * (180 / kPi);
-}
+long double deg(long double radians) { return radians * (180 / kPi); }
 
 constexpr double kRadPerDeg = std::numbers::pi / 180;
 constexpr double kDegPerRad = 180 / std::numbers::pi;
-double cosDeg(long double degrees) {
-  return std::cos(static_cast<double>(degrees) * kRadPerDeg);
-}
+double cosDeg(long double degrees) { return std::cos(static_cast<double>(degrees) * kRadPerDeg); }
 
 // sum over powers k of (sum A cos(B + C t)) t^k, in units of 1e-8.
 template <std::size_t N>
@@ -189,9 +185,7 @@ Geocentric geocentricSun(long double jd, long double deltaT) {
   return g;
 }
 
-ApparentSun apparentSun(const Geocentric& g) {
-  return {g.nu, g.alpha, g.delta, g.R};
-}
+ApparentSun apparentSun(const Geocentric& g) { return {g.nu, g.alpha, g.delta, g.R}; }
 
 ObserverFrame::ObserverFrame(const Observer& o)
     : observer(o), longitude(static_cast<double>(o.longitude)) {

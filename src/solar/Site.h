@@ -71,8 +71,6 @@ inline bool placesLongitude(const std::string& side) {
 }
 
 // Whether "E or W Var." turns the wall: only exactly "E" or "W".
-inline bool turnsWall(const std::string& side) {
-  return side == "E" || side == "W";
-}
+inline bool turnsWall(const std::string& side) { return side == "E" || side == "W"; }
 
 }  // namespace kavintor::solar

@@ -12,17 +12,17 @@
 namespace kavintor::solar {
 
 struct SolarState {
-  std::uint16_t DateYear = 0;   // year of the record's date
-  std::uint16_t DateMonth = 0;  // 1..12
-  std::uint16_t DateDay = 0;    // day of the month
-  double ReferenceDate = 0;     // day number of 22 December of the year before the date
-  std::uint16_t DayCount = 0;   // whole days since the latest 22 December, 0..365
-  float YearLength = 0;         // 365.24 days
-  long double DayAngle = 0;     // sun's ecliptic longitude from the December solstice, rad
-  long double LatitudeRad = 0;  // site latitude, north positive, rad
-  long double HourAngle = 0;    // right ascension minus the sun's hour angle, rad
-  float DaylightOffset = 0;     // daylight-saving shift, days (0 or 3D2AAAAA)
-  float TimeCorrection = 0;     // how far zone time runs ahead of local mean time, days
+  std::uint16_t DateYear = 0;      // year of the record's date
+  std::uint16_t DateMonth = 0;     // 1..12
+  std::uint16_t DateDay = 0;       // day of the month
+  double ReferenceDate = 0;        // day number of 22 December of the year before the date
+  std::uint16_t DayCount = 0;      // whole days since the latest 22 December, 0..365
+  float YearLength = 0;            // 365.24 days
+  long double DayAngle = 0;        // sun's ecliptic longitude from the December solstice, rad
+  long double LatitudeRad = 0;     // site latitude, north positive, rad
+  long double HourAngle = 0;       // right ascension minus the sun's hour angle, rad
+  float DaylightOffset = 0;        // daylight-saving shift, days (0 or 3D2AAAAA)
+  float TimeCorrection = 0;        // how far zone time runs ahead of local mean time, days
   long double SinElevation = 0;    // sine of the sun's elevation
   long double EastComponent = 0;   // east component of the unit vector toward the sun
   long double NorthComponent = 0;  // north component of that vector

@@ -6,9 +6,9 @@
 
 #include "solar/AngleRoutines.h"
 #include "solar/Calendar.h"
-#include "solar/detail/SineCosine.h"
 #include "solar/EquationOfTime.h"
 #include "solar/Units.h"
+#include "solar/detail/SineCosine.h"
 
 namespace kavintor::solar {
 namespace {
@@ -21,7 +21,8 @@ void countDays(double date, SolarState& state) {
     return;
   }
   state.ReferenceDate = encodeDate(state.DateYear - 1, 12, 22);
-  state.DayCount = static_cast<std::uint16_t>(static_cast<std::int64_t>(date - state.ReferenceDate));
+  state.DayCount =
+      static_cast<std::uint16_t>(static_cast<std::int64_t>(date - state.ReferenceDate));
 }
 
 // Sines and cosines of the day angle, hour angle and latitude, taken once per sun position.
@@ -79,10 +80,11 @@ void beginDay(const Place& place, double date, SolarState& state) {
 
 std::optional<float> longitudeCorrection(const Place& place) {
   if (!placesLongitude(place.eastOrWest)) return 0.0f;
-  const long double difference = place.referenceLongitude - static_cast<long double>(place.longitude);
+  const long double difference =
+      place.referenceLongitude - static_cast<long double>(place.longitude);
   const bool east = place.eastOrWest == "E" || place.eastOrWest == "e";
-  const float correction = static_cast<float>(east ? difference * kDaysPerDegree
-                                                   : -difference * kDaysPerDegree);
+  const float correction =
+      static_cast<float>(east ? difference * kDaysPerDegree : -difference * kDaysPerDegree);
   // The correction is kept in single precision: a longitude beyond its range overflows there.
   if (!std::isfinite(correction)) return std::nullopt;
   return correction;
@@ -106,8 +108,8 @@ SunResult calculateSunPosition(const Place& place, const Clock& clock, SolarStat
   correctForLongitude(place, state);
 
   // Local mean time from noon, then apparent solar time through the equation of time.
-  const long double meanTimeFromNoon = static_cast<long double>(clock.time) -
-                                       state.DaylightOffset - state.TimeCorrection - kHalfDay;
+  const long double meanTimeFromNoon =
+      static_cast<long double>(clock.time) - state.DaylightOffset - state.TimeCorrection - kHalfDay;
   const long double equationSeconds = EquationOfTime(static_cast<float>(state.DayCount));
   state.HourAngle =
       state.HourAngle - (meanTimeFromNoon - equationSeconds * kDaysPerSecond) * kTwoPi;

@@ -10,16 +10,10 @@ namespace {
 constexpr long double kPi = std::numbers::pi_v<long double>;
 constexpr long double kHorizon = -0.8333L;  // the sun's centre at rise and set, degrees
 
-long double rad(long double degrees) {
-  return degrees * (kPi / 180);
-}
-long double deg(long double radians) {
-  return radians * (180 / kPi);
-}
+long double rad(long double degrees) { return degrees * (kPi / 180); }
+long double deg(long double radians) { return radians * (180 / kPi); }
 
-long double fractionOfDay(long double days) {
-  return days - std::floor(days);
-}
+long double fractionOfDay(long double days) { return days - std::floor(days); }
 
 long double limitPlusMinus180(long double degrees) {
   const long double limited = limitDegrees(degrees);

@@ -64,8 +64,10 @@ TEST_P(DataSheetLayoutTest, CaptionAndValueStandWhereLaidOut) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, DataSheetLayoutTest,
     ::testing::Values(PairRow{"Address", 66, 24, "Address = ", "Address", 88, 209},
-                      PairRow{"ReferenceLong", 98, 576, "Reference Long = ", "Reference Long.", 688, 49},
-                      PairRow{"DaylightSavingTwoBlanks", 130, 392, "Daylight saving? =  ", "Daylight saving?", 512, 33},
+                      PairRow{"ReferenceLong", 98, 576, "Reference Long = ", "Reference Long.", 688,
+                              49},
+                      PairRow{"DaylightSavingTwoBlanks", 130, 392,
+                              "Daylight saving? =  ", "Daylight saving?", 512, 33},
                       PairRow{"EorWVar", 162, 576, "E or W Var. = ", "E or W Var.", 656, 65},
                       PairRow{"X1", 194, 24, "X1 = ", "X1", 56, 65},
                       PairRow{"Z5", 322, 392, "Z5 = ", "Z5", 424, 65},
@@ -115,7 +117,8 @@ TEST_F(DataSheetTest, PrintedPageHoldsTheSheetWithItsLabelsInPlace) {
   form().openTable(siteTable("sites.db", {kSydney}));
   printSheet();
   const QImage expected = platform::paintWindow(sheet());
-  const QImage page = testing_support::pdfWindowPixels(printDialogs.pdfFile, 1, expected.size(), 600);
+  const QImage page =
+      testing_support::pdfWindowPixels(printDialogs.pdfFile, 1, expected.size(), 600);
   ASSERT_FALSE(page.isNull());
   constexpr int kPixelsOnA4 = 793;  // 4961 dots * 96 / 600
   int differing = 0;
@@ -123,12 +126,12 @@ TEST_F(DataSheetTest, PrintedPageHoldsTheSheetWithItsLabelsInPlace) {
     for (int x = 0; x < kPixelsOnA4; ++x)
       if (!testing_support::isNear(page.pixel(x, y), expected.pixel(x, y))) ++differing;
   EXPECT_EQ(differing, 0);
-  EXPECT_TRUE(hasInk(page, {342, 18, 116, 20}));         // "Kavintor Data"
-  EXPECT_TRUE(hasInk(page, {24, 66, 60, 16}));           // "Address = "
-  EXPECT_TRUE(hasInk(page, {88, 66, 209, 17}));          // the address
-  EXPECT_TRUE(hasInk(page, {208, 418, 30, 16}));         // "Y8 ="
-  EXPECT_FALSE(hasInk(page, {0, 0, 20, 469}));           // left of every caption
-  EXPECT_FALSE(hasInk(page, {0, 440, 793, 29}));         // below the last row
+  EXPECT_TRUE(hasInk(page, {342, 18, 116, 20}));  // "Kavintor Data"
+  EXPECT_TRUE(hasInk(page, {24, 66, 60, 16}));    // "Address = "
+  EXPECT_TRUE(hasInk(page, {88, 66, 209, 17}));   // the address
+  EXPECT_TRUE(hasInk(page, {208, 418, 30, 16}));  // "Y8 ="
+  EXPECT_FALSE(hasInk(page, {0, 0, 20, 469}));    // left of every caption
+  EXPECT_FALSE(hasInk(page, {0, 440, 793, 29}));  // below the last row
 }
 
 // Values stand in their boxes as their columns do in the grid: numbers at the right edge, texts
@@ -143,8 +146,8 @@ TEST_F(DataSheetTest, ValuesAreAlignedAsTheirColumnsAreInTheGrid) {
     if (value->text().isEmpty()) continue;
     const QRect box = value->geometry();
     const bool fits = value->fontMetrics().horizontalAdvance(value->text()) <= box.width();
-    const bool right =
-        form().siteTable().dataSet.fieldByName(value->dataField()).alignment() == platform::Alignment::Right;
+    const bool right = form().siteTable().dataSet.fieldByName(value->dataField()).alignment() ==
+                       platform::Alignment::Right;
     const QRect leftEnd(box.left(), box.top(), 3, box.height());
     const QRect rightEnd(box.right() - 3, box.top(), 4, box.height());
     if (right && fits) {

@@ -154,7 +154,8 @@ TEST_F(FileCommandsTest, NewNeverOverwritesAnExistingFile) {
   dialogs.saveAnswers.push_back(first);
   form().newItem->trigger();
   EXPECT_TRUE(dialogs.saveOptions.at(0).newFileOnly);  // the dialog does not offer to replace it
-  EXPECT_EQ(shownTexts(), std::vector<std::string>{"Cannot create " + first + ": the file already exists."});
+  EXPECT_EQ(shownTexts(),
+            std::vector<std::string>{"Cannot create " + first + ": the file already exists."});
   EXPECT_EQ(form().siteTable().dataSet.tableName(), first);
   EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Browse);
   EXPECT_EQ(storedAddresses(first), std::vector<std::string>{kSydney.address});
@@ -177,18 +178,21 @@ TEST_F(FileCommandsTest, AStartOnAFileThatCannotBeReadShowsWhyAndLeavesTheTableC
     std::function<std::string()> file;
   };
   std::vector<Case> cases = {
-      {"not a table", [&] {
+      {"not a table",
+       [&] {
          std::ofstream(path("notes.db")) << "not a table";
          return path("notes.db");
        }},
-      {"encrypted", [&] {  // opens, but no record can be read
+      {"encrypted",
+       [&] {  // opens, but no record can be read
          std::filesystem::copy_file(sites, path("secret.db"));
          std::fstream file(path("secret.db"), std::ios::in | std::ios::out | std::ios::binary);
          file.seekp(paradox::detail::offsets::kEncryption2);
          file.write("\x12\x34\x56\x78", 4);
          return path("secret.db");
        }},
-      {"records cut off", [&] {
+      {"records cut off",
+       [&] {
          std::filesystem::copy_file(sites, path("cut.db"));
          std::filesystem::resize_file(path("cut.db"), size - 1024);
          return path("cut.db");
@@ -197,7 +201,8 @@ TEST_F(FileCommandsTest, AStartOnAFileThatCannotBeReadShowsWhyAndLeavesTheTableC
   if (::geteuid() != 0) {  // the superuser reads anything
     cases.push_back({"unreadable", [&] {
                        std::filesystem::copy_file(sites, path("unreadable.db"));
-                       std::filesystem::permissions(path("unreadable.db"), std::filesystem::perms::none);
+                       std::filesystem::permissions(path("unreadable.db"),
+                                                    std::filesystem::perms::none);
                        return path("unreadable.db");
                      }});
   }

@@ -25,7 +25,9 @@ namespace {
 
 class RecordingHelp : public platform::HelpService {
  public:
-  void showTopic(const QString& file, int context) override { requests.emplace_back(file, context); }
+  void showTopic(const QString& file, int context) override {
+    requests.emplace_back(file, context);
+  }
   std::vector<std::pair<QString, int>> requests;
 };
 
@@ -63,14 +65,13 @@ const Row kRows[] = {
      HelpMenu::Popup},
     {"Date1", "Date", "Date1Click", help::date, 107, HelpMenu::Popup},
     {"Time1", "Time", "Time1Click", help::time, 108, HelpMenu::Popup},
-    {"Daylightsaving1", "Daylight saving?", "Daylightsaving1Click", help::daylightSaving,
-     109, HelpMenu::Popup},
+    {"Daylightsaving1", "Daylight saving?", "Daylightsaving1Click", help::daylightSaving, 109,
+     HelpMenu::Popup},
     {"Azimuthangle1", "Azimuth angle", "Azimuthangle1Click", help::azimuthAngle, 110,
      HelpMenu::Popup},
     {"Elevationangle1", "Elevation angle", "Elevationangle1Click", help::elevationAngle, 111,
      HelpMenu::Popup},
-    {"Wallbearing1", "Wall bearing", "Wallbearing1Click", help::wallBearing, 112,
-     HelpMenu::Popup},
+    {"Wallbearing1", "Wall bearing", "Wallbearing1Click", help::wallBearing, 112, HelpMenu::Popup},
     {"MagVariation1", "Mag. Variation", "MagVariation1Click", help::magneticVariation, 113,
      HelpMenu::Popup},
     {"EorWVar1", "E or W Var.", "EorWVar1Click", help::eastOrWestVariation, 114, HelpMenu::Popup},

@@ -17,9 +17,7 @@
 namespace kavintor::app {
 namespace {
 
-QString shippedHelpFolder() {
-  return QString(KAVINTOR_SOURCE_DIR "/help");
-}
+QString shippedHelpFolder() { return QString(KAVINTOR_SOURCE_DIR "/help"); }
 
 struct Topic {
   int context;
@@ -118,12 +116,14 @@ TEST(ShippedHelpFile, EveryDateTheTutorialsGiveIsTakenWhateverTheLocale) {
       const std::string typed = match.captured(1).toStdString();
       const auto inCLocale = platform::parseDate(typed, localeForms[0]);
       ASSERT_TRUE(inCLocale.has_value()) << "tutorial " << tutorial << ": " << typed;
-      for (const char* form : localeForms) EXPECT_EQ(platform::parseDate(typed, form), inCLocale) << typed << " in " << form;
+      for (const char* form : localeForms)
+        EXPECT_EQ(platform::parseDate(typed, form), inCLocale) << typed << " in " << form;
     }
   }
   EXPECT_EQ(dates, 2);
   const QString dateTopic = file.topic(107)->html;
-  for (const char* example : {"21 Jun 2026", "2026-06-21", "21/06/2026", "6/21/2026", "is not a valid date"})
+  for (const char* example :
+       {"21 Jun 2026", "2026-06-21", "21/06/2026", "6/21/2026", "is not a valid date"})
     EXPECT_TRUE(dateTopic.contains(example)) << example;
 }
 

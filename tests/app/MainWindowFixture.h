@@ -18,8 +18,8 @@
 #include "app/ProgramWindows.h"
 #include "app/Startup.h"
 #include "platform/ui/Dialogs.h"
-#include "records/SiteTable.h"
 #include "records/PlainSiteRecord.h"
+#include "records/SiteTable.h"
 
 namespace kavintor::app::testing {
 
@@ -29,11 +29,13 @@ class FakeDialogs : public platform::Dialogs {
   FakeDialogs() : previous_(platform::installDialogs(this)) {}
   ~FakeDialogs() override { platform::installDialogs(previous_); }
 
-  std::optional<std::string> openFile(QWidget*, const platform::FileDialogOptions& options) override {
+  std::optional<std::string> openFile(QWidget*,
+                                      const platform::FileDialogOptions& options) override {
     openOptions.push_back(options);
     return next(openAnswers);
   }
-  std::optional<std::string> saveFile(QWidget*, const platform::FileDialogOptions& options) override {
+  std::optional<std::string> saveFile(QWidget*,
+                                      const platform::FileDialogOptions& options) override {
     saveOptions.push_back(options);
     return next(saveAnswers);
   }
@@ -67,15 +69,18 @@ struct Site {
   bool daylightSaving;
 };
 
-inline const Site kSydney{"Opera House forecourt, Sydney", 33.8568, "S", 151.2153, "E", 150, "2023-12-22", "9:00", true};
-inline const Site kGreenwich{"Royal Observatory, Greenwich", 51.4769, "N", 0.0005, "W", 0, "2026-06-21", "12:00", true};
+inline const Site kSydney{
+    "Opera House forecourt, Sydney", 33.8568, "S", 151.2153, "E", 150, "2023-12-22", "9:00", true};
+inline const Site kGreenwich{
+    "Royal Observatory, Greenwich", 51.4769, "N", 0.0005, "W", 0, "2026-06-21", "12:00", true};
 
 class MainWindowTest : public ::testing::Test {
  protected:
   MainWindowTest() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     folder = std::filesystem::temp_directory_path() /
-             ("kavintor-app-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+             ("kavintor-app-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" +
+              info->name());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     initialiseApplication(false);
@@ -140,14 +145,16 @@ class MainWindowTest : public ::testing::Test {
   // The grid's text of a cell, by row and column name.
   QString cell(int row, std::string_view column) {
     auto& model = form().grid->gridModel();
-    return model.data(model.index(row, form().siteTable().dataSet.fieldByName(column).index())).toString();
+    return model.data(model.index(row, form().siteTable().dataSet.fieldByName(column).index()))
+        .toString();
   }
 
   // Types `text` into a cell of the grid as a person would: click the cell, type (or paste a
   // long text), press Enter.
   void typeIntoCell(int row, std::string_view column, const QString& text) {
     platform::DBGrid& grid = *form().grid;
-    const QModelIndex index = grid.gridModel().index(row, form().siteTable().dataSet.fieldByName(column).index());
+    const QModelIndex index =
+        grid.gridModel().index(row, form().siteTable().dataSet.fieldByName(column).index());
     grid.scrollTo(index);
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
     grid.edit(index);
@@ -157,8 +164,10 @@ class MainWindowTest : public ::testing::Test {
     auto* line = qobject_cast<QLineEdit*>(editor);
     if (text.isEmpty()) QTest::keyClick(editor, Qt::Key_Delete);
     // A long text is pasted, as a person would; typed key by key it would take minutes.
-    else if (line && text.size() > 100) line->insert(text);
-    else QTest::keyClicks(editor, text);
+    else if (line && text.size() > 100)
+      line->insert(text);
+    else
+      QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents();  // the editor hands its text over queued
   }
@@ -167,7 +176,8 @@ class MainWindowTest : public ::testing::Test {
   // then type, the first key into the grid itself. The cell's editor keeps the text.
   void typeWithoutEnter(int row, std::string_view column, const QString& text) {
     platform::DBGrid& grid = *form().grid;
-    const QModelIndex index = grid.gridModel().index(row, form().siteTable().dataSet.fieldByName(column).index());
+    const QModelIndex index =
+        grid.gridModel().index(row, form().siteTable().dataSet.fieldByName(column).index());
     grid.scrollTo(index);
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
     QTest::keyClicks(&grid, text.left(1));

@@ -167,8 +167,8 @@ TEST_F(MainWindowKeyboardTest, ShiftF10OpensThePopUpHelpMenu) {
 TEST_F(MainWindowKeyboardTest, TheGridGrowsWithTheWindowAndTheButtonsKeepTheirPlacesBelowIt) {
   MainWindow& f = form();
   const QSize start = f.size();
-  QWidget* controls[] = {f.grid, f.calculateButton,      f.plotButton, f.shadowButton,
-                         f.exitButton, f.navigator, f.hintLabel};
+  QWidget* controls[] = {f.grid,       f.calculateButton, f.plotButton, f.shadowButton,
+                         f.exitButton, f.navigator,       f.hintLabel};
   std::vector<QRect> before;
   for (QWidget* c : controls) before.push_back(c->geometry());
   f.show();

@@ -42,30 +42,37 @@ TEST_F(MainWindowTest, HasEveryControlWithItsCaptionAndTheDesignedLayoutScaledTo
   EXPECT_GE(k, platform::formScaleFactor(f) - 0.01);
   const auto near = [k](QRect actual, QRect design) {
     const auto close = [k](int a, int d) { return std::abs(a - d * k) <= 2.0; };
-    return close(actual.x(), design.x()) && close(actual.y(), design.y()) && close(actual.width(), design.width()) &&
-           close(actual.height(), design.height());
+    return close(actual.x(), design.x()) && close(actual.y(), design.y()) &&
+           close(actual.width(), design.width()) && close(actual.height(), design.height());
   };
   const struct {
     QWidget* control;
     QRect design;
   } layout[] = {
-      {f.hintLabel, {104, 32, 349, 16}},  {f.grid, {8, 48, 529, 153}},  {f.navigator, {144, 0, 240, 25}},
-      {f.calculateButton, {136, 208, 273, 25}}, {f.plotButton, {136, 248, 273, 25}}, {f.exitButton, {456, 248, 75, 25}},
+      {f.hintLabel, {104, 32, 349, 16}},     {f.grid, {8, 48, 529, 153}},
+      {f.navigator, {144, 0, 240, 25}},      {f.calculateButton, {136, 208, 273, 25}},
+      {f.plotButton, {136, 248, 273, 25}},   {f.exitButton, {456, 248, 75, 25}},
       {f.shadowButton, {136, 288, 273, 25}},
   };
-  for (const auto& c : layout) EXPECT_TRUE(near(c.control->geometry(), c.design)) << c.control->metaObject()->className();
+  for (const auto& c : layout)
+    EXPECT_TRUE(near(c.control->geometry(), c.design)) << c.control->metaObject()->className();
   for (QPushButton* b : {f.calculateButton, f.plotButton, f.shadowButton})
-    EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 8, b->width()) << b->text().toStdString();
-  EXPECT_LE(f.hintLabel->fontMetrics().horizontalAdvance(f.hintLabel->text()), f.hintLabel->width());
+    EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 8, b->width())
+        << b->text().toStdString();
+  EXPECT_LE(f.hintLabel->fontMetrics().horizontalAdvance(f.hintLabel->text()),
+            f.hintLabel->width());
 
   // Tab order: grid, navigator, calculate, plot, exit, shadow.
   const auto nextTabStop = [](const QWidget* w) {
     const QWidget* next = w->nextInFocusChain();
-    while (next && (!(next->focusPolicy() & Qt::TabFocus) || w->isAncestorOf(next))) next = next->nextInFocusChain();
+    while (next && (!(next->focusPolicy() & Qt::TabFocus) || w->isAncestorOf(next)))
+      next = next->nextInFocusChain();
     return next;
   };
-  const QWidget* chain[] = {f.grid, f.navigator, f.calculateButton, f.plotButton, f.exitButton, f.shadowButton};
-  for (size_t i = 0; i + 1 < std::size(chain); ++i) EXPECT_EQ(nextTabStop(chain[i]), chain[i + 1]) << i;
+  const QWidget* chain[] = {f.grid,       f.navigator,  f.calculateButton,
+                            f.plotButton, f.exitButton, f.shadowButton};
+  for (size_t i = 0; i + 1 < std::size(chain); ++i)
+    EXPECT_EQ(nextTabStop(chain[i]), chain[i + 1]) << i;
 }
 
 TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndThePopUpItsDisabledHeading) {
@@ -73,8 +80,10 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndThePopUpItsDisabledHeading) {
   QStringList bar;
   for (const QAction* a : f.menuBar()->actions()) bar << a->text();
   EXPECT_EQ(bar, QStringList({"&File", "&Site", "&Options", "&Help"}));
-  EXPECT_EQ(captionsOf(*f.fileMenu), QStringList({"&New", "&Open", "&Save", "&Print", "Print Pre&view", "E&xit"}));
-  EXPECT_EQ(captionsOf(*f.helpMenu), QStringList({"&Overview", "Tutorial &1", "Tutorial &2", "About"}));
+  EXPECT_EQ(captionsOf(*f.fileMenu),
+            QStringList({"&New", "&Open", "&Save", "&Print", "Print Pre&view", "E&xit"}));
+  EXPECT_EQ(captionsOf(*f.helpMenu),
+            QStringList({"&Overview", "Tutorial &1", "Tutorial &2", "About"}));
   const QStringList popup = captionsOf(*f.helpPopup);
   ASSERT_EQ(popup.size(), 16);
   EXPECT_EQ(popup.front(), "Help with");
@@ -86,9 +95,11 @@ TEST_F(MainWindowTest, ARightClickOnAnyControlOpensThePopUpMenu) {
   MainWindow& f = form();
   f.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-  for (QWidget* target : {static_cast<QWidget*>(f.grid->viewport()), static_cast<QWidget*>(f.calculateButton),
-                          static_cast<QWidget*>(f.hintLabel)}) {
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
+  for (QWidget* target :
+       {static_cast<QWidget*>(f.grid->viewport()), static_cast<QWidget*>(f.calculateButton),
+        static_cast<QWidget*>(f.hintLabel)}) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                            target->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(target, &event);
     EXPECT_TRUE(f.helpPopup->isVisible()) << target->metaObject()->className();
     f.helpPopup->hide();
@@ -107,15 +118,18 @@ TEST_F(MainWindowTest, StartsClosedWithAnEmptyGridADisabledNavigatorAndTheOtherW
   EXPECT_EQ(windows->dataSheet().size(), QSize(800, 469));
   EXPECT_EQ(windows->planWindow().windowTitle(), "Plan View of Shadow");
   for (QWidget* w : {static_cast<QWidget*>(&f), static_cast<QWidget*>(&windows->chartWindow()),
-                     static_cast<QWidget*>(&windows->dataSheet()), static_cast<QWidget*>(&windows->planWindow())})
+                     static_cast<QWidget*>(&windows->dataSheet()),
+                     static_cast<QWidget*>(&windows->planWindow())})
     EXPECT_FALSE(w->isVisible());
 
   QTest::mouseClick(f.calculateButton, Qt::LeftButton);
-  EXPECT_EQ(shownTexts(), std::vector<std::string>{"Cannot perform this operation on a closed dataset."});
+  EXPECT_EQ(shownTexts(),
+            std::vector<std::string>{"Cannot perform this operation on a closed dataset."});
   EXPECT_EQ(messages.shown.at(0).caption, "Kavintor");
 }
 
-TEST_F(MainWindowTest, TheGridShowsTheOpenedTableAndRefusedValuesShowTheirMessageAndKeepTheOldValue) {
+TEST_F(MainWindowTest,
+       TheGridShowsTheOpenedTableAndRefusedValuesShowTheirMessageAndKeepTheOldValue) {
   chooseOpen(siteTable("sites.db", {kSydney, kGreenwich}));
   ASSERT_TRUE(messages.shown.empty()) << messages.shown.at(0).text;
   MainWindow& f = form();
@@ -129,8 +143,12 @@ TEST_F(MainWindowTest, TheGridShowsTheOpenedTableAndRefusedValuesShowTheirMessag
   EXPECT_EQ(cell(0, "Daylight saving?"), "True");
   EXPECT_EQ(f.grid->gridModel().headerData(9, Qt::Horizontal).toString(), "Azimuth angle");
   auto& model = f.grid->gridModel();
-  EXPECT_EQ(model.data(model.index(0, 1), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight, Qt::AlignRight);
-  EXPECT_EQ(model.data(model.index(0, 9), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignLeft, Qt::AlignLeft);
+  EXPECT_EQ(
+      model.data(model.index(0, 1), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight,
+      Qt::AlignRight);
+  EXPECT_EQ(
+      model.data(model.index(0, 9), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignLeft,
+      Qt::AlignLeft);
 
   const struct {
     const char* column;
@@ -138,9 +156,12 @@ TEST_F(MainWindowTest, TheGridShowsTheOpenedTableAndRefusedValuesShowTheirMessag
     const char* message;
     const char* kept;
   } refused[] = {
-      {"Latitude", "90.5", "90.5 is not a valid value for field 'Latitude'. The allowed range is 0 to 90.", "51.4769"},
-      {"Latitude", "-33", "-33 is not a valid value for field 'Latitude'. The allowed range is 0 to 90.", "51.4769"},
-      {"Latitude", "north", "'north' is not a valid floating point value for field 'Latitude'", "51.4769"},
+      {"Latitude", "90.5",
+       "90.5 is not a valid value for field 'Latitude'. The allowed range is 0 to 90.", "51.4769"},
+      {"Latitude", "-33",
+       "-33 is not a valid value for field 'Latitude'. The allowed range is 0 to 90.", "51.4769"},
+      {"Latitude", "north", "'north' is not a valid floating point value for field 'Latitude'",
+       "51.4769"},
       {"N or S", "E", "must enter N or S.", "N"},
       {"Date", "31 Feb 2026", "'31 Feb 2026' is not a valid date.", "21 Jun 2026"},
   };
@@ -154,8 +175,9 @@ TEST_F(MainWindowTest, TheGridShowsTheOpenedTableAndRefusedValuesShowTheirMessag
   // 31,000 typed digits are refused like any bad number, quoting only their start.
   messages.shown.clear();
   typeIntoCell(1, "Latitude", QString(31000, QLatin1Char('1')));
-  EXPECT_EQ(shownTexts(), std::vector<std::string>{"'" + std::string(40, '1') +
-                                                   "...' is not a valid floating point value for field 'Latitude'"});
+  EXPECT_EQ(shownTexts(), std::vector<std::string>{
+                              "'" + std::string(40, '1') +
+                              "...' is not a valid floating point value for field 'Latitude'"});
   EXPECT_EQ(cell(1, "Latitude"), "51.4769");
   typeIntoCell(1, "Wall Bearing", "360");
   EXPECT_EQ(cell(1, "Wall Bearing"), "360");
@@ -198,12 +220,14 @@ TEST_F(MainWindowTest, CalculateOnALatitudeThatIsNotANumberShowsTheErrorBox) {
   Site marked = kSydney;
   marked.latitude = 12.3456789;
   const std::string file = siteTable("sites.db", {marked});
-  testing_support::replaceStoredNumber(file, marked.latitude, std::numeric_limits<double>::quiet_NaN());
+  testing_support::replaceStoredNumber(file, marked.latitude,
+                                       std::numeric_limits<double>::quiet_NaN());
   chooseOpen(file);
   form().show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
   QTest::mouseClick(form().calculateButton, Qt::LeftButton);
-  EXPECT_EQ(shownTexts(), std::vector<std::string>{"Field 'Latitude' does not hold a finite number."});
+  EXPECT_EQ(shownTexts(),
+            std::vector<std::string>{"Field 'Latitude' does not hold a finite number."});
   EXPECT_EQ(cell(0, "Elevation angle"), "");
   EXPECT_EQ(cell(0, "Azimuth angle"), "");
 }
@@ -220,8 +244,10 @@ TEST_F(MainWindowTest, CalculateShowsBothAnglesInTheGridAtOnceInTheirDisplayForm
   // The same site worked out apart from the table.
   const solar::Site site = plainSite(kGreenwich);
   const solar::SunResult worked = solar::calculateSunPosition(site.place, site.clock, {});
-  const std::string elevation = platform::formatWithPattern(static_cast<float>(worked.elevationAngle), "##.##");
-  const std::string azimuth = platform::formatWithPattern(static_cast<float>(worked.azimuthAngle), "##0.##");
+  const std::string elevation =
+      platform::formatWithPattern(static_cast<float>(worked.elevationAngle), "##.##");
+  const std::string azimuth =
+      platform::formatWithPattern(static_cast<float>(worked.azimuthAngle), "##0.##");
 
   EXPECT_EQ(cell(1, "Elevation angle").toStdString(), elevation);
   EXPECT_EQ(cell(1, "Azimuth angle").toStdString(), azimuth);
@@ -260,7 +286,8 @@ TEST_F(MainWindowTest, ExitWithAnEditThatCannotBePostedShowsWhyAndKeepsTheProgra
   EXPECT_TRUE(form().isVisible());
   EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Edit);
   EXPECT_EQ(cell(0, "Address"), "Bennelong Point");
-  EXPECT_EQ(form().grid->currentIndex().column(), form().siteTable().dataSet.fieldByName("Latitude").index());
+  EXPECT_EQ(form().grid->currentIndex().column(),
+            form().siteTable().dataSet.fieldByName("Latitude").index());
 
   // Corrected, the same exit goes through and writes the record.
   typeIntoCell(0, "Latitude", "33.86");

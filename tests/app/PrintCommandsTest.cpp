@@ -7,8 +7,8 @@
 
 #include "MainWindowFixture.h"
 #include "PdfPrinting.h"
-#include "app/PrintCommands.h"
 #include "app/DataSheet.h"
+#include "app/PrintCommands.h"
 #include "diagrams/ChartState.h"
 #include "diagrams/ChartWindow.h"
 #include "platform/ui/PrintPreview.h"
@@ -39,7 +39,8 @@ class ChartPrintTest : public MainWindowTest {
   void expectRestored() {
     for (QPushButton* button : {chart().closeButton, chart().zoomButton, chart().printButton})
       EXPECT_FALSE(button->isHidden()) << button->text().toStdString();
-    for (QWidget* line : {chart().addressCaption, chart().addressText, chart().dateCaption, chart().dateText})
+    for (QWidget* line :
+         {chart().addressCaption, chart().addressText, chart().dateCaption, chart().dateText})
       EXPECT_TRUE(line->isHidden());
     EXPECT_EQ(diagrams::chartState().ChartColor, diagrams::kAqua);
     EXPECT_EQ(chart().bearingLabel->palette().color(QPalette::Window), diagrams::kAqua);
@@ -84,9 +85,11 @@ TEST_F(ChartPrintTest, ConfirmedPrintsTheWholeChartUnderItsAddressLineOnWhiteThe
   const auto lineArea = [&](const QWidget* part, int width) {
     return QRect(part->x() - chart().image->x(), 0, width, top);
   };
-  EXPECT_TRUE(hasInk(page, lineArea(chart().addressCaption, chart().addressCaption->width())));  // "Address = "
-  EXPECT_TRUE(hasInk(page, lineArea(chart().addressText, 20)));                      // the address
-  EXPECT_TRUE(hasInk(page, lineArea(chart().dateCaption, chart().dateCaption->width())));  // "Date = "
+  EXPECT_TRUE(hasInk(
+      page, lineArea(chart().addressCaption, chart().addressCaption->width())));  // "Address = "
+  EXPECT_TRUE(hasInk(page, lineArea(chart().addressText, 20)));                   // the address
+  EXPECT_TRUE(
+      hasInk(page, lineArea(chart().dateCaption, chart().dateCaption->width())));  // "Date = "
   // The date's last figures, which a text box of the designed 65 pixels cut off.
   const QLabel* date = chart().dateText;
   const int dateEnd =

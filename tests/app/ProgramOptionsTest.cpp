@@ -6,8 +6,8 @@
 
 #include "Version.h"
 #include "app/HelpFileSetting.h"
-#include "app/ProgramOptions.h"
 #include "app/MainWindow.h"
+#include "app/ProgramOptions.h"
 
 namespace kavintor::app {
 namespace {

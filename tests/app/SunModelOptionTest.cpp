@@ -6,8 +6,8 @@
 
 #include "MainWindowFixture.h"
 #include "app/SunModelSetting.h"
-#include "platform/ui/HelpContext.h"
 #include "diagrams/ChartWindow.h"
+#include "platform/ui/HelpContext.h"
 #include "records/PlainSiteRecord.h"
 #include "solar/PreciseSiteCalculation.h"
 #include "solar/SunPosition.h"

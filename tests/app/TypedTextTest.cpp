@@ -33,7 +33,7 @@ class TypedTextTest : public MainWindowTest {
   QString cellEditorText() {
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     return editor && form().grid->isAncestorOf(editor) ? editor->text()
-                                                          : QString("(no cell editor)");
+                                                       : QString("(no cell editor)");
   }
 };
 

@@ -16,13 +16,11 @@
 namespace kavintor::cli {
 namespace {
 
-using testing_support::runCli;
 using testing_support::pngSize;
+using testing_support::runCli;
 using testing_support::slurp;
 
-std::string fixture() {
-  return KAVINTOR_SOURCE_DIR "/tests/cli/fixtures/chart-sites.db";
-}
+std::string fixture() { return KAVINTOR_SOURCE_DIR "/tests/cli/fixtures/chart-sites.db"; }
 
 std::string outFile(const std::string& name) {
   return "/tmp/kavintor-chart-" + std::to_string(::getpid()) + "-" + name;
@@ -49,9 +47,11 @@ TEST(ChartCommand, WritesTheChartInTheFormatOfTheFileName) {
 TEST(ChartCommand, ZoomChangesTheDrawing) {
   const std::string plain = outFile("plain.png"), zoomed = outFile("zoomed.png");
   EXPECT_EQ(runCli({"chart", fixture(), "--record", "1", "--out", plain}).status, 0);
-  EXPECT_EQ(runCli({"chart", fixture(), "--record", "1", "--zoom", "0.25", "--out", zoomed}).status, 0);
+  EXPECT_EQ(runCli({"chart", fixture(), "--record", "1", "--zoom", "0.25", "--out", zoomed}).status,
+            0);
   EXPECT_EQ(slurp(plain), slurp(zoomed));  // omitted means 0.25
-  EXPECT_EQ(runCli({"chart", fixture(), "--record", "1", "--zoom", "0.5", "--out", zoomed}).status, 0);
+  EXPECT_EQ(runCli({"chart", fixture(), "--record", "1", "--zoom", "0.5", "--out", zoomed}).status,
+            0);
   EXPECT_NE(slurp(plain), slurp(zoomed));
   std::remove(plain.c_str());
   std::remove(zoomed.c_str());
@@ -61,14 +61,17 @@ TEST(ChartCommand, ZoomChangesTheDrawing) {
 // environment (here one that cannot start without a display) changes nothing.
 TEST(ChartCommand, TheDrawingsDoNotDependOnTheEnvironmentsPlatform) {
   for (const std::string command : {"chart", "plan", "sheet"}) {
-    const std::string plain = outFile(command + "-plain.png"), chosen = outFile(command + "-xcb.png");
+    const std::string plain = outFile(command + "-plain.png"),
+                      chosen = outFile(command + "-xcb.png");
     ASSERT_EQ(runCli({command, fixture(), "--record", "1", "--out", plain}).status, 0) << command;
     const char* before = std::getenv("QT_QPA_PLATFORM");
     const std::string saved = before ? before : "";
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     const auto result = runCli({command, fixture(), "--record", "1", "--out", chosen});
-    if (before) setenv("QT_QPA_PLATFORM", saved.c_str(), 1);
-    else unsetenv("QT_QPA_PLATFORM");
+    if (before)
+      setenv("QT_QPA_PLATFORM", saved.c_str(), 1);
+    else
+      unsetenv("QT_QPA_PLATFORM");
     EXPECT_EQ(result.status, 0) << command << ": " << result.err;
     EXPECT_EQ(slurp(plain), slurp(chosen)) << command;
     std::remove(plain.c_str());
@@ -97,18 +100,30 @@ TEST_P(ChartRefusalTest, ExitsWithAMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Arguments, ChartRefusalTest,
     testing::Values(
-        Refusal{"RecordBeyondTable", {"TABLE", "--record", "3", "--out", "/tmp/x.png"}, 1,
+        Refusal{"RecordBeyondTable",
+                {"TABLE", "--record", "3", "--out", "/tmp/x.png"},
+                1,
                 "Record 3 is not in"},
-        Refusal{"RecordZero", {"TABLE", "--record", "0", "--out", "/tmp/x.png"}, 2,
+        Refusal{"RecordZero",
+                {"TABLE", "--record", "0", "--out", "/tmp/x.png"},
+                2,
                 "--record: '0' is not a record number"},
         Refusal{"RecordMissing", {"TABLE", "--out", "/tmp/x.png"}, 2, "--record"},
-        Refusal{"UnknownFormat", {"TABLE", "--record", "1", "--out", "/tmp/x.gif"}, 2,
+        Refusal{"UnknownFormat",
+                {"TABLE", "--record", "1", "--out", "/tmp/x.gif"},
+                2,
                 "kavintor-cli chart: --out: '/tmp/x.gif' does not end in .png, .svg or .pdf\n"},
-        Refusal{"ZoomNotPositive", {"TABLE", "--record", "1", "--zoom", "0", "--out", "/tmp/x.png"}, 2,
+        Refusal{"ZoomNotPositive",
+                {"TABLE", "--record", "1", "--zoom", "0", "--out", "/tmp/x.png"},
+                2,
                 "--zoom"},
-        Refusal{"NoTable", {"/nonexistent/sites.db", "--record", "1", "--out", "/tmp/x.png"}, 1,
+        Refusal{"NoTable",
+                {"/nonexistent/sites.db", "--record", "1", "--out", "/tmp/x.png"},
+                1,
                 "/nonexistent/sites.db"},
-        Refusal{"UnwritableOutput", {"TABLE", "--record", "1", "--out", "/nonexistent/x.svg"}, 1,
+        Refusal{"UnwritableOutput",
+                {"TABLE", "--record", "1", "--out", "/nonexistent/x.svg"},
+                1,
                 "Cannot write the chart to /nonexistent/x.svg"}),
     [](const testing::TestParamInfo<Refusal>& info) { return info.param.name; });
 

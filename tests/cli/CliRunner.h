@@ -2,17 +2,16 @@
 // Runs kavintor-cli with arguments and captures its exit status, standard output and error.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <filesystem>
-#include <utility>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kavintor::testing_support {

@@ -106,7 +106,8 @@ TEST_F(OutputFilesTest, AMissingFolderIsNamedWithTheSystemsReason) {
 TEST_F(OutputFilesTest, AFullDiskEndsWithTheReasonAndNoFile) {
   for (const std::size_t room : {std::size_t{0}, std::size_t{4096}}) {
     for (const Output& output : kOutputs) {
-      SCOPED_TRACE(std::string(output.command) + " " + output.file + ", room " + std::to_string(room));
+      SCOPED_TRACE(std::string(output.command) + " " + output.file + ", room " +
+                   std::to_string(room));
       ASSERT_EQ(make(output, path(output.file)).status, 0);
       if (fs::file_size(path(output.file)) <= room) continue;  // it fits
       testing_support::SmallDisk disk(64);
@@ -114,7 +115,8 @@ TEST_F(OutputFilesTest, AFullDiskEndsWithTheReasonAndNoFile) {
       disk.fill(room);
       const auto result = make(output, disk.path(output.file));
       EXPECT_EQ(result.status, 1);
-      EXPECT_NE(result.err.find(disk.path(output.file) + ": No space left on device"), std::string::npos)
+      EXPECT_NE(result.err.find(disk.path(output.file) + ": No space left on device"),
+                std::string::npos)
           << result.err;
       EXPECT_TRUE(disk.names().empty());
     }

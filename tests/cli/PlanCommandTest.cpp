@@ -11,8 +11,8 @@
 namespace kavintor {
 namespace {
 
-using testing_support::runCli;
 using testing_support::pngSize;
+using testing_support::runCli;
 using testing_support::slurp;
 
 class PlanCommandTest : public testing_support::CliFolderTest {

@@ -12,8 +12,8 @@
 namespace kavintor {
 namespace {
 
-using testing_support::runCli;
 using testing_support::pngSize;
+using testing_support::runCli;
 using testing_support::slurp;
 
 std::string commandOutput(const std::string& command) {
@@ -29,14 +29,17 @@ std::string commandOutput(const std::string& command) {
 // The darkest grey in an area of the first page, in printer dots at 600 dpi (0 black, 255 white).
 int darkest(const std::string& pdf, int x, int y, int width, int height) {
   const std::string stem = pdf + ".area";
-  commandOutput("pdftoppm -r 600 -gray -singlefile -x " + std::to_string(x) + " -y " + std::to_string(y) +
-                " -W " + std::to_string(width) + " -H " + std::to_string(height) + " '" + pdf + "' '" + stem + "'");
+  commandOutput("pdftoppm -r 600 -gray -singlefile -x " + std::to_string(x) + " -y " +
+                std::to_string(y) + " -W " + std::to_string(width) + " -H " +
+                std::to_string(height) + " '" + pdf + "' '" + stem + "'");
   const std::string pgm = slurp(stem + ".pgm");
   size_t start = 0;
-  for (int newline = 0; newline < 3 && start != std::string::npos; ++newline) start = pgm.find('\n', start) + 1;
+  for (int newline = 0; newline < 3 && start != std::string::npos; ++newline)
+    start = pgm.find('\n', start) + 1;
   if (start == 0 || start >= pgm.size()) return -1;
   int lowest = 255;
-  for (size_t i = start; i < pgm.size(); ++i) lowest = std::min(lowest, static_cast<int>(static_cast<unsigned char>(pgm[i])));
+  for (size_t i = start; i < pgm.size(); ++i)
+    lowest = std::min(lowest, static_cast<int>(static_cast<unsigned char>(pgm[i])));
   return lowest;
 }
 
@@ -44,9 +47,9 @@ class SheetCommandTest : public testing_support::CliFolderTest {
  protected:
   SheetCommandTest() {
     table = path("sites.db");
-    std::ofstream(path("sites.csv"))
-        << "Address,Latitude,N or S,Longitude,E or W,Reference Long.,Date,Time,Daylight saving?,X1\n"
-           "Wall,35,S,149,E,150,2023-12-22,09:00,False,4\n";
+    std::ofstream(path("sites.csv")) << "Address,Latitude,N or S,Longitude,E or W,Reference "
+                                        "Long.,Date,Time,Daylight saving?,X1\n"
+                                        "Wall,35,S,149,E,150,2023-12-22,09:00,False,4\n";
     EXPECT_EQ(runCli({"new", table}).status, 0);
     EXPECT_EQ(runCli({"import", table, path("sites.csv")}).status, 0);
   }
@@ -57,9 +60,11 @@ class SheetCommandTest : public testing_support::CliFolderTest {
 TEST_F(SheetCommandTest, PdfHoldsTheSheetAtTheStretchOfThePrinterDots) {
   const auto result = runCli({"sheet", table, "--record", "1", "--out", path("sheet.pdf")});
   ASSERT_EQ(result.status, 0) << result.err;
-  EXPECT_NE(commandOutput("pdfinfo '" + path("sheet.pdf") + "'").find("Pages:           1"), std::string::npos);
+  EXPECT_NE(commandOutput("pdfinfo '" + path("sheet.pdf") + "'").find("Pages:           1"),
+            std::string::npos);
   const std::string images = commandOutput("pdfimages -list '" + path("sheet.pdf") + "'");
-  EXPECT_NE(images.find("image     800   469  rgb     3   8  image  no"), std::string::npos) << images;
+  EXPECT_NE(images.find("image     800   469  rgb     3   8  image  no"), std::string::npos)
+      << images;
   EXPECT_NE(images.find("    96    96 "), std::string::npos) << images;
   // The address stands where the sheet lays it out: 88, 66 pixels is 550, 412 dots; left of
   // every caption the page is blank.
@@ -70,7 +75,8 @@ TEST_F(SheetCommandTest, PdfHoldsTheSheetAtTheStretchOfThePrinterDots) {
 }
 
 TEST_F(SheetCommandTest, PngHoldsOnlyThePrintedPartOfThePage) {
-  const auto result = runCli({"sheet", table, "--record", "1", "--dpi", "300", "--out", path("sheet.png")});
+  const auto result =
+      runCli({"sheet", table, "--record", "1", "--dpi", "300", "--out", path("sheet.png")});
   ASSERT_EQ(result.status, 0) << result.err;
   const auto [width, height] = pngSize(slurp(path("sheet.png")));
   EXPECT_EQ(height, 1466u);  // 469 * 300 / 96, to the nearest dot
@@ -86,7 +92,11 @@ TEST_F(SheetCommandTest, FailuresWriteNoFile) {
     int status;
     std::string errPart;
   } cases[] = {
-      {"record beyond the table", {"--record", "2"}, "x.pdf", 1, "Record 2 is not in " + table + ", which has 1 record\n"},
+      {"record beyond the table",
+       {"--record", "2"},
+       "x.pdf",
+       1,
+       "Record 2 is not in " + table + ", which has 1 record\n"},
       {"not a record number", {"--record", "1.5"}, "x.pdf", 2, "--record"},
       {"unknown format", {"--record", "1"}, "x.svg", 2, "--out"},
       {"resolution out of range", {"--record", "1", "--dpi", "5"}, "x.png", 2, "--dpi"},

@@ -33,8 +33,8 @@ TEST_F(TableCommandsTest, CalcPrintsWhatSunPrintsForTheSameSite) {
   const auto imported = runCli({"import", table, file("sites.csv", kSites)});
   ASSERT_EQ(imported.status, 0) << imported.err;
   EXPECT_EQ(imported.out, "2 rows imported\n");
-  const auto sun = runCli({"sun", "--lat", "40.7", "--ns", "N", "--lon", "74", "--ew", "W", "--ref", "75",
-                           "--date", "2023-07-04", "--time", "18:00", "--dst"});
+  const auto sun = runCli({"sun", "--lat", "40.7", "--ns", "N", "--lon", "74", "--ew", "W", "--ref",
+                           "75", "--date", "2023-07-04", "--time", "18:00", "--dst"});
   const auto second = runCli({"calc", table, "--record", "2"});
   ASSERT_EQ(second.status, 0) << second.err;
   EXPECT_EQ(second.out, sun.out);
@@ -62,9 +62,15 @@ TEST_F(TableCommandsTest, FailuresCarryTheTablesMessages) {
     std::string err;
   } cases[] = {
       {"new over a file", {"new", file("old.db", "x")}, 1, ""},
-      {"bad row", {"import", table, file("bad.csv", "Latitude,N or S,Date\n10,N,2023-01-01\n10,E,2023-01-02\n")}, 1,
+      {"bad row",
+       {"import", table,
+        file("bad.csv", "Latitude,N or S,Date\n10,N,2023-01-01\n10,E,2023-01-02\n")},
+       1,
        file("bad.csv") + ":3: must enter N or S\n"},
-      {"record beyond the table", {"calc", table, "--record", "2"}, 1, "Record 2 is not in " + table + ", which has 1 record\n"},
+      {"record beyond the table",
+       {"calc", table, "--record", "2"},
+       1,
+       "Record 2 is not in " + table + ", which has 1 record\n"},
       {"not a record number", {"calc", table, "--record", "1.5"}, 2, ""},
       {"not a table", {"calc", file("notes.txt", "plain text")}, 1, ""},
   };
@@ -92,7 +98,8 @@ TEST_F(TableCommandsTest, ImportRefusesLongValuesWithAShortMessage) {
     std::string err;
   } cases[] = {
       {"30,000 digits", std::string(30000, '1') + ",N,2023-01-01,09:00\n",
-       "'" + std::string(40, '1') + "...' is not a valid floating point value for field 'Latitude'"},
+       "'" + std::string(40, '1') +
+           "...' is not a valid floating point value for field 'Latitude'"},
       {"30,000 spaces before a date", "10,N," + std::string(30000, ' ') + "2023-01-01,09:00\n",
        "'" + std::string(40, ' ') + "...' is not a valid date"},
       {"30,000 spaces before a time", "10,N,2023-01-01," + std::string(30000, ' ') + "09:00\n",
@@ -115,7 +122,8 @@ TEST_F(TableCommandsTest, ImportReadsWhatSpreadsheetsWriteAndNamesWhatItCannot) 
   EXPECT_EQ(bom.out, "2 rows imported\n");
 
   const auto unclosed = runCli(
-      {"import", table, file("quote.csv", "Address,Latitude,N or S,Date\n\"A,1,N,2023-01-01\nB,2,N,2023-01-01\n")});
+      {"import", table,
+       file("quote.csv", "Address,Latitude,N or S,Date\n\"A,1,N,2023-01-01\nB,2,N,2023-01-01\n")});
   EXPECT_EQ(unclosed.status, 1);
   EXPECT_EQ(unclosed.err, file("quote.csv") + ":2: a quoted value is not closed\n");
 

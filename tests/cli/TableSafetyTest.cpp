@@ -22,7 +22,8 @@ class TableSafetyTest : public testing_support::CliFolderTest {
  protected:
   TableSafetyTest() : table(path("t.db")) {
     std::filesystem::copy_file(KAVINTOR_EXAMPLES_DB, table);
-    std::filesystem::permissions(table, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    std::filesystem::permissions(table, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
     std::ofstream(path("sites.csv")) << "Address,Latitude,N or S,Date\nHere,10,N,2023-01-01\n";
   }
   const std::string table;
@@ -33,8 +34,10 @@ TEST_F(TableSafetyTest, NoCommandWritesThroughALinkNamedLikeTheJournal) {
   const std::string victim = path("victim.txt");
   const std::string refusal = "The table " + table + " has a journal " + journal +
                               " that is not a regular file; move it away and try again\n";
-  const std::vector<std::vector<std::string>> commands = {
-      {"dump", table}, {"calc", table}, {"calc", table, "--post"}, {"import", table, path("sites.csv")}};
+  const std::vector<std::vector<std::string>> commands = {{"dump", table},
+                                                          {"calc", table},
+                                                          {"calc", table, "--post"},
+                                                          {"import", table, path("sites.csv")}};
   const auto tableBefore = slurp(table);
   for (const bool hard : {false, true}) {
     for (const auto& command : commands) {
@@ -74,7 +77,8 @@ TEST_F(TableSafetyTest, ASharedLockLetsDumpReadAndMakesImportGiveUp) {
   const auto before = slurp(table);
   const auto imported = runCli({"import", table, path("sites.csv")});
   EXPECT_EQ(imported.status, 1);
-  EXPECT_NE(imported.err.find("The table " + table + " is locked by another program.\n"), std::string::npos)
+  EXPECT_NE(imported.err.find("The table " + table + " is locked by another program.\n"),
+            std::string::npos)
       << imported.err;
   EXPECT_EQ(slurp(table), before);
 }

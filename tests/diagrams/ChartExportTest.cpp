@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
 // The chart written to PNG, SVG and PDF files, and read from a record of a real site table.
-#include "diagrams/ChartExport.h"
-
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -11,6 +9,7 @@
 #include <filesystem>
 
 #include "ChartRecords.h"
+#include "diagrams/ChartExport.h"
 #include "diagrams/SunPathChart.h"
 #include "platform/ui/OutputFile.h"
 #include "records/SiteTable.h"
@@ -40,7 +39,8 @@ TEST_F(ChartExportTest, PngHoldsTheWindowsBitmap) {
   const auto record = siteRecord(Site{});
   writeChartFile(record, ChartState{}, state, path("chart.png"));
   const QImage written(QString::fromStdString(path("chart.png")));
-  EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), drawSunPathChart(record, ChartState{}, state));
+  EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32),
+            drawSunPathChart(record, ChartState{}, state));
 }
 
 TEST_F(ChartExportTest, SvgAndPdfDrawTheSameChartAsVectors) {
@@ -66,7 +66,8 @@ TEST_F(ChartExportTest, SvgAndPdfDrawTheSameChartAsVectors) {
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   const QByteArray bytes = pdf.readAll();
   EXPECT_TRUE(bytes.startsWith("%PDF-"));
-  EXPECT_TRUE(bytes.contains("/MediaBox [0 0 750.000000 375.000000]"));  // 1000 by 500 pixels at 96 dpi
+  EXPECT_TRUE(
+      bytes.contains("/MediaBox [0 0 750.000000 375.000000]"));  // 1000 by 500 pixels at 96 dpi
 }
 
 TEST_F(ChartExportTest, RefusesUnknownKindsAndUnwritableFiles) {
@@ -74,15 +75,16 @@ TEST_F(ChartExportTest, RefusesUnknownKindsAndUnwritableFiles) {
   const struct {
     const char* name;
     std::optional<DrawingFileKind> kind;
-  } kinds[] = {{"chart.gif", std::nullopt},       {"png", std::nullopt},
-               {"chart.png.txt", std::nullopt},   {"CHART.PNG", DrawingFileKind::Png},
+  } kinds[] = {{"chart.gif", std::nullopt},         {"png", std::nullopt},
+               {"chart.png.txt", std::nullopt},     {"CHART.PNG", DrawingFileKind::Png},
                {"chart.Svg", DrawingFileKind::Svg}, {"a.b.pdf", DrawingFileKind::Pdf}};
   for (const auto& k : kinds) EXPECT_EQ(drawingFileKind(k.name), k.kind) << k.name;
   try {
     writeChartFile(record, ChartState{}, state, path("chart.gif"));
     ADD_FAILURE() << "wrote a chart.gif";
   } catch (const DrawingFileError& e) {
-    EXPECT_EQ(std::string(e.what()), "The chart file name must end in .png, .svg or .pdf: " + path("chart.gif"));
+    EXPECT_EQ(std::string(e.what()),
+              "The chart file name must end in .png, .svg or .pdf: " + path("chart.gif"));
   }
   for (const char* name : {"missing/chart.png", "missing/chart.svg", "missing/chart.pdf"})
     EXPECT_THROW(writeChartFile(record, ChartState{}, state, path(name)), DrawingFileError) << name;
@@ -117,7 +119,8 @@ TEST_F(ChartExportTest, AFullDiskIsAnErrorWithTheReasonAndLeavesNoFile) {
       writeChartFile(record, ChartState{}, state, path(name));
       ADD_FAILURE() << "reported success";
     } catch (const DrawingFileError& e) {
-      EXPECT_EQ(std::string(e.what()), "Cannot write the chart to " + path(name) + ": No space left on device");
+      EXPECT_EQ(std::string(e.what()),
+                "Cannot write the chart to " + path(name) + ": No space left on device");
     }
     EXPECT_TRUE(std::filesystem::is_empty(folder));
   }

@@ -37,17 +37,20 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // A wall facing north: the sky west of north is in front too (the literal test loses it).
         FrontCase{"NorthWallNorthWest", 315, 0, true}, FrontCase{"NorthWallNorthEast", 45, 0, true},
-        FrontCase{"NorthWallEastEdge", 90, 0, false}, FrontCase{"NorthWallSouthWest", 200, 0, false},
+        FrontCase{"NorthWallEastEdge", 90, 0, false},
+        FrontCase{"NorthWallSouthWest", 200, 0, false},
         FrontCase{"NorthWallWestJustInside", 271, 0, true},
         // Variation can take W below 0 or past 2 pi.
         FrontCase{"NegativeWallNorth", 0, -20, true}, FrontCase{"NegativeWallWest", 260, -20, true},
         FrontCase{"NegativeWallSouth", 150, -20, false},
-        FrontCase{"WallPastFullTurn", 30, 370, true}, FrontCase{"WallPastFullTurnBehind", 200, 370, false},
+        FrontCase{"WallPastFullTurn", 30, 370, true},
+        FrontCase{"WallPastFullTurnBehind", 200, 370, false},
         // Walls facing south, east and west.
         FrontCase{"SouthWallEast", 100, 180, true}, FrontCase{"SouthWallWest", 260, 180, true},
-        FrontCase{"SouthWallNorthEast", 80, 180, false}, FrontCase{"SouthWallNorthWest", 280, 180, false},
-        FrontCase{"EastWallNorth", 10, 90, true}, FrontCase{"EastWallWest", 200, 90, false},
-        FrontCase{"WestWallSouth", 200, 270, true}, FrontCase{"WestWallEast", 170, 270, false}),
+        FrontCase{"SouthWallNorthEast", 80, 180, false},
+        FrontCase{"SouthWallNorthWest", 280, 180, false}, FrontCase{"EastWallNorth", 10, 90, true},
+        FrontCase{"EastWallWest", 200, 90, false}, FrontCase{"WestWallSouth", 200, 270, true},
+        FrontCase{"WestWallEast", 170, 270, false}),
     [](const testing::TestParamInfo<FrontCase>& info) { return info.param.name; });
 
 // Walls facing between east and west through south: comparing the azimuth with W -+ pi/2 as
@@ -108,7 +111,8 @@ ObstructionPoints corners(std::initializer_list<std::array<float, 3>> points) {
 }
 
 TEST(CentreCrossing, InterpolatesAlongTheFirstSegmentThatChangesSide) {
-  const auto crossing = findCentreCrossing(corners({{4, -3, 1}, {4, -1, 1}, {8, 3, 5}, {8, -3, 5}}));
+  const auto crossing =
+      findCentreCrossing(corners({{4, -3, 1}, {4, -1, 1}, {8, 3, 5}, {8, -3, 5}}));
   ASSERT_TRUE(crossing);
   EXPECT_EQ(crossing->index, 1);
   EXPECT_FLOAT_EQ(crossing->Xc, 5);  // a quarter of the way from point 2 to point 3
@@ -152,7 +156,9 @@ TEST(ChartOutline, CrossingAddsAVertexOnTheCentreLine) {
   const int crossingRow = 480 - static_cast<int>(std::nearbyint(120 * std::atan(2.0 / 5.0)));
   EXPECT_EQ(image.pixel(500, crossingRow), qRgb(0, 0, 0));
   for (int y = 0; y < 500; ++y)
-    if (std::abs(y - crossingRow) > 1) { EXPECT_EQ(image.pixel(500, y), qRgb(255, 255, 255)) << y; }
+    if (std::abs(y - crossingRow) > 1) {
+      EXPECT_EQ(image.pixel(500, y), qRgb(255, 255, 255)) << y;
+    }
 }
 
 TEST(ChartOutline, StopsAtTheFirstPointNotInFront) {

@@ -23,8 +23,10 @@ class ChartPrintCommandTest : public ::testing::Test {
   ~ChartPrintCommandTest() override { resetChartState(); }
 
   void expectRestored() {
-    for (QWidget* button : {window.closeButton, window.zoomButton, window.printButton}) EXPECT_FALSE(button->isHidden());
-    for (QWidget* line : {window.addressCaption, window.addressText, window.dateCaption, window.dateText})
+    for (QWidget* button : {window.closeButton, window.zoomButton, window.printButton})
+      EXPECT_FALSE(button->isHidden());
+    for (QWidget* line :
+         {window.addressCaption, window.addressText, window.dateCaption, window.dateText})
       EXPECT_TRUE(line->isHidden());
     EXPECT_EQ(chartState().ChartColor, kAqua);
     EXPECT_EQ(window.bearingLabel->palette().color(QPalette::Window), kAqua);

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "solar/Calendar.h"
 #include "records/PlainSiteRecord.h"
+#include "solar/Calendar.h"
 
 namespace kavintor::diagrams::chart_records {
 

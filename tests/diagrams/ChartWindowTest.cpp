@@ -11,9 +11,9 @@
 #include "ChartRecords.h"
 #include "WholeText.h"
 #include "diagrams/ChartState.h"
+#include "diagrams/ChartWindow.h"
 #include "diagrams/SunPathChart.h"
 #include "diagrams/SunPathChartCommand.h"
-#include "diagrams/ChartWindow.h"
 #include "platform/data/DataSet.h"
 #include "solar/Calendar.h"
 
@@ -63,7 +63,9 @@ TEST_F(ChartWindowTest, ControlsStandWhereTheWindowWasDesigned) {
     EXPECT_GE(at.width(), p.geometry.width()) << name;
     EXPECT_GE(at.height(), p.geometry.height()) << name;
     EXPECT_EQ(p.control->isHidden(), p.hidden) << name;
-    if (auto* label = qobject_cast<QLabel*>(p.control)) { EXPECT_EQ(label->text(), p.text); }
+    if (auto* label = qobject_cast<QLabel*>(p.control)) {
+      EXPECT_EQ(label->text(), p.text);
+    }
     if (auto* button = qobject_cast<QPushButton*>(p.control)) {
       EXPECT_EQ(button->text(), p.text);
       EXPECT_EQ(button->parentWidget(), &form);
@@ -89,9 +91,9 @@ TEST_F(ChartWindowTest, EveryTextShowsWhole) {
     return column == "Address" ? QString("Polar Research Station, Ny-Alesund")
                                : QString("21 Dec 2020");
   });
-  for (QWidget* control :
-       std::initializer_list<QWidget*>{form.printButton, form.closeButton, form.zoomButton, form.bearingLabel,
-                                       form.addressCaption, form.addressText, form.dateCaption, form.dateText})
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           form.printButton, form.closeButton, form.zoomButton, form.bearingLabel,
+           form.addressCaption, form.addressText, form.dateCaption, form.dateText})
     EXPECT_TRUE(testing_support::showsWholeText(control));
   const QLabel* line[] = {form.addressCaption, form.addressText, form.dateCaption, form.dateText};
   for (int i = 1; i < 4; ++i)
@@ -115,7 +117,8 @@ TEST_F(ChartWindowTest, ButtonsStayInViewWhenThePictureIsScrolled) {
   const auto placed = [&](QWidget* button) {
     return QRect(button->mapTo(&form, QPoint()), button->size());
   };
-  const QRect opened[] = {placed(form.closeButton), placed(form.zoomButton), placed(form.printButton)};
+  const QRect opened[] = {placed(form.closeButton), placed(form.zoomButton),
+                          placed(form.printButton)};
   for (const QPoint scroll :
        {QPoint(across.maximum(), 0), QPoint(across.maximum(), down.maximum()), QPoint(0, 0)}) {
     across.setValue(scroll.x());

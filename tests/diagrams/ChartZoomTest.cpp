@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
 // The chart window's Close and Zoom in/out as they change the chart state.
-#include "diagrams/ChartZoom.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "diagrams/ChartZoom.h"
 
 namespace kavintor::diagrams {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "diagrams/PlanDrawing.h"
 #include "diagrams/PlanGeometry.h"
-#include "shading/SiteGeometry.h"
 #include "diagrams/PlanLabels.h"
 #include "records/PlainSiteRecord.h"
+#include "shading/SiteGeometry.h"
 
 namespace kavintor::diagrams {
 namespace {
@@ -18,9 +18,7 @@ namespace {
 using records::PlainSiteRecord;
 
 // The worked plan: client area 607 by 375, largest X 10, not shifted.
-PlanFrame workedFrame() {
-  return planFrame(607, 375, 10.0f, PlanState{});
-}
+PlanFrame workedFrame() { return planFrame(607, 375, 10.0f, PlanState{}); }
 
 TEST(PlanFrameTest, WorkedExampleGivesRow187Column303Scale18Point7) {
   const PlanFrame frame = workedFrame();

@@ -64,8 +64,8 @@ TEST_F(PlanPrintTest, PrintsTheWholePlanWithItsTextsButNotItsButtons) {
   ASSERT_FALSE(page.isNull());
   EXPECT_TRUE(isNear(page.pixel(820, 200), Qt::red));  // the bar, out of view on screen
   EXPECT_TRUE(isNear(page.pixel(795, 200), Qt::white));
-  for (const QLabel* text :
-       {window.addressCaption, window.dateCaption, window.timeCaption, window.addressText, window.dateText})
+  for (const QLabel* text : {window.addressCaption, window.dateCaption, window.timeCaption,
+                             window.addressText, window.dateText})
     EXPECT_TRUE(hasInk(page, text->geometry())) << text->text().toStdString();
   for (const QPushButton* button : {window.moveButton, window.printButton, window.closeButton})
     EXPECT_FALSE(hasInk(page, button->geometry())) << button->text().toStdString();

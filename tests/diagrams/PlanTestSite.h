@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "records/PlainSiteRecord.h"
 #include "solar/Calendar.h"
 #include "solar/SunPosition.h"
-#include "records/PlainSiteRecord.h"
 
 namespace kavintor::diagrams {
 

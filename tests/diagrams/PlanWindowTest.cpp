@@ -91,12 +91,13 @@ TEST_F(PlanWindowTest, EveryTextShowsWholeAndRecordTextsStartAfterTheirLabels) {
            : column == "Date"  ? QString("21 Dec 2020")
                                : QString("12:00");
   });
-  for (QWidget* control : std::initializer_list<QWidget*>{form.moveButton, form.printButton, form.closeButton,
-                                                          form.addressCaption, form.dateCaption, form.timeCaption,
-                                                          form.addressText, form.dateText, form.timeText})
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           form.moveButton, form.printButton, form.closeButton, form.addressCaption,
+           form.dateCaption, form.timeCaption, form.addressText, form.dateText, form.timeText})
     EXPECT_TRUE(testing_support::showsWholeText(control));
-  const std::pair<QLabel*, QLabel*> lines[] = {
-      {form.addressCaption, form.addressText}, {form.dateCaption, form.dateText}, {form.timeCaption, form.timeText}};
+  const std::pair<QLabel*, QLabel*> lines[] = {{form.addressCaption, form.addressText},
+                                               {form.dateCaption, form.dateText},
+                                               {form.timeCaption, form.timeText}};
   for (const auto& [label, text] : lines)
     EXPECT_GE(text->x(), label->x() + label->width()) << label->text().toStdString();
 }

@@ -206,8 +206,10 @@ TEST_F(SunHoursWindowTest, SavingReplacesALinkAtTheNameAndNeverWritesThroughIt) 
     SCOPED_TRACE(name);
     fs::create_symlink(victim, folder / name);
     dialogs.saveAnswers = {(folder / name).string()};
-    if (std::string(name) == "numbers.csv") window.saveNumbers();
-    else window.savePlot();
+    if (std::string(name) == "numbers.csv")
+      window.saveNumbers();
+    else
+      window.savePlot();
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_FALSE(fs::is_symlink(folder / name));
     EXPECT_GT(fs::file_size(folder / name), 0u);

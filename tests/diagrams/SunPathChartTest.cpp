@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
 // Pixels of whole charts: grid, bearing lines, texts, discs, and the drawing's fixed points.
-#include "diagrams/SunPathChart.h"
-
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -12,6 +10,7 @@
 #include "ChartRecords.h"
 #include "diagrams/ChartGeometry.h"
 #include "diagrams/SunPath.h"
+#include "diagrams/SunPathChart.h"
 #include "platform/ui/Canvas.h"
 #include "solar/Calendar.h"
 
@@ -76,7 +75,9 @@ TEST(SunPathChart, GridRowsRunFromTheirNumbersToTheRightEdge) {
     for (int x = 26; x < 1000; ++x) ASSERT_EQ(chart.pixel(x, row), kBlackPx) << row << " " << x;
     EXPECT_NE(chart.pixel(25, row), kBlackPx) << row;
     EXPECT_EQ(chart.pixel(700, row - 1), kAquaPx) << row;
-    if (row != 480) { EXPECT_EQ(chart.pixel(700, row + 1), kAquaPx) << row; }
+    if (row != 480) {
+      EXPECT_EQ(chart.pixel(700, row + 1), kAquaPx) << row;
+    }
   }
   EXPECT_TRUE(textStandsAt(chart, 10, 472, "0"));
   EXPECT_TRUE(textStandsAt(chart, 10, 284, "90"));
@@ -113,7 +114,7 @@ TEST(SunPathChart, PolarNightHasNoPathAndAZoomedGrid) {
   zoomed.ChartZoomUsed = true;
   zoomed.ChartZoom = 0.5f;
   const QImage large = chartOf(polarNight(), zoomed);
-  EXPECT_EQ(large.pixel(700, 438), kBlackPx);  // 10 degrees: 480 - round(240 x 0.1745)
+  EXPECT_EQ(large.pixel(700, 438), kBlackPx);       // 10 degrees: 480 - round(240 x 0.1745)
   EXPECT_EQ(large.pixel(500 + 88, 100), kBlackPx);  // 10 degrees across: round(500 tan 10)
 }
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 // The sun's path across the chart: positions, marks, hour numbers and what it leaves in the
 // solar state.
-#include "diagrams/SunPath.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +8,7 @@
 
 #include "ChartRecords.h"
 #include "diagrams/ChartGeometry.h"
+#include "diagrams/SunPath.h"
 
 namespace kavintor::diagrams {
 namespace {
@@ -71,7 +70,9 @@ TEST(SunPath, MarksAreQuartersAndHoursAfterTheUnmarkedStart) {
   EXPECT_EQ(path.front().mark, StepMark::Start);
   for (size_t i = 1; i < path.size(); ++i) {
     EXPECT_EQ(path[i].mark, path[i].quarter == 0 ? StepMark::Hour : StepMark::Quarter);
-    if (path[i].mark != StepMark::Hour) { EXPECT_FALSE(path[i].numberAt); }
+    if (path[i].mark != StepMark::Hour) {
+      EXPECT_FALSE(path[i].numberAt);
+    }
   }
 }
 
@@ -113,8 +114,9 @@ TEST(SunPath, HourNumbersFollowThePlacementRules) {
   };
   // 8:00 starts the path; 9:00 is compared with (1000, 480); the sun climbs rightwards until
   // noon, then descends rightwards.
-  for (const Expected& e : {Expected{9, {0, -20}}, Expected{10, {-10, -20}}, Expected{11, {-10, -20}},
-                            Expected{12, {-10, -20}}, Expected{14, {0, -20}}, Expected{17, {0, -20}}}) {
+  for (const Expected& e :
+       {Expected{9, {0, -20}}, Expected{10, {-10, -20}}, Expected{11, {-10, -20}},
+        Expected{12, {-10, -20}}, Expected{14, {0, -20}}, Expected{17, {0, -20}}}) {
     const SunPathStep* step = stepAt(path, e.hour, 0);
     ASSERT_NE(step, nullptr) << e.hour;
     EXPECT_EQ(step->numberAt, step->at + e.offset) << e.hour;

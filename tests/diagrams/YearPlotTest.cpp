@@ -22,9 +22,7 @@ shading::YearHours flatYear() {
   return year;
 }
 
-int rowOf(double hours) {
-  return 360 - static_cast<int>(hours * 32);
-}
+int rowOf(double hours) { return 360 - static_cast<int>(hours * 32); }
 
 TEST(YearPlotTest, ReceivedHoursFillTheLossIsShadedAndDatesAreMarked) {
   const auto year = flatYear();

@@ -54,7 +54,9 @@ bool updating() {
   return flag && std::string(flag) == "1";
 }
 
-bool draws(const Case& c) { return c.args[0] == "chart" || c.args[0] == "plan" || c.args[0] == "sheet"; }
+bool draws(const Case& c) {
+  return c.args[0] == "chart" || c.args[0] == "plan" || c.args[0] == "sheet";
+}
 
 // Paths in messages differ from run to run; the golden text names them by their role.
 std::string withoutPaths(std::string text, const std::string& path, const std::string& role) {
@@ -120,7 +122,8 @@ TEST_F(GoldenOutputs, EveryCaseGivesItsGoldenTextAndPixels) {
     if (differing != 0) {
       const fs::path kept = fs::temp_directory_path() / ("kavintor-golden-" + c.name + ".png");
       fs::copy_file(picture, kept, fs::copy_options::overwrite_existing);
-      ADD_FAILURE() << differing << " pixels differ (-1: sizes differ); this run's picture: " << kept;
+      ADD_FAILURE() << differing
+                    << " pixels differ (-1: sizes differ); this run's picture: " << kept;
     }
   }
 }

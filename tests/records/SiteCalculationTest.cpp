@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "records/SiteCalculation.h"
-
 #include <gtest/gtest.h>
 
 #include "RecordingMessages.h"
 #include "SiteTableFiles.h"
 #include "platform/data/DataSetError.h"
 #include "records/PlainSiteRecord.h"
+#include "records/SiteCalculation.h"
 #include "solar/SunPosition.h"
 
 namespace kavintor::records {
@@ -94,7 +93,8 @@ TEST_F(SiteCalculationTest, ANullTimeShowsTheNoticeOnceAndWorksOutMidnight) {
   calculateCurrentRecord(table.dataSet, state);
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].caption, "Information");
-  EXPECT_EQ(messages.shown[0].text, "To calculate a single azimuth and elevation angle you must enter a Time");
+  EXPECT_EQ(messages.shown[0].text,
+            "To calculate a single azimuth and elevation angle you must enter a Time");
   EXPECT_EQ(messages.shown[0].icon, platform::MessageIcon::Information);
   EXPECT_EQ(table.elevationAngle.asFloat(), midnightElevation);
   EXPECT_EQ(table.azimuthAngle.asFloat(), midnightAzimuth);
@@ -124,8 +124,8 @@ TEST_F(SiteCalculationTest, AClosedTableRefusesTheCalculation) {
 TEST_F(SiteCalculationTest, ControlsHearOneRefreshAtTheEnd) {
   appendCanberraSite("09:00");
   std::vector<platform::DataEvent> heard;
-  const int id =
-      table.dataSet.subscribe([&](platform::DataEvent event, const platform::Field*) { heard.push_back(event); });
+  const int id = table.dataSet.subscribe(
+      [&](platform::DataEvent event, const platform::Field*) { heard.push_back(event); });
   calculateCurrentRecord(table.dataSet, state);
   table.dataSet.unsubscribe(id);
   EXPECT_EQ(heard, std::vector<platform::DataEvent>{platform::DataEvent::DataSetChanged});

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "records/SiteImport.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "SiteTableFiles.h"
+#include "records/SiteImport.h"
 
 namespace kavintor::records {
 namespace {
@@ -53,13 +52,19 @@ TEST_F(SiteImportTest, ABadRowStopsTheImportWithItsLineAndTheTablesMessage) {
     const char* message;
     int kept;
   } cases[] = {
-      {"unknown column", "Latitude,Height\n1,2\n", "sites.csv:1: Varkelin: Field 'Height' not found", 0},
+      {"unknown column", "Latitude,Height\n1,2\n",
+       "sites.csv:1: Varkelin: Field 'Height' not found", 0},
       {"out of range after a quoted line break",
-       "Address,Latitude,N or S,Date\n\"a\nb\",10,N,2023-01-01\nc,95,N,2023-01-01\nd,10,N,2023-01-01\n",
-       "sites.csv:4: 95 is not a valid value for field 'Latitude'. The allowed range is 0 to 90", 1},
-      {"required column missing", "Latitude,N or S\n10,N\n", "sites.csv:2: Field 'Date' must have a value", 0},
-      {"constraint", "Latitude,N or S,Date\n10,N,2023-01-01\n10,X,2023-01-01\n", "sites.csv:3: must enter N or S", 1},
-      {"bad date", "Latitude,N or S,Date\n10,N,22/12/2023\n", "sites.csv:2: '22/12/2023' is not a valid date", 0},
+       "Address,Latitude,N or "
+       "S,Date\n\"a\nb\",10,N,2023-01-01\nc,95,N,2023-01-01\nd,10,N,2023-01-01\n",
+       "sites.csv:4: 95 is not a valid value for field 'Latitude'. The allowed range is 0 to 90",
+       1},
+      {"required column missing", "Latitude,N or S\n10,N\n",
+       "sites.csv:2: Field 'Date' must have a value", 0},
+      {"constraint", "Latitude,N or S,Date\n10,N,2023-01-01\n10,X,2023-01-01\n",
+       "sites.csv:3: must enter N or S", 1},
+      {"bad date", "Latitude,N or S,Date\n10,N,22/12/2023\n",
+       "sites.csv:2: '22/12/2023' is not a valid date", 0},
       {"bad boolean", "Latitude,N or S,Date,Daylight saving?\n10,N,2023-01-01,Yes\n",
        "sites.csv:2: 'Yes' is not a valid boolean value for field 'Daylight saving?'", 0},
       {"short row", "Latitude,N or S,Date\n10,N\n", "sites.csv:2: expected 3 values, found 2", 0},

@@ -43,7 +43,8 @@ class SiteTableFiles : public ::testing::Test {
   }
 
   // Appends a complete, valid site and posts it.
-  static void appendSite(SiteTable& table, const std::string& address, double latitude, const char* ns) {
+  static void appendSite(SiteTable& table, const std::string& address, double latitude,
+                         const char* ns) {
     table.dataSet.append();
     table.dataSet.fieldByName("Address").setText(address);
     table.dataSet.fieldByName("Latitude").setFloat(latitude);

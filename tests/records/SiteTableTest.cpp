@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "records/SiteTable.h"
-
 #include <gtest/gtest.h>
 
 #include "RecordingMessages.h"
 #include "SiteTableFiles.h"
 #include "platform/data/DataSetError.h"
+#include "records/SiteTable.h"
 
 namespace kavintor::records {
 namespace {
@@ -50,12 +49,19 @@ TEST_F(SiteTableTest, OpeningAFileThatIsNotASiteTableFailsAndLeavesItClosed) {
     std::string file;
     const char* message;
   } cases[] = {
-      {"lacks Z8", tableWithColumns("noz8.db", [](auto& c) { c.pop_back(); }), "Varkelin: Field 'Z8' not found"},
-      {"lacks Time and Z8", tableWithColumns("notime.db", [](auto& c) { c.erase(c.begin() + 7); c.pop_back(); }),
+      {"lacks Z8", tableWithColumns("noz8.db", [](auto& c) { c.pop_back(); }),
+       "Varkelin: Field 'Z8' not found"},
+      {"lacks Time and Z8",
+       tableWithColumns("notime.db",
+                        [](auto& c) {
+                          c.erase(c.begin() + 7);
+                          c.pop_back();
+                        }),
        "Varkelin: Field 'Time' not found"},
       {"N or S too wide", tableWithColumns("wide.db", [](auto& c) { c[2].size = 2; }),
        "Field 'N or S' is not of the expected type"},
-      {"Date as a number", tableWithColumns("number.db", [](auto& c) { c[6].kind = platform::FieldKind::Float; }),
+      {"Date as a number",
+       tableWithColumns("number.db", [](auto& c) { c[6].kind = platform::FieldKind::Float; }),
        "Field 'Date' is not of the expected type"},
   };
   for (const auto& c : cases) {
@@ -99,27 +105,35 @@ TEST_F(SiteTableTest, RangeAndConstraintMessagesThroughTheFile) {
     const char* message;
   } cases[] = {
       {"Latitude", "90", ""},
-      {"Latitude", "90.5", "90.5 is not a valid value for field 'Latitude'. The allowed range is 0 to 90"},
-      {"Latitude", "-33", "-33 is not a valid value for field 'Latitude'. The allowed range is 0 to 90"},
-      {"Longitude", "180.25", "180.25 is not a valid value for field 'Longitude'. The allowed range is 0 to 180"},
-      {"Reference Long.", "-1", "-1 is not a valid value for field 'Reference Long.'. The allowed range is 0 to 180"},
+      {"Latitude", "90.5",
+       "90.5 is not a valid value for field 'Latitude'. The allowed range is 0 to 90"},
+      {"Latitude", "-33",
+       "-33 is not a valid value for field 'Latitude'. The allowed range is 0 to 90"},
+      {"Longitude", "180.25",
+       "180.25 is not a valid value for field 'Longitude'. The allowed range is 0 to 180"},
+      {"Reference Long.", "-1",
+       "-1 is not a valid value for field 'Reference Long.'. The allowed range is 0 to 180"},
       {"Wall Bearing", "0", ""},
       {"Wall Bearing", "360", ""},
-      {"Wall Bearing", "360.5", "360.5 is not a valid value for field 'Wall Bearing'. The allowed range is 0 to 360"},
+      {"Wall Bearing", "360.5",
+       "360.5 is not a valid value for field 'Wall Bearing'. The allowed range is 0 to 360"},
       {"Mag. Variation", "-15", ""},
       {"X1", "-50", ""},
       {"N or S", "E", "must enter N or S"},
       {"N or S", "N", ""},
       {"Date", "2023-13-01", "'2023-13-01' is not a valid date"},
       {"Time", "9h", "'9h' is not a valid time"},
-      {"Daylight saving?", "yes", "'yes' is not a valid boolean value for field 'Daylight saving?'"},
-      {"Elevation angle", "high", "'high' is not a valid floating point value for field 'Elevation angle'"},
+      {"Daylight saving?", "yes",
+       "'yes' is not a valid boolean value for field 'Daylight saving?'"},
+      {"Elevation angle", "high",
+       "'high' is not a valid floating point value for field 'Elevation angle'"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.column) + " <- " + c.text);
     EXPECT_EQ(messageOf([&] { table.dataSet.fieldByName(c.column).setText(c.text); }), c.message);
   }
-  EXPECT_EQ(table.dataSet.fieldByName("Latitude").asFloat(), 90);  // refused values left the accepted ones
+  EXPECT_EQ(table.dataSet.fieldByName("Latitude").asFloat(),
+            90);  // refused values left the accepted ones
   EXPECT_EQ(table.dataSet.fieldByName("Wall Bearing").asFloat(), 360);
 }
 
@@ -198,7 +212,8 @@ TEST_F(SiteTableTest, AnUnpostableEditKeepsThePreviousFileOpen) {
   appendSite(table, "Sydney", 33.87, "S");
   table.dataSet.edit();
   table.dataSet.fieldByName("N or S").clear();
-  EXPECT_EQ(messageOf([&] { table.openFile(newSiteTable("second.db")); }), "Field 'N or S' must have a value");
+  EXPECT_EQ(messageOf([&] { table.openFile(newSiteTable("second.db")); }),
+            "Field 'N or S' must have a value");
   EXPECT_EQ(table.dataSet.state(), DataSetState::Edit);
   EXPECT_EQ(table.dataSet.tableName(), first);
 }

@@ -10,9 +10,7 @@
 namespace kavintor::shading {
 namespace {
 
-long double degrees(long double radians) {
-  return radians * 180 / M_PI;
-}
+long double degrees(long double radians) { return radians * 180 / M_PI; }
 
 TEST(HorizonProfileTest, ACentredWallRisesToItsHeightAheadAndFallsAwayTowardItsEnds) {
   // 20 wide and 5 high at 10 in front of a wall facing 170 magnetic, 10 east: true south.

@@ -84,7 +84,8 @@ TEST(PreciseSunlitDayTest, TheApparentSunRisesBeforeTheGeometricOne) {
   // the horizon brings sunrise on an east wall about two minutes forward of the classic model's.
   const auto record = siteRecord(0, "N", 0, "E", 0, 2023, 3, 21, 90);
   const SunlitDay precise = preciseDayOf(record, OutlineMode::BelowOutline);
-  const ClassicSunDay classicDay(solar::Site(record).place, record.asBoolean("Daylight saving?"), static_cast<int>(record.asFloat("Date")));
+  const ClassicSunDay classicDay(solar::Site(record).place, record.asBoolean("Daylight saving?"),
+                                 static_cast<int>(record.asFloat("Date")));
   const SunlitDay classic =
       sunlitDay(classicDay, readSiteGeometry(record, OutlineMode::BelowOutline), {0});
   ASSERT_EQ(precise.possible.size(), 1u);

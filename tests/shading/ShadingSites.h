@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "records/PlainSiteRecord.h"
 #include "shading/SiteGeometry.h"
 #include "shading/SunlitDay.h"
 #include "solar/Calendar.h"
-#include "records/PlainSiteRecord.h"
 #include "solar/PreciseSiteCalculation.h"
 #include "solar/SunPosition.h"
 
@@ -22,10 +22,10 @@ struct Corner {
 };
 
 inline records::PlainSiteRecord siteRecord(double latitude, const char* nOrS, double longitude,
-                                         const char* eOrW, double referenceLong, int y, int m,
-                                         int d, double wallBearing,
-                                         std::vector<Corner> corners = {},
-                                         bool daylightSaving = false) {
+                                           const char* eOrW, double referenceLong, int y, int m,
+                                           int d, double wallBearing,
+                                           std::vector<Corner> corners = {},
+                                           bool daylightSaving = false) {
   records::PlainSiteRecord r;
   r.set("Latitude", latitude);
   r.set("N or S", std::string(nOrS));
@@ -98,12 +98,11 @@ inline bool reachesObserver(const SunAngles& sun, double wallDeg,
 }
 
 // The runs of seconds (sampled at their middles) in which the sun reaches the observer.
-inline std::vector<Interval> bruteForceSun(const records::PlainSiteRecord& record,
-                                           const std::vector<Corner>& outline, bool closed,
-                                           double minElevation = 0,
-                                           SunAngles (*at)(records::PlainSiteRecord,
-                                                           long double) = sunAt) {
-  const double wall = static_cast<double>(correctedWallBearingRad(solar::Site(record).wall)) * 180 / M_PI;
+inline std::vector<Interval> bruteForceSun(
+    const records::PlainSiteRecord& record, const std::vector<Corner>& outline, bool closed,
+    double minElevation = 0, SunAngles (*at)(records::PlainSiteRecord, long double) = sunAt) {
+  const double wall =
+      static_cast<double>(correctedWallBearingRad(solar::Site(record).wall)) * 180 / M_PI;
   std::vector<Interval> runs;
   for (int s = 0; s < 86400; ++s) {
     if (!reachesObserver(at(record, s + 0.5L), wall, outline, closed, minElevation)) continue;

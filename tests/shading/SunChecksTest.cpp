@@ -54,9 +54,7 @@ TEST(SunChecksTest, BuiltInChecksAreDescribedByTheirNumbers) {
             "degrees high");
 }
 
-SunlitDay daySunAt(std::vector<Interval> sun) {
-  return {sun, sun};
-}
+SunlitDay daySunAt(std::vector<Interval> sun) { return {sun, sun}; }
 
 TEST(SunChecksTest, TheAnswerSpeaksOfThePointAndCountsOnlyTheWindow) {
   const int june21 = static_cast<int>(solar::encodeDate(2023, 6, 21));

@@ -19,9 +19,10 @@ using testing::sunAt;
 
 constexpr long double kHour = 3600;
 
-SunlitDay dayOf(const records::PlainSiteRecord& record, OutlineMode mode = OutlineMode::BelowOutline,
-                double minElevationDeg = 0) {
-  const ClassicSunDay day(solar::Site(record).place, record.asBoolean("Daylight saving?"), static_cast<int>(record.asFloat("Date")));
+SunlitDay dayOf(const records::PlainSiteRecord& record,
+                OutlineMode mode = OutlineMode::BelowOutline, double minElevationDeg = 0) {
+  const ClassicSunDay day(solar::Site(record).place, record.asBoolean("Daylight saving?"),
+                          static_cast<int>(record.asFloat("Date")));
   return sunlitDay(day, readSiteGeometry(record, mode),
                    {std::sin(static_cast<long double>(minElevationDeg) * M_PI / 180)});
 }
@@ -201,7 +202,8 @@ TEST(SunlitDayTest, TheClassicDayIsACircleOfFixedDeclinationTurningOncePerClockD
   // What a model with its own declination and hour angle would give as its guide: built from the
   // classic day's own values at noon, it must reproduce that day at every hour.
   const auto record = siteRecord(40, "N", 74, "W", 75, 2023, 6, 21, 180);
-  const ClassicSunDay classic(solar::Site(record).place, record.asBoolean("Daylight saving?"), static_cast<int>(record.asFloat("Date")));
+  const ClassicSunDay classic(solar::Site(record).place, record.asBoolean("Daylight saving?"),
+                              static_cast<int>(record.asFloat("Date")));
   const long double latitude = 40 * M_PI / 180, noon = 12 * kHour;
   const Vector3 pole{0, std::cos(latitude), std::sin(latitude)};
   const Vector3 s = classic.direction(noon);
@@ -238,7 +240,8 @@ class GuidedSunDay : public SunDay {
 TEST(SunlitDayTest, CrossingsOnAnApproximateCircleAreRefinedOnTheRealPath) {
   const std::vector<Corner> peaks{{10, -6, 0}, {10, -4, 8}, {10, -2, 0}, {10, 2, 0}, {10, 4, 8}};
   const auto record = siteRecord(40, "N", 0, "E", 0, 2023, 12, 21, 180, peaks);
-  const ClassicSunDay real(solar::Site(record).place, record.asBoolean("Daylight saving?"), static_cast<int>(record.asFloat("Date")));
+  const ClassicSunDay real(solar::Site(record).place, record.asBoolean("Daylight saving?"),
+                           static_cast<int>(record.asFloat("Date")));
   const SiteGeometry site = readSiteGeometry(record, OutlineMode::BelowOutline);
   expectSameIntervals(sunlitDay(GuidedSunDay(real), site, {}).sun, sunlitDay(real, site, {}).sun,
                       1e-3);

@@ -3,9 +3,9 @@
 
 #include <bit>
 #include <cmath>
-#include <ostream>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 
 #include "solar/AngleRoutines.h"
 #include "solar/Units.h"
@@ -17,7 +17,7 @@ struct AxisCase {
   const char* name;
   float a;
   float b;
-  float expectedRad;  // QuadrantArcTan(a, b)
+  float expectedRad;        // QuadrantArcTan(a, b)
   long double expectedDeg;  // AzimuthDegrees(a, b)
 };
 
@@ -72,10 +72,10 @@ struct ClampCase {
 TEST(ClampDivisorTest, KeepsSmallDivisorsAwayFromZero) {
   const float r = 0.000174532f;
   ASSERT_EQ(static_cast<double>(r), 0.00017453200416639447);
-  const ClampCase cases[] = {{0.0001f, r},       {-0.0001f, -r},       {0.0f, r},
-                             {-0.0f, r},         {0.0002f, 0.0002f},  {-0.0002f, -0.0002f},
-                             {0.000174532f, r},  {-0.000174532f, -r}, {1e-30f, r},
-                             {-1e-30f, -r},      {-1.0f, -1.0f}};
+  const ClampCase cases[] = {{0.0001f, r},      {-0.0001f, -r},      {0.0f, r},
+                             {-0.0f, r},        {0.0002f, 0.0002f},  {-0.0002f, -0.0002f},
+                             {0.000174532f, r}, {-0.000174532f, -r}, {1e-30f, r},
+                             {-1e-30f, -r},     {-1.0f, -1.0f}};
   for (const auto& c : cases) {
     const float out = ClampDivisor(c.in);
     EXPECT_EQ(out, c.out) << "input " << c.in;
@@ -106,8 +106,8 @@ TEST(ArcsineFormTest, GivesZenithAndNadirInsteadOfNaN) {
 TEST(HypotenuseTest, RoundsOnceAtTheEnd) {
   EXPECT_EQ(Hypotenuse(3, 4), 5.0f);
   const float a = 0.1f, b = 0.2f;
-  EXPECT_EQ(Hypotenuse(a, b),
-            static_cast<float>(sqrtl(static_cast<long double>(a) * a + static_cast<long double>(b) * b)));
+  EXPECT_EQ(Hypotenuse(a, b), static_cast<float>(sqrtl(static_cast<long double>(a) * a +
+                                                       static_cast<long double>(b) * b)));
 }
 
 TEST(ConstantsTest, HaveTheModelsWidthsAndBits) {

@@ -12,9 +12,8 @@ TEST(EquationOfTimeTest, InterpolatesBetweenBreakpoints) {
     float day;
     float seconds;
   } cases[] = {
-      {0, -120},   {1, -84.25f}, {2, -48.5f}, {3, -12.75f}, {4, 23},    {5, 53.5f},
-      {9, 175.5f}, {10, 206},    {51, 865},   {69, 759},    {194, 239}, {319, -979},
-      {364, -127}, {365, -120},
+      {0, -120}, {1, -84.25f}, {2, -48.5f}, {3, -12.75f}, {4, 23},     {5, 53.5f},  {9, 175.5f},
+      {10, 206}, {51, 865},    {69, 759},   {194, 239},   {319, -979}, {364, -127}, {365, -120},
   };
   for (const auto& c : cases) EXPECT_EQ(EquationOfTime(c.day), c.seconds) << "day " << c.day;
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "solar/Calendar.h"
 #include "records/PlainSiteRecord.h"
+#include "solar/Calendar.h"
 #include "solar/PreciseSiteCalculation.h"
 #include "solar/SunPosition.h"
 

@@ -25,9 +25,7 @@ Observer golden() {
 
 constexpr long double kDeltaT = 67;
 
-long double exampleJd() {
-  return julianDay(2003, 10, 17 + (12 + (30 + 30 / 60.0L) / 60 + 7) / 24);
-}
+long double exampleJd() { return julianDay(2003, 10, 17 + (12 + (30 + 30 / 60.0L) / 60 + 7) / 24); }
 
 struct Printed {
   const char* name;
@@ -75,9 +73,7 @@ TEST(PreciseSun, WorkedExampleToEveryPrintedDigit) {
   }
 }
 
-long double secondsOfDay(long double hours) {
-  return hours * 3600;
-}
+long double secondsOfDay(long double hours) { return hours * 3600; }
 
 TEST(PreciseSun, WorkedExampleSunriseTransitSunset) {
   const RiseTransitSet r = riseTransitSet(2003, 10, 17, -7, kDeltaT, golden());

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: Apache-2.0
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <ostream>
-#include <bit>
 #include <string>
 #include <vector>
 
-#include "solar/Calendar.h"
 #include "records/PlainSiteRecord.h"
+#include "solar/Calendar.h"
 #include "solar/SunPosition.h"
 
 namespace kavintor::solar {
@@ -17,7 +17,9 @@ namespace {
 using records::PlainSiteRecord;
 
 // The day's first steps for a record written by column names.
-void beginDay(const Site& site, SolarState& state) { solar::beginDay(site.place, site.clock.date, state); }
+void beginDay(const Site& site, SolarState& state) {
+  solar::beginDay(site.place, site.clock.date, state);
+}
 void correctForLongitude(const Site& site, SolarState& state) {
   solar::correctForLongitude(site.place, state);
 }
@@ -52,9 +54,9 @@ TEST(DayCountTest, CountsFromTheLatestTwentySecondOfDecember) {
     int y, m, d;
     int expected;
   } cases[] = {
-      {2023, 12, 22, 0},  {2023, 12, 31, 9},  {2024, 1, 1, 10},   {2023, 3, 1, 69},
-      {2024, 2, 29, 69},  {2024, 3, 1, 70},   {2023, 12, 21, 364}, {2024, 12, 21, 365},
-      {1, 12, 22, 0},     {9999, 12, 21, 364},
+      {2023, 12, 22, 0}, {2023, 12, 31, 9},   {2024, 1, 1, 10},    {2023, 3, 1, 69},
+      {2024, 2, 29, 69}, {2024, 3, 1, 70},    {2023, 12, 21, 364}, {2024, 12, 21, 365},
+      {1, 12, 22, 0},    {9999, 12, 21, 364},
   };
   for (const auto& c : cases) {
     SolarState state;
@@ -107,7 +109,8 @@ std::vector<WorkedSite> workedSites() {
   auto newYorkLeap = site(40.7, "N", 74, "W", 75, encodeDate(2024, 12, 21));
   newYorkLeap.set("Time", dayFraction(12, 0));
   return {
-      {"SouthernMorning", canberra, 0, -120, 49.024036430443338, 86.254130561151158, 49.024, 86.254},
+      {"SouthernMorning", canberra, 0, -120, 49.024036430443338, 86.254130561151158, 49.024,
+       86.254},
       {"NorthWestSummerEvening", newYorkSummer, 194, 239, 25.794763753712658, -81.01646244545465,
        25.795, -81.016},
       {"LeapYearSolstice", newYorkLeap, 365, -120, 25.835038708766376, 181.5289331079106, 25.835,
@@ -170,7 +173,8 @@ TEST(SunPositionTest, OnlyUpperCaseSMeansSouth) {
     return state.LatitudeRad;
   };
   EXPECT_LT(latitudeFor("S"), 0);
-  for (const char* north : {"N", "s", "", "x"}) EXPECT_EQ(latitudeFor(north), -latitudeFor("S")) << north;
+  for (const char* north : {"N", "s", "", "x"})
+    EXPECT_EQ(latitudeFor(north), -latitudeFor("S")) << north;
 }
 
 TEST(SunPositionTest, LongitudeCorrectionOnlyForEAndWInEitherCase) {

@@ -23,8 +23,12 @@ class PdfPrintDialogs : public platform::Dialogs {
   PdfPrintDialogs() : previous_(platform::installDialogs(this)) {}
   ~PdfPrintDialogs() override { platform::installDialogs(previous_); }
 
-  std::optional<std::string> openFile(QWidget*, const platform::FileDialogOptions&) override { return {}; }
-  std::optional<std::string> saveFile(QWidget*, const platform::FileDialogOptions&) override { return {}; }
+  std::optional<std::string> openFile(QWidget*, const platform::FileDialogOptions&) override {
+    return {};
+  }
+  std::optional<std::string> saveFile(QWidget*, const platform::FileDialogOptions&) override {
+    return {};
+  }
   bool print(QWidget* parent, QPrinter& printer) override {
     parents.push_back(parent);
     if (answers.empty()) return false;
@@ -83,10 +87,12 @@ inline QImage pdfPageAcross(const QString& pdf, int page, int width) {
 inline QImage pdfWindowPixels(const QString& pdf, int page, QSize pixels, int printerDpi) {
   const QString stem = pdf + QStringLiteral(".dots%1").arg(page);
   const QString number = QString::number(page);
-  const int width = (pixels.width() * printerDpi + 48) / 96, height = (pixels.height() * printerDpi + 48) / 96;
-  runTool(QStringLiteral("pdftoppm"),
-          {"-r", QString::number(printerDpi), "-f", number, "-l", number, "-x", "0", "-y", "0", "-W",
-           QString::number(width), "-H", QString::number(height), "-png", "-singlefile", pdf, stem});
+  const int width = (pixels.width() * printerDpi + 48) / 96,
+            height = (pixels.height() * printerDpi + 48) / 96;
+  runTool(
+      QStringLiteral("pdftoppm"),
+      {"-r", QString::number(printerDpi), "-f", number, "-l", number, "-x", "0", "-y", "0", "-W",
+       QString::number(width), "-H", QString::number(height), "-png", "-singlefile", pdf, stem});
   const QImage dots = QImage(stem + ".png").convertToFormat(QImage::Format_RGB32);
   QImage sampled(pixels, QImage::Format_RGB32);
   sampled.fill(Qt::black);

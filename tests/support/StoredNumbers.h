@@ -20,7 +20,8 @@ inline std::string storedNumber(double value) {
   std::memcpy(&bits, &value, sizeof bits);
   bits = std::signbit(value) ? ~bits : bits | (std::uint64_t{1} << 63);
   std::string bytes(8, '\0');
-  for (int i = 7; i >= 0; --i, bits >>= 8) bytes[static_cast<std::size_t>(i)] = static_cast<char>(bits & 0xFF);
+  for (int i = 7; i >= 0; --i, bits >>= 8)
+    bytes[static_cast<std::size_t>(i)] = static_cast<char>(bits & 0xFF);
   return bytes;
 }
 

@@ -23,14 +23,17 @@ DataSet::~DataSet() {
   try {
     close();
   } catch (const std::exception& error) {
-    if (onUnreportedCloseFailure) onUnreportedCloseFailure(error.what());
-    else std::cerr << name_ << ": " << error.what() << '\n';
+    if (onUnreportedCloseFailure)
+      onUnreportedCloseFailure(error.what());
+    else
+      std::cerr << name_ << ": " << error.what() << '\n';
   }
 }
 
 Field& DataSet::addField(FieldDefinition definition) {
   checkInactive();
-  fields_.push_back(std::make_unique<Field>(*this, std::move(definition), static_cast<int>(fields_.size())));
+  fields_.push_back(
+      std::make_unique<Field>(*this, std::move(definition), static_cast<int>(fields_.size())));
   return *fields_.back();
 }
 
@@ -97,7 +100,8 @@ void DataSet::bind(const std::vector<ColumnInfo>& columns) {
     });
     if (it == columns.end()) throw DataSetError(message::fieldNotFound(name_, field->fieldName()));
     const bool sameSize = field->kind() != FieldKind::Text || it->size == field->definition().size;
-    if (it->kind != field->kind() || !sameSize) throw DataSetError(message::notExpectedType(field->fieldName()));
+    if (it->kind != field->kind() || !sameSize)
+      throw DataSetError(message::notExpectedType(field->fieldName()));
     columnOf.push_back(static_cast<int>(it - columns.begin()));
   }
   columnOf_ = std::move(columnOf);
@@ -176,14 +180,18 @@ void DataSet::last() {
 
 void DataSet::next() {
   checkBrowseMode();
-  if (cursor_ + 1 < recordCount()) moveCursor(cursor_ + 1, false, false);
-  else eof_ = true;
+  if (cursor_ + 1 < recordCount())
+    moveCursor(cursor_ + 1, false, false);
+  else
+    eof_ = true;
 }
 
 void DataSet::prior() {
   checkBrowseMode();
-  if (cursor_ > 0) moveCursor(cursor_ - 1, false, false);
-  else bof_ = true;
+  if (cursor_ > 0)
+    moveCursor(cursor_ - 1, false, false);
+  else
+    bof_ = true;
 }
 
 void DataSet::moveTo(int recNo) {
@@ -201,8 +209,10 @@ void DataSet::checkBrowseMode() {
   checkActive();
   if (state_ != DataSetState::Edit && state_ != DataSetState::Insert) return;
   updateRecord();
-  if (modified_) post();
-  else cancel();
+  if (modified_)
+    post();
+  else
+    cancel();
 }
 
 // ---- editing ----
@@ -252,7 +262,8 @@ void DataSet::post() {
   const bool inserting = state_ == DataSetState::Insert;
   // Columns that no field names keep what the file holds.
   RecordValues stored = inserting ? RecordValues(storage_->columns().size()) : stored_.values;
-  for (size_t i = 0; i < fields_.size(); ++i) stored[static_cast<size_t>(columnOf_[i])] = buffer_[i];
+  for (size_t i = 0; i < fields_.size(); ++i)
+    stored[static_cast<size_t>(columnOf_[i])] = buffer_[i];
   if (inserting && appending_) {
     storage_->append(stored);
     cursor_ = storage_->recordCount() - 1;

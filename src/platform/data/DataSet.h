@@ -7,9 +7,10 @@
 // a buffer until Post writes them; moving to another record posts a changed record and drops an
 // unchanged edit. Posting an edit writes only if the stored record is still the one that was
 // read (otherwise the storage refuses and the edit stays); a new record from append() goes
-// after the last stored record at the time of posting, whoever added records meanwhile. Close runs the beforeClose event first; when it throws (a pending record that
-// cannot be posted), the data set stays open with the user's values and the caller gets the
-// error, so no edit is ever dropped without its owner knowing.
+// after the last stored record at the time of posting, whoever added records meanwhile. Close runs
+// the beforeClose event first; when it throws (a pending record that cannot be posted), the data
+// set stays open with the user's values and the caller gets the error, so no edit is ever dropped
+// without its owner knowing.
 //
 // The table is named by a database alias and a table name, both changeable only while closed;
 // a table name that is a full path opens that file whatever the alias names.
@@ -52,7 +53,7 @@ class DataSet {
   // Persistent fields, in column order. Added while closed.
   Field& addField(FieldDefinition definition);
   const std::vector<std::unique_ptr<Field>>& fields() const { return fields_; }
-  Field* findField(std::string_view name) const;  // ignoring letter case
+  Field* findField(std::string_view name) const;    // ignoring letter case
   Field& fieldByName(std::string_view name) const;  // "%s: Field '%s' not found"
 
   const std::string& databaseName() const { return databaseName_; }
@@ -137,15 +138,15 @@ class DataSet {
   std::unique_ptr<TableStorage> storage_;
   std::vector<int> columnOf_;  // storage column of each field
   DataSetState state_ = DataSetState::Inactive;
-  int cursor_ = -1;        // 0-based current record, -1 when none
-  int insertAt_ = -1;      // where a new record will stand
+  int cursor_ = -1;    // 0-based current record, -1 when none
+  int insertAt_ = -1;  // where a new record will stand
   int cursorBeforeInsert_ = -1;
   bool bof_ = true;
   bool eof_ = true;
   bool modified_ = false;
   bool appending_ = false;  // the insert goes after the last record, however many there are then
-  RecordValues buffer_;  // the current record, one value per field
-  StoredRecord stored_;  // the current record as read, every column, for its update
+  RecordValues buffer_;     // the current record, one value per field
+  StoredRecord stored_;     // the current record as read, every column, for its update
   int disableCount_ = 0;
   int nextObserver_ = 1;
   std::map<int, Observer> observers_;

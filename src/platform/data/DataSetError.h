@@ -19,9 +19,11 @@ namespace message {
 // A value in single quotes for a message: its first 40 characters, "..." when there are more.
 std::string quoted(std::string_view text);
 
-inline constexpr std::string_view kClosedDataSet = "Cannot perform this operation on a closed dataset";
+inline constexpr std::string_view kClosedDataSet =
+    "Cannot perform this operation on a closed dataset";
 inline constexpr std::string_view kOpenDataSet = "Cannot perform this operation on an open dataset";
-inline constexpr std::string_view kEmptyDataSet = "Cannot perform this operation on an empty dataset";
+inline constexpr std::string_view kEmptyDataSet =
+    "Cannot perform this operation on an empty dataset";
 inline constexpr std::string_view kNotEditing = "Dataset not in edit or insert mode";
 
 std::string fieldNotFound(std::string_view dataSet, std::string_view field);

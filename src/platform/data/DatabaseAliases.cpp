@@ -11,7 +11,9 @@ std::map<std::string, std::string>& aliases() {
 }
 }  // namespace
 
-void defineAlias(const std::string& alias, const std::string& directory) { aliases()[alias] = directory; }
+void defineAlias(const std::string& alias, const std::string& directory) {
+  aliases()[alias] = directory;
+}
 
 std::optional<std::string> aliasDirectory(const std::string& alias) {
   const auto it = aliases().find(alias);

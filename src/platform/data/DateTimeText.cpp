@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "platform/data/DateTimeText.h"
 
-#include "platform/data/NumberText.h"
-
 #include <langinfo.h>
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <regex>
+
+#include "platform/data/NumberText.h"
 
 namespace kavintor::platform {
 namespace {
@@ -59,7 +59,9 @@ class TextScanner {
   // Up to `most` letters A-Z, a-z.
   std::string_view letters(std::size_t most) {
     const std::size_t start = at_;
-    while (at_ < text_.size() && at_ - start < most + 1 && std::isalpha(static_cast<unsigned char>(text_[at_]))) ++at_;
+    while (at_ < text_.size() && at_ - start < most + 1 &&
+           std::isalpha(static_cast<unsigned char>(text_[at_])))
+      ++at_;
     return text_.substr(start, at_ - start);
   }
 
@@ -88,9 +90,12 @@ std::string expandedDatePattern(std::string_view pattern) {
   std::string expanded;
   for (size_t i = 0; i < pattern.size(); ++i) {
     const std::string_view rest = pattern.substr(i, 2);
-    if (rest == "%D") expanded += "%m/%d/%y";
-    else if (rest == "%F") expanded += "%Y-%m-%d";
-    else if (rest == "%%") expanded += "%%";
+    if (rest == "%D")
+      expanded += "%m/%d/%y";
+    else if (rest == "%F")
+      expanded += "%Y-%m-%d";
+    else if (rest == "%%")
+      expanded += "%%";
     else {
       expanded += pattern[i];
       continue;
@@ -102,20 +107,25 @@ std::string expandedDatePattern(std::string_view pattern) {
 
 // A numeric short date pattern as a regular expression whose groups are the day, month and year
 // in the pattern's order; `order` gets 'd', 'm', 'y' (two-digit years widened) or 'Y' per group.
-std::optional<std::regex> numericDateExpression(std::string_view shortDatePattern, std::string& order) {
+std::optional<std::regex> numericDateExpression(std::string_view shortDatePattern,
+                                                std::string& order) {
   const std::string pattern = expandedDatePattern(shortDatePattern);
   std::string expression = R"(\s*)";
   for (size_t i = 0; i < pattern.size(); ++i) {
     const char c = pattern[i];
     if (c != '%') {
-      if (std::isspace(static_cast<unsigned char>(c))) expression += R"(\s+)";
-      else if (std::isalnum(static_cast<unsigned char>(c))) expression += c;
-      else expression += std::string("\\") + c;
+      if (std::isspace(static_cast<unsigned char>(c)))
+        expression += R"(\s+)";
+      else if (std::isalnum(static_cast<unsigned char>(c)))
+        expression += c;
+      else
+        expression += std::string("\\") + c;
       continue;
     }
     if (++i == pattern.size()) return std::nullopt;
     char conversion = pattern[i];
-    if ((conversion == 'E' || conversion == 'O') && i + 1 < pattern.size()) conversion = pattern[++i];
+    if ((conversion == 'E' || conversion == 'O') && i + 1 < pattern.size())
+      conversion = pattern[++i];
     switch (conversion) {
       case 'd':
       case 'e':
@@ -164,7 +174,8 @@ std::optional<double> parseNumericDate(const std::string& text, std::string_view
 
 std::optional<double> dayNumber(int y, int m, int d) {
   if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1 || d > 31) return std::nullopt;
-  const year_month_day date{year{y}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(d)}};
+  const year_month_day date{year{y}, month{static_cast<unsigned>(m)},
+                            day{static_cast<unsigned>(d)}};
   if (!date.ok()) return std::nullopt;
   return static_cast<double>((sys_days{date} - kDayZero).count());
 }
@@ -181,7 +192,8 @@ double roundToMillisecond(double dayFraction) {
 
 std::string formatShortDate(double dateTime) {
   const CivilDay d = civilDay(dateTime);
-  const char* month = d.month >= 1 && d.month <= 12 ? kMonthAbbreviations[static_cast<size_t>(d.month - 1)] : "?";
+  const char* month =
+      d.month >= 1 && d.month <= 12 ? kMonthAbbreviations[static_cast<size_t>(d.month - 1)] : "?";
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%d %s %04d", d.day, month, d.year);
   return buffer;
@@ -192,7 +204,8 @@ std::string formatLongTime(double dateTime) {
   const long long ms = std::llround(fraction * kMillisecondsPerDay) % 86400000LL;
   const long long seconds = ms / 1000;
   char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+  std::snprintf(buffer, sizeof buffer, "%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60,
+                seconds % 60);
   return buffer;
 }
 
@@ -201,7 +214,9 @@ std::string localeShortDatePattern() {
   return pattern ? pattern : "";
 }
 
-std::optional<double> parseDate(std::string_view text) { return parseDate(text, localeShortDatePattern()); }
+std::optional<double> parseDate(std::string_view text) {
+  return parseDate(text, localeShortDatePattern());
+}
 
 // Read in one pass (no recursion, whatever the length): ISO with a four-digit year, then the
 // display form "d MMM yyyy", then the locale's numeric short form.
@@ -252,7 +267,8 @@ std::optional<double> parseTime(std::string_view text) {
       for (std::size_t digits = scanner.position() - before; digits < 3; ++digits) millis *= 10;
     }
   }
-  if (!scanner.atEndAfterSpaces() || *hours > 23 || *minutes > 59 || seconds > 59) return std::nullopt;
+  if (!scanner.atEndAfterSpaces() || *hours > 23 || *minutes > 59 || seconds > 59)
+    return std::nullopt;
   const long ms = ((*hours * 60L + *minutes) * 60L + seconds) * 1000L + millis;
   return static_cast<double>(ms) / kMillisecondsPerDay;
 }

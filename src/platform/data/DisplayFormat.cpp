@@ -36,7 +36,8 @@ Pattern parsePattern(std::string_view text) {
   const size_t point = numeric.find('.');
   const std::string_view integer = numeric.substr(0, point);
   const size_t firstZero = integer.find('0');
-  if (firstZero != std::string_view::npos) p.minIntegerDigits = static_cast<int>(integer.size() - firstZero);
+  if (firstZero != std::string_view::npos)
+    p.minIntegerDigits = static_cast<int>(integer.size() - firstZero);
   if (point != std::string_view::npos) {
     const std::string_view fraction = numeric.substr(point + 1);
     for (size_t i = 0; i < fraction.size(); ++i) {
@@ -66,8 +67,10 @@ std::string roundedScaledDigits(long double value, int decimals) {
   if (roundUp) {
     int i = static_cast<int>(kept.size()) - 1;
     for (; i >= 0 && kept[i] == '9'; --i) kept[i] = '0';
-    if (i >= 0) ++kept[i];
-    else kept.insert(kept.begin(), '1');
+    if (i >= 0)
+      ++kept[i];
+    else
+      kept.insert(kept.begin(), '1');
   }
   return kept;
 }
@@ -86,7 +89,8 @@ std::string formatWithPattern(long double value, std::string_view pattern, char 
   integer.erase(0, integer.find_first_not_of('0'));
   if (static_cast<int>(integer.size()) < p.minIntegerDigits)
     integer.insert(0, static_cast<size_t>(p.minIntegerDigits) - integer.size(), '0');
-  while (static_cast<int>(fraction.size()) > p.minDecimals && fraction.back() == '0') fraction.pop_back();
+  while (static_cast<int>(fraction.size()) > p.minDecimals && fraction.back() == '0')
+    fraction.pop_back();
   const bool isZero = scaled.find_first_not_of('0') == std::string::npos;
   std::string out = (value < 0 && !isZero) ? "-" : "";
   out += p.prefix + integer;

@@ -92,7 +92,8 @@ std::string Field::asText() const { return textOf(value()); }
 std::string Field::textOf(const Value& v) const {
   if (isNullValue(v)) return "";
   if (const std::string* text = std::get_if<std::string>(&v)) return *text;
-  if (const bool* truth = std::get_if<bool>(&v)) return std::string(*truth ? kTrueText : kFalseText);
+  if (const bool* truth = std::get_if<bool>(&v))
+    return std::string(*truth ? kTrueText : kFalseText);
   const double number = std::get<double>(v);
   switch (def_.kind) {
     case FieldKind::Date: return formatShortDate(number);
@@ -128,7 +129,8 @@ void Field::checkRange(double value) const {
 void Field::checkConstraint(const Value& value) const {
   if (def_.allowedTexts.empty() || isNullValue(value)) return;
   const std::string* text = std::get_if<std::string>(&value);
-  if (!text || std::find(def_.allowedTexts.begin(), def_.allowedTexts.end(), *text) == def_.allowedTexts.end())
+  if (!text || std::find(def_.allowedTexts.begin(), def_.allowedTexts.end(), *text) ==
+                   def_.allowedTexts.end())
     throw DataSetError(def_.constraintMessage);
 }
 
@@ -140,16 +142,11 @@ void Field::assign(Value value) {
 
 void Field::setFloat(double value) {
   switch (def_.kind) {
-    case FieldKind::Float:
-      checkRange(value);
-      return assign(value);
+    case FieldKind::Float: checkRange(value); return assign(value);
     case FieldKind::Date:
-    case FieldKind::Time:
-      return setDateTime(value);
-    case FieldKind::Text:
-      return setText(formatGeneral(value));
-    default:
-      throw DataSetError(message::cannotAccessAs(def_.name, "Float"));
+    case FieldKind::Time: return setDateTime(value);
+    case FieldKind::Text: return setText(formatGeneral(value));
+    default: throw DataSetError(message::cannotAccessAs(def_.name, "Float"));
   }
 }
 
@@ -206,8 +203,7 @@ void Field::setConvertedText(std::string_view text) {
       if (abbreviates(t, kTrueText)) return setBoolean(true);
       throw DataSetError(message::notABoolean(text, def_.name));
     }
-    default:
-      throw DataSetError(message::cannotAccessAs(def_.name, "String"));
+    default: throw DataSetError(message::cannotAccessAs(def_.name, "String"));
   }
 }
 

@@ -23,10 +23,15 @@ enum class Alignment { Left, Right };
 
 struct FieldDefinition {
   FieldDefinition() = default;
-  FieldDefinition(std::string name, FieldKind kind, int size = 0, bool required = false, double minValue = 0,
-                  double maxValue = 0, Alignment alignment = Alignment::Left)
-      : name(std::move(name)), kind(kind), size(size), required(required), minValue(minValue),
-        maxValue(maxValue), alignment(alignment) {}
+  FieldDefinition(std::string name, FieldKind kind, int size = 0, bool required = false,
+                  double minValue = 0, double maxValue = 0, Alignment alignment = Alignment::Left)
+      : name(std::move(name)),
+        kind(kind),
+        size(size),
+        required(required),
+        minValue(minValue),
+        maxValue(maxValue),
+        alignment(alignment) {}
 
   std::string name;  // the stored column's name, also the display label
   FieldKind kind = FieldKind::Text;

@@ -18,7 +18,9 @@ enum class FieldKind { Text, Float, Date, Time, Boolean, Other };
 using Value = std::variant<std::monostate, double, std::string, bool>;
 using RecordValues = std::vector<Value>;
 
-inline bool isNullValue(const Value& value) { return std::holds_alternative<std::monostate>(value); }
+inline bool isNullValue(const Value& value) {
+  return std::holds_alternative<std::monostate>(value);
+}
 
 // A column of a stored table as the storage reports it.
 struct ColumnInfo {

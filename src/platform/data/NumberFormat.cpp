@@ -77,7 +77,8 @@ std::string formatGeneral(long double value, char separator) {
   const std::string intPart = digits.size() > static_cast<size_t>(e) + 1
                                   ? digits.substr(0, e + 1)
                                   : digits + std::string(e + 1 - digits.size(), '0');
-  const std::string fraction = digits.size() > static_cast<size_t>(e) + 1 ? digits.substr(e + 1) : "";
+  const std::string fraction =
+      digits.size() > static_cast<size_t>(e) + 1 ? digits.substr(e + 1) : "";
   return sign + intPart + (fraction.empty() ? "" : separator + fraction);
 }
 
@@ -86,8 +87,8 @@ std::string formatFixed(long double value, int decimals, char separator) {
   if (!std::isfinite(value)) return formatGeneral(value, separator);
   const Digits magnitude = roundedDigits(value, kPrecision);
   if (value != 0 && magnitude.exponent + 1 > kPrecision)
-    return (value < 0 ? "-" : "") + exponentForm(stripTrailingZeros(magnitude.digits),
-                                                 magnitude.exponent, separator);
+    return (value < 0 ? "-" : "") +
+           exponentForm(stripTrailingZeros(magnitude.digits), magnitude.exponent, separator);
 
   // Keep at most 7 significant digits and at most `decimals` decimals, rounding once, halves
   // away from zero, on the exact decimal expansion.

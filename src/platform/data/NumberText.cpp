@@ -9,9 +9,7 @@
 namespace kavintor::platform {
 namespace {
 
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Skips digits from `at`; returns how many there were and whether one of them was not 0.
 std::size_t skipDigits(std::string_view text, std::size_t& at, bool& nonZero) {

@@ -30,7 +30,9 @@ FieldType paradoxTypeOf(FieldKind kind) {
     case FieldKind::Date: return FieldType::Date;
     case FieldKind::Time: return FieldType::Time;
     case FieldKind::Boolean: return FieldType::Logical;
-    default: throw std::invalid_argument("A new table holds text, float, date, time and boolean columns only");
+    default:
+      throw std::invalid_argument(
+          "A new table holds text, float, date, time and boolean columns only");
   }
 }
 
@@ -42,7 +44,9 @@ Value fromParadox(const paradox::Value& value) {
     Value operator()(std::int32_t v) const { return static_cast<double>(v); }
     Value operator()(const std::string& v) const { return v; }
     Value operator()(bool v) const { return v; }
-    Value operator()(paradox::Date v) const { return static_cast<double>(v.days - paradox::kDelphiDayZero); }
+    Value operator()(paradox::Date v) const {
+      return static_cast<double>(v.days - paradox::kDelphiDayZero);
+    }
     Value operator()(paradox::Time v) const { return v.milliseconds / kMillisecondsPerDay; }
     Value operator()(paradox::Timestamp v) const {
       return v.milliseconds / kMillisecondsPerDay - paradox::kDelphiDayZero;
@@ -64,8 +68,7 @@ paradox::Value toParadox(const Value& value, FieldKind kind) {
       // A time set through its field is already a day's fraction; a time read from the file,
       // even one another program stored outside a day, goes back as it was read.
       return paradox::Time{static_cast<std::int32_t>(std::llround(number * kMillisecondsPerDay))};
-    default:
-      return number;
+    default: return number;
   }
 }
 
@@ -98,7 +101,8 @@ StoredRecord ParadoxStorage::readStored(int position) const {
 
 // Columns of kind Other keep what `record` already holds.
 void ParadoxStorage::fill(paradox::Record& record, const RecordValues& values) const {
-  if (values.size() != columns_.size()) throw std::invalid_argument("A record needs one value per column");
+  if (values.size() != columns_.size())
+    throw std::invalid_argument("A record needs one value per column");
   for (size_t i = 0; i < columns_.size(); ++i)
     if (columns_[i].kind != FieldKind::Other) record[i] = toParadox(values[i], columns_[i].kind);
 }
@@ -109,7 +113,8 @@ void ParadoxStorage::write(int position, const RecordValues& values) {
 
 // Columns of kind Other keep the values of the record as it was read, which the update
 // checks is still the stored one.
-void ParadoxStorage::update(int position, const RecordValues& values, const std::vector<std::uint8_t>& image) {
+void ParadoxStorage::update(int position, const RecordValues& values,
+                            const std::vector<std::uint8_t>& image) {
   paradox::Record record = table_->decode(image);
   fill(record, values);
   table_->update(position, record, image);
@@ -138,7 +143,8 @@ StorageOpener paradoxOpener() {
 void createParadoxTable(const std::string& path, const std::vector<ColumnInfo>& columns) {
   paradox::Schema schema;
   for (const auto& column : columns)
-    schema.push_back({column.name, paradoxTypeOf(column.kind), column.kind == FieldKind::Text ? column.size : 0});
+    schema.push_back({column.name, paradoxTypeOf(column.kind),
+                      column.kind == FieldKind::Text ? column.size : 0});
   paradox::Table::create(path, schema);
 }
 

@@ -31,7 +31,8 @@ class ParadoxStorage : public TableStorage {
   void insert(int position, const RecordValues& values) override;
   void remove(int position) override;
   StoredRecord readStored(int position) const override;
-  void update(int position, const RecordValues& values, const std::vector<std::uint8_t>& image) override;
+  void update(int position, const RecordValues& values,
+              const std::vector<std::uint8_t>& image) override;
   void append(const RecordValues& values) override;
 
  private:

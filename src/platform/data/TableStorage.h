@@ -38,7 +38,8 @@ class TableStorage {
   virtual StoredRecord readStored(int position) const { return {read(position), {}}; }
   // Writes the record read as `image` by readStored, refusing (and changing nothing) when the
   // stored record is no longer that one.
-  virtual void update(int position, const RecordValues& values, const std::vector<std::uint8_t>& image) {
+  virtual void update(int position, const RecordValues& values,
+                      const std::vector<std::uint8_t>& image) {
     (void)image;
     write(position, values);
   }

@@ -9,48 +9,33 @@ InOutError::InOutError(int code) : std::runtime_error(inOutMessage(code)), code_
 
 std::string inOutMessage(int code) {
   switch (code) {
-    case 2:
-      return "File not found";
-    case 3:
-      return "Invalid filename";
-    case 4:
-      return "Too many open files";
-    case 5:
-      return "File access denied";
-    case 100:
-      return "Read beyond end of file";
-    case 101:
-      return "Disk full";
-    case 106:
-      return "Invalid numeric input";
-    default:
-      return "I/O error " + std::to_string(code);
+    case 2: return "File not found";
+    case 3: return "Invalid filename";
+    case 4: return "Too many open files";
+    case 5: return "File access denied";
+    case 100: return "Read beyond end of file";
+    case 101: return "Disk full";
+    case 106: return "Invalid numeric input";
+    default: return "I/O error " + std::to_string(code);
   }
 }
 
 std::optional<int> inOutCode(int osError) {
   switch (osError) {
-    case ENOENT:
-      return 2;
+    case ENOENT: return 2;
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP:
-      return 3;
+    case ELOOP: return 3;
     case EMFILE:
-    case ENFILE:
-      return 4;
+    case ENFILE: return 4;
     case EACCES:
     case EPERM:
     case EROFS:
-    case EISDIR:
-      return 5;  // a folder cannot be opened as a file: access denied
-    case ENOSPC:
-      return 101;
+    case EISDIR: return 5;  // a folder cannot be opened as a file: access denied
+    case ENOSPC: return 101;
     case EWOULDBLOCK:
-    case ETXTBSY:
-      return kSharingViolation;
-    default:
-      return std::nullopt;
+    case ETXTBSY: return kSharingViolation;
+    default: return std::nullopt;
   }
 }
 

@@ -26,8 +26,8 @@ enum class FieldType : std::uint8_t {
   Time = 0x14,           // 'T' milliseconds since midnight
   Timestamp = 0x15,      // '@' milliseconds, on the same day count as Date
   AutoIncrement = 0x16,  // '+' 32-bit integer
-  Bcd = 0x17,            // '#' packed decimal, 17 bytes; the size is the decimal count (not decoded)
-  Bytes = 0x18,          // 'Y' raw bytes (not decoded)
+  Bcd = 0x17,    // '#' packed decimal, 17 bytes; the size is the decimal count (not decoded)
+  Bytes = 0x18,  // 'Y' raw bytes (not decoded)
 };
 
 // The letter shown for a type ('A', 'N', '$', ...).

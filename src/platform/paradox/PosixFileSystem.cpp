@@ -4,9 +4,9 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <time.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,8 +25,8 @@ class PosixFile : public File {
   std::size_t readAt(std::uint64_t offset, std::span<std::uint8_t> data) override {
     std::size_t done = 0;
     while (done < data.size()) {
-      const ssize_t n = ::pread(fd_, data.data() + done, data.size() - done,
-                                static_cast<off_t>(offset + done));
+      const ssize_t n =
+          ::pread(fd_, data.data() + done, data.size() - done, static_cast<off_t>(offset + done));
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) throw IoError(path_, "read", errno);
       if (n == 0) break;
@@ -38,8 +38,8 @@ class PosixFile : public File {
   void writeAt(std::uint64_t offset, std::span<const std::uint8_t> data) override {
     std::size_t done = 0;
     while (done < data.size()) {
-      const ssize_t n = ::pwrite(fd_, data.data() + done, data.size() - done,
-                                 static_cast<off_t>(offset + done));
+      const ssize_t n =
+          ::pwrite(fd_, data.data() + done, data.size() - done, static_cast<off_t>(offset + done));
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) throw IoError(path_, "write", errno);
       done += static_cast<std::size_t>(n);
@@ -148,7 +148,9 @@ class PosixFileSystem : public FileSystem {
 
   void syncDirectoryOf(const std::string& path) override {
     const auto slash = path.find_last_of('/');
-    const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const std::string dir = slash == std::string::npos ? "."
+                            : slash == 0               ? "/"
+                                                       : path.substr(0, slash);
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) throw IoError(dir, "open the folder", errno);
     const int rc = ::fsync(fd);
@@ -170,11 +172,11 @@ class PosixFileSystem : public FileSystem {
     if (fd < 0 && errno == ELOOP) throw NotAPlainFile(path, "open", "it is a symbolic link");
     if (fd < 0) throw IoError(path, "open", errno);
     struct stat st {};
-    const char* why = ::fstat(fd, &st) != 0    ? "it cannot be examined"
-                      : !S_ISREG(st.st_mode)   ? "it is not a regular file"
-                      : st.st_nlink != 1       ? "it has another name (a hard link)"
+    const char* why = ::fstat(fd, &st) != 0      ? "it cannot be examined"
+                      : !S_ISREG(st.st_mode)     ? "it is not a regular file"
+                      : st.st_nlink != 1         ? "it has another name (a hard link)"
                       : st.st_uid != ::geteuid() ? "it belongs to another user"
-                                               : nullptr;
+                                                 : nullptr;
     if (why) {
       ::close(fd);
       throw NotAPlainFile(path, "open", why);

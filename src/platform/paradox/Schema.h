@@ -24,11 +24,11 @@ using Schema = std::vector<FieldSpec>;
 
 // What the header of an open table says.
 struct TableInfo {
-  int version = 0;      // header version byte: 3 (3.0), 4 (3.5), 5-9 (4.x), 10-11 (5.x), 12 (7)
-  int codePage = 0;     // the table's code page; 0 when the header carries none
-  int sortOrder = 0;    // header sort-order byte
-  int blockSize = 0;    // bytes per data block
-  bool keyed = false;   // has a primary key (and so a primary index file)
+  int version = 0;     // header version byte: 3 (3.0), 4 (3.5), 5-9 (4.x), 10-11 (5.x), 12 (7)
+  int codePage = 0;    // the table's code page; 0 when the header carries none
+  int sortOrder = 0;   // header sort-order byte
+  int blockSize = 0;   // bytes per data block
+  bool keyed = false;  // has a primary key (and so a primary index file)
   int keyFields = 0;
   std::int64_t autoIncrement = 0;  // the header's next-value counter
 };

@@ -18,11 +18,12 @@ void Table::State::load() {
   start.resize(file->readAt(0, start));
   const int headerSize = detail::headerSizeOf(path, start, size);
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(headerSize));
-  if (file->readAt(0, bytes) != bytes.size()) throw CorruptTable(path, 0, "the header is cut short");
+  if (file->readAt(0, bytes) != bytes.size())
+    throw CorruptTable(path, 0, "the header is cut short");
   header = detail::parseHeader(path, bytes);
   layout = detail::layoutOf(header.fields);
   codePage = &detail::CodePage::forTable(header.codePage, header.sortOrder);
-  info = TableInfo{header.version, header.codePage, header.sortOrder, header.blockSize,
+  info = TableInfo{header.version,       header.codePage,  header.sortOrder,    header.blockSize,
                    header.fileType == 0, header.keyFields, header.autoIncrement};
   chain = header.encrypted ? detail::BlockChain{} : detail::BlockChain::walk(path, *file, header);
   if (header.encrypted) chain.total = header.recordCount;
@@ -61,8 +62,9 @@ void Table::State::lockedLoad() {
     } else if (files->exists(journal)) {
       if (fileWritable) continue;
       if (detail::hasHotJournal(*files, path))
-        throw IoError(path, "open", "an interrupted write left " + journal +
-                                        "; open the table with write access once to repair it");
+        throw IoError(path, "open",
+                      "an interrupted write left " + journal +
+                          "; open the table with write access once to repair it");
     }
     load();
     return;

@@ -23,7 +23,8 @@ bool PollingLockWaiter::wait(const std::string&, const std::function<bool()>& at
     const auto now = Clock::now();
     if (now >= deadline) return false;
     // An attempt that returns at once (another waiter's file layer) must not spin.
-    std::this_thread::sleep_for(std::min<Clock::duration>(std::chrono::milliseconds{1}, deadline - now));
+    std::this_thread::sleep_for(
+        std::min<Clock::duration>(std::chrono::milliseconds{1}, deadline - now));
   }
 }
 
@@ -40,7 +41,8 @@ LockWaiter* installLockWaiter(LockWaiter* waiter) {
 
 void lockTable(File& file, LockKind kind, const std::string& path) {
   if (file.tryLock(kind)) return;
-  if (!lockWaiter().wait(path, [&] { return file.tryLock(kind, kLockAttempt); }, kLockWaitLimit))
+  if (!lockWaiter().wait(
+          path, [&] { return file.tryLock(kind, kLockAttempt); }, kLockWaitLimit))
     throw TableLocked(path);
 }
 

@@ -18,9 +18,9 @@ constexpr int kMaxBcdDecimals = 32;
 constexpr int kMaxBlobLeader = 240;  // leader bytes kept in the record, plus 10 for the pointer
 constexpr int kBlobPointerBytes = 10;
 
-std::vector<std::uint8_t> encodeRecord(const std::vector<detail::FieldLayout>& layout, int recordSize,
-                                       const Record& record, const detail::CodePage& codePage,
-                                       const std::string& path) {
+std::vector<std::uint8_t> encodeRecord(const std::vector<detail::FieldLayout>& layout,
+                                       int recordSize, const Record& record,
+                                       const detail::CodePage& codePage, const std::string& path) {
   if (record.size() != layout.size())
     throw ValueRefused("A record of " + path + " has " + std::to_string(layout.size()) +
                        " fields, not " + std::to_string(record.size()));
@@ -54,7 +54,8 @@ Schema normalized(const std::string& path, const Schema& schema) {
                       field.type == FieldType::FormattedMemo || field.type == FieldType::Ole ||
                       field.type == FieldType::Graphic;
     const bool ok = fixed != 0 ? field.size == fixed
-                    : field.type == FieldType::Bcd ? field.size >= 0 && field.size <= kMaxBcdDecimals
+                    : field.type == FieldType::Bcd
+                        ? field.size >= 0 && field.size <= kMaxBcdDecimals
                     : blob ? field.size >= kBlobPointerBytes + 1 &&
                                  field.size <= kMaxBlobLeader + kBlobPointerBytes
                            : field.size >= 1 && field.size <= kMaxAlphaSize;
@@ -121,7 +122,8 @@ void Table::update(std::int64_t index, const Record& record) {
 
 // The check runs under the write lock on the blocks as the file holds them, so no other
 // program's write can slip in between it and ours.
-void Table::update(std::int64_t index, const Record& record, const std::vector<std::uint8_t>& asRead) {
+void Table::update(std::int64_t index, const Record& record,
+                   const std::vector<std::uint8_t>& asRead) {
   State& s = *state_;
   const auto bytes = encodeRecord(s.layout, s.header.recordSize, record, *s.codePage, s.path);
   writeTransaction(s, [&](detail::ChainEditor& editor) {
@@ -138,7 +140,8 @@ void Table::insert(std::int64_t index, const Record& record) {
     if (index < 0 || index > editor.chain().total)
       throw NoSuchRecord("Cannot insert at record " + std::to_string(index) + " of " + s.path);
     const Record numbered = numberNewRecord(record, s.header.fields, editor.header().autoIncrement);
-    editor.insert(index, encodeRecord(s.layout, s.header.recordSize, numbered, *s.codePage, s.path));
+    editor.insert(index,
+                  encodeRecord(s.layout, s.header.recordSize, numbered, *s.codePage, s.path));
   });
 }
 
@@ -154,10 +157,12 @@ void Table::append(const Record& record) {
 
 void Table::appendAll(const std::vector<Record>& records) {
   State& s = *state_;
-  for (const auto& record : records) encodeRecord(s.layout, s.header.recordSize, record, *s.codePage, s.path);
+  for (const auto& record : records)
+    encodeRecord(s.layout, s.header.recordSize, record, *s.codePage, s.path);
   writeTransaction(s, [&](detail::ChainEditor& editor) {
     for (const auto& record : records) {
-      const Record numbered = numberNewRecord(record, s.header.fields, editor.header().autoIncrement);
+      const Record numbered =
+          numberNewRecord(record, s.header.fields, editor.header().autoIncrement);
       editor.insert(editor.chain().total,
                     encodeRecord(s.layout, s.header.recordSize, numbered, *s.codePage, s.path));
     }

@@ -12,8 +12,8 @@ namespace {
 std::string formatClock(std::int64_t milliseconds) {
   char text[32];
   std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", static_cast<int>(milliseconds / 3600000),
-                static_cast<int>(milliseconds / 60000 % 60), static_cast<int>(milliseconds / 1000 % 60),
-                static_cast<int>(milliseconds % 1000));
+                static_cast<int>(milliseconds / 60000 % 60),
+                static_cast<int>(milliseconds / 1000 % 60), static_cast<int>(milliseconds % 1000));
   return text;
 }
 
@@ -29,7 +29,8 @@ std::string formatDate(Date date) {
 
 std::string formatTime(Time time) {
   // Times outside one day cannot come from a valid table; show them as stored rather than fold.
-  if (time.milliseconds < 0) return "-" + formatClock(-static_cast<std::int64_t>(time.milliseconds));
+  if (time.milliseconds < 0)
+    return "-" + formatClock(-static_cast<std::int64_t>(time.milliseconds));
   return formatClock(time.milliseconds);
 }
 

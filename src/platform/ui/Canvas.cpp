@@ -37,7 +37,8 @@ QFont Canvas::defaultFont() {
   registerFontsOnce();
   QFont font(QString::fromLatin1(kFontFamily));
   font.setPixelSize(kFontPixelHeight);
-  font.setStyleStrategy(static_cast<QFont::StyleStrategy>(QFont::NoAntialias | QFont::NoFontMerging));
+  font.setStyleStrategy(
+      static_cast<QFont::StyleStrategy>(QFont::NoAntialias | QFont::NoFontMerging));
   font.setHintingPreference(QFont::PreferFullHinting);
   font.setKerning(false);
   return font;

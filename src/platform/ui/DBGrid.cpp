@@ -25,10 +25,13 @@ int displayWidthChars(const Field& field) {
 constexpr const char* kTyped = "kavintorTyped";
 
 bool leavesGrid(const QKeyEvent& key) {
-  return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) && (key.modifiers() & Qt::ControlModifier);
+  return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) &&
+         (key.modifiers() & Qt::ControlModifier);
 }
 
-bool forwards(const QKeyEvent& key) { return key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier); }
+bool forwards(const QKeyEvent& key) {
+  return key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier);
+}
 
 }  // namespace
 
@@ -38,7 +41,8 @@ class DBGridCellDelegate : public QStyledItemDelegate {
  public:
   explicit DBGridCellDelegate(DBGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
 
-  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
       DBGrid& grid = grid_;
@@ -88,7 +92,8 @@ DBGrid::DBGrid(DataSource& source, QWidget* parent)
   sizeColumns();
   followDataSet(model_->currentRow());
   if (dataSet_) {
-    subscription_ = dataSet_->subscribe([this](DataEvent event, const Field*) { dataSetEvent(event); });
+    subscription_ =
+        dataSet_->subscribe([this](DataEvent event, const Field*) { dataSetEvent(event); });
     textHolder_ = dataSet_->addTextHolder([this] { handOverTypedText(); });
   }
 }
@@ -148,12 +153,15 @@ void DBGrid::keyPressEvent(QKeyEvent* event) {
 // A record handed over (posted, cancelled, left) takes its cell's editor with it: the editor
 // would otherwise hand old text to the next record.
 void DBGrid::dataSetEvent(DataEvent event) {
-  if (startingEdit_ || (event != DataEvent::RecordMoved && event != DataEvent::DataSetChanged)) return;
+  if (startingEdit_ || (event != DataEvent::RecordMoved && event != DataEvent::DataSetChanged))
+    return;
   const DataSetState state = dataSet_->state();
   if (state != DataSetState::Edit && state != DataSetState::Insert) closeCellEditor();
 }
 
-QWidget* DBGrid::cellEditor() const { return state() == EditingState ? indexWidget(currentIndex()) : nullptr; }
+QWidget* DBGrid::cellEditor() const {
+  return state() == EditingState ? indexWidget(currentIndex()) : nullptr;
+}
 
 void DBGrid::startEditing() {
   if (!dataSet_ || !dataSet_->active() || dataSet_->state() != DataSetState::Browse) return;

@@ -28,7 +28,8 @@ QString indicatorFor(DataSetState state) {
 DBGridModel::DBGridModel(DataSource& source, QObject* parent)
     : QAbstractTableModel(parent), source_(source) {
   if (DataSet* set = dataSet())
-    subscription_ = set->subscribe([this](DataEvent event, const Field* field) { dataSetEvent(event, field); });
+    subscription_ =
+        set->subscribe([this](DataEvent event, const Field* field) { dataSetEvent(event, field); });
   shownRows_ = rowCount();
   shownCurrentRow_ = currentRow();
 }
@@ -90,7 +91,8 @@ QVariant DBGridModel::data(const QModelIndex& index, int role) const {
   const Field* field = fieldAt(index.column());
   if (!index.isValid() || !field || index.row() >= rowCount()) return {};
   if (role == Qt::TextAlignmentRole) {
-    const Qt::Alignment horizontal = field->alignment() == Alignment::Right ? Qt::AlignRight : Qt::AlignLeft;
+    const Qt::Alignment horizontal =
+        field->alignment() == Alignment::Right ? Qt::AlignRight : Qt::AlignLeft;
     return QVariant::fromValue(horizontal | Qt::AlignVCenter);
   }
   if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
@@ -145,8 +147,7 @@ void DBGridModel::moveToRow(int row) {
 
 void DBGridModel::dataSetEvent(DataEvent event, const Field* field) {
   switch (event) {
-    case DataEvent::DataSetChanged:
-      return reset();
+    case DataEvent::DataSetChanged: return reset();
     case DataEvent::StateChanged:
       if (rowCount() != shownRows_) return reset();
       refreshRow(currentRow());

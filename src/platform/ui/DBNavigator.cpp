@@ -92,7 +92,8 @@ void DBNavigator::refreshTable(DataSet& set) {
 void DBNavigator::updateButtons() {
   const DataSet* set = source_.dataSet();
   const bool active = set && set->active();
-  const bool editing = active && (set->state() == DataSetState::Edit || set->state() == DataSetState::Insert);
+  const bool editing =
+      active && (set->state() == DataSetState::Edit || set->state() == DataSetState::Insert);
   const int count = active ? set->recordCount() : 0;
   const int recNo = active ? set->recNo() : 0;
   const bool atFirst = !active || set->bof() || recNo <= 1;

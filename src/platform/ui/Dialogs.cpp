@@ -7,8 +7,12 @@ namespace {
 // Where nothing can show a dialog, every dialog is cancelled, as a person might have done.
 class NoDialogs : public Dialogs {
  public:
-  std::optional<std::string> openFile(QWidget*, const FileDialogOptions&) override { return std::nullopt; }
-  std::optional<std::string> saveFile(QWidget*, const FileDialogOptions&) override { return std::nullopt; }
+  std::optional<std::string> openFile(QWidget*, const FileDialogOptions&) override {
+    return std::nullopt;
+  }
+  std::optional<std::string> saveFile(QWidget*, const FileDialogOptions&) override {
+    return std::nullopt;
+  }
   bool print(QWidget*, QPrinter&) override { return false; }
 };
 

@@ -27,8 +27,10 @@ class Dialogs {
  public:
   virtual ~Dialogs() = default;
   // The chosen file's full path, or nothing when the user cancelled.
-  virtual std::optional<std::string> openFile(QWidget* parent, const FileDialogOptions& options) = 0;
-  virtual std::optional<std::string> saveFile(QWidget* parent, const FileDialogOptions& options) = 0;
+  virtual std::optional<std::string> openFile(QWidget* parent,
+                                              const FileDialogOptions& options) = 0;
+  virtual std::optional<std::string> saveFile(QWidget* parent,
+                                              const FileDialogOptions& options) = 0;
   // Lets the user choose and set up a printer; false when cancelled.
   virtual bool print(QWidget* parent, QPrinter& printer) = 0;
 };

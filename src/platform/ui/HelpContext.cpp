@@ -61,7 +61,9 @@ class MenuHelpKey : public QObject {
 
 }  // namespace
 
-void setHelpContext(QAction* item, int context) { item->setProperty(kHelpContextProperty, context); }
+void setHelpContext(QAction* item, int context) {
+  item->setProperty(kHelpContextProperty, context);
+}
 
 int helpContext(const QAction* item) {
   return item ? item->property(kHelpContextProperty).toInt() : 0;

@@ -13,8 +13,10 @@ HelpFileError::HelpFileError(const QString& message) : std::runtime_error(messag
 namespace {
 
 QString decodeAttribute(QString text) {
-  return text.replace("&quot;", "\"").replace("&lt;", "<").replace("&gt;", ">").replace(
-      "&amp;", "&");
+  return text.replace("&quot;", "\"")
+      .replace("&lt;", "<")
+      .replace("&gt;", ">")
+      .replace("&amp;", "&");
 }
 
 const QRegularExpression& headerPattern() {
@@ -52,8 +54,10 @@ class HelpFileParser {
 
  private:
   [[noreturn]] void fail(const QString& what) const {
-    throw HelpFileError(
-        QString("The help file %1 is damaged: line %2: %3").arg(origin_).arg(lineNumber_).arg(what));
+    throw HelpFileError(QString("The help file %1 is damaged: line %2: %3")
+                            .arg(origin_)
+                            .arg(lineNumber_)
+                            .arg(what));
   }
 
   [[noreturn]] void failAtEnd(const QString& what) const {
@@ -116,8 +120,8 @@ class HelpFileParser {
   void finish() {
     if (inTopic_) failAtEnd(QString("topic %1 is not closed with </topic>").arg(current_.context));
     if (!sawHeader_) {
-      throw HelpFileError(QString("%1 is not a help file: it holds no <helpfile> header")
-                              .arg(origin_));
+      throw HelpFileError(
+          QString("%1 is not a help file: it holds no <helpfile> header").arg(origin_));
     }
     if (!file_.topic(file_.contents_)) {
       failAtEnd(QString("the contents topic %1 does not exist").arg(file_.contents_));

@@ -25,9 +25,8 @@ class ViewerHelpService : public HelpService {
 
  private:
   static void createViewer() {
-    const QString share = gShareFolder.isEmpty()
-                              ? QCoreApplication::applicationName().toLower()
-                              : gShareFolder;
+    const QString share =
+        gShareFolder.isEmpty() ? QCoreApplication::applicationName().toLower() : gShareFolder;
     gViewer = new HelpViewer(HelpFileLocator::usualPlaces(share));
     qAddPostRoutine(deleteViewer);
   }

@@ -7,8 +7,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "platform/ui/HelpPages.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/HelpPages.h"
 
 namespace kavintor::platform {
 
@@ -149,7 +149,8 @@ void HelpViewer::goBack() { browser_->backward(); }
 void HelpViewer::goForward() { browser_->forward(); }
 
 void HelpViewer::showContents() {
-  if (file_) browser_->setSource(QUrl(topicUrl(file_->contentsContext())), QTextDocument::HtmlResource);
+  if (file_)
+    browser_->setSource(QUrl(topicUrl(file_->contentsContext())), QTextDocument::HtmlResource);
 }
 
 bool HelpViewer::printPage() {

@@ -35,8 +35,10 @@ bool LockWaitDialog::wait(const std::string& table, const std::function<bool()>&
   QObject::connect(&box, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
   box.show();
   poll.start(static_cast<int>(kPollInterval.count()));
-  if (!attempt()) loop.exec();
-  else granted = true;
+  if (!attempt())
+    loop.exec();
+  else
+    granted = true;
   return granted;
 }
 

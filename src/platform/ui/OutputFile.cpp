@@ -23,9 +23,7 @@ std::string folderOf(const std::string& path) {
   return folder.empty() ? "." : folder;
 }
 
-std::string reasonOf(int error) {
-  return std::strerror(error);
-}
+std::string reasonOf(int error) { return std::strerror(error); }
 
 [[noreturn]] void cannotWrite(const std::string& path, const std::string& reason) {
   throw OutputFileError(path, reason);
@@ -48,13 +46,9 @@ ssize_t OutputFileSystem::write(int fd, const char* data, std::size_t size) {
   return ::write(fd, data, size);
 }
 
-int OutputFileSystem::syncFile(int fd) {
-  return ::fsync(fd);
-}
+int OutputFileSystem::syncFile(int fd) { return ::fsync(fd); }
 
-int OutputFileSystem::close(int fd) {
-  return ::close(fd);
-}
+int OutputFileSystem::close(int fd) { return ::close(fd); }
 
 int OutputFileSystem::rename(const std::string& from, const std::string& to) {
   return ::rename(from.c_str(), to.c_str());
@@ -81,9 +75,7 @@ ScopedOutputFileSystem::ScopedOutputFileSystem(OutputFileSystem& files) : previo
   replacedFiles = &files;
 }
 
-ScopedOutputFileSystem::~ScopedOutputFileSystem() {
-  replacedFiles = previous_;
-}
+ScopedOutputFileSystem::~ScopedOutputFileSystem() { replacedFiles = previous_; }
 
 OutputFile::OutputFile(std::string path) : files_(outputFileSystem()), path_(std::move(path)) {
   // A name of our own in the target's folder, so the final rename stays on one file system.
@@ -95,13 +87,9 @@ OutputFile::OutputFile(std::string path) : files_(outputFileSystem()), path_(std
   QIODevice::open(QIODevice::WriteOnly);
 }
 
-OutputFile::~OutputFile() {
-  discard();
-}
+OutputFile::~OutputFile() { discard(); }
 
-qint64 OutputFile::readData(char*, qint64) {
-  return -1;
-}
+qint64 OutputFile::readData(char*, qint64) { return -1; }
 
 qint64 OutputFile::writeData(const char* data, qint64 size) {
   if (error_ != 0) return -1;

@@ -10,7 +10,9 @@
 namespace kavintor::platform {
 namespace {
 
-QString qt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+QString qt(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
 
 // Both letter cases of a pattern, since file names on Linux are case-sensitive and tables often
 // come from systems that were not ("*.db" also shows "EXAMPLES.DB").
@@ -29,7 +31,8 @@ bool writable(const QString& path) {
 
 }  // namespace
 
-std::unique_ptr<QFileDialog> makeFileDialog(QWidget* parent, const FileDialogOptions& options, bool save) {
+std::unique_ptr<QFileDialog> makeFileDialog(QWidget* parent, const FileDialogOptions& options,
+                                            bool save) {
   auto dialog = std::make_unique<QFileDialog>(parent, qt(options.title));
   dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -45,7 +48,8 @@ std::unique_ptr<QFileDialog> makeFileDialog(QWidget* parent, const FileDialogOpt
 QWidget* messageBoxOwner() {
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
   if (QWidget* active = QApplication::activeWindow()) return active;
-  if (QWidget* focus = QApplication::focusWidget(); focus && focus->window()->isVisible()) return focus->window();
+  if (QWidget* focus = QApplication::focusWidget(); focus && focus->window()->isVisible())
+    return focus->window();
   for (QWidget* window : QApplication::topLevelWidgets())
     if (window->isVisible() && window->windowType() == Qt::Window) return window;
   return nullptr;

@@ -13,7 +13,8 @@ class QFileDialog;
 namespace kavintor::platform {
 
 // The open or save dialog as `options` describe it, not yet shown.
-std::unique_ptr<QFileDialog> makeFileDialog(QWidget* parent, const FileDialogOptions& options, bool save);
+std::unique_ptr<QFileDialog> makeFileDialog(QWidget* parent, const FileDialogOptions& options,
+                                            bool save);
 
 // The window a message box sits over: the modal dialog or window the user works in; when the
 // program has none active (a message at start-up, before the window manager has activated the

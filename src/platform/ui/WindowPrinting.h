@@ -88,9 +88,9 @@ class PrintJob {
 // A job of one page holding the window. Throws PrintError when the printer cannot print.
 void printWindow(QWidget& window, QPrinter& printer);
 
-// The page (of the window's client area) as a raster printer at `printerDpi` would print the window on a page of `pageDots`:
-// only the part of the stretched window that the page holds, white beyond the window. Nearest
-// dot, no smoothing, as a printer stretches a bitmap.
+// The page (of the window's client area) as a raster printer at `printerDpi` would print the window
+// on a page of `pageDots`: only the part of the stretched window that the page holds, white beyond
+// the window. Nearest dot, no smoothing, as a printer stretches a bitmap.
 QImage pageImage(QWidget& window, int printerDpi, QSize pageDots);
 
 }  // namespace kavintor::platform

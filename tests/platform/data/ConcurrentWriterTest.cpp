@@ -22,7 +22,8 @@ using paradox::Table;
 class ConcurrentWriter : public ::testing::Test {
  protected:
   ConcurrentWriter() : path(folder.file("SHARED.DB")) {
-    Table table = Table::create(path, {{"Tag", paradox::FieldType::Alpha, 12}, {"N", paradox::FieldType::Number, 0}});
+    Table table = Table::create(
+        path, {{"Tag", paradox::FieldType::Alpha, 12}, {"N", paradox::FieldType::Number, 0}});
     table.append({std::string("a"), 1.0});
     table.append({std::string("b"), 2.0});
     data.addField({"Tag", FieldKind::Text, 12});
@@ -61,7 +62,8 @@ struct OtherWrite {
 
 void PrintTo(const OtherWrite& write, std::ostream* out) { *out << write.name; }
 
-class EditMeetsOtherWrite : public ConcurrentWriter, public ::testing::WithParamInterface<OtherWrite> {};
+class EditMeetsOtherWrite : public ConcurrentWriter,
+                            public ::testing::WithParamInterface<OtherWrite> {};
 
 TEST_P(EditMeetsOtherWrite, IsSavedOnlyOntoTheRecordItWasReadFrom) {
   data.moveTo(2);
@@ -81,9 +83,10 @@ TEST_P(EditMeetsOtherWrite, IsSavedOnlyOntoTheRecordItWasReadFrom) {
       data.post();
       ADD_FAILURE() << "saved over " << GetParam().name;
     } catch (const std::exception& error) {
-      EXPECT_STREQ(error.what(), ("The record 2 of " + path +
-                                  " was changed by another program since it was read; it was not saved.")
-                                     .c_str());
+      EXPECT_STREQ(error.what(),
+                   ("The record 2 of " + path +
+                    " was changed by another program since it was read; it was not saved.")
+                       .c_str());
     }
     EXPECT_EQ(rows(), theirs);
     EXPECT_EQ(data.state(), DataSetState::Edit);
@@ -107,12 +110,23 @@ TEST_P(EditMeetsOtherWrite, IsSavedOnlyOntoTheRecordItWasReadFrom) {
 
 INSTANTIATE_TEST_SUITE_P(
     Writes, EditMeetsOtherWrite,
-    ::testing::Values(
-        OtherWrite{"InsertedBefore", [](Table& t) { t.insert(0, {std::string("new"), 0.0}); }, true},
-        OtherWrite{"RemovedBefore", [](Table& t) { t.remove(0); }, true},
-        OtherWrite{"ChangedIt", [](Table& t) { t.update(1, {std::string("b"), 20.0}); }, true},
-        OtherWrite{"RemovedIt", [](Table& t) { t.remove(1); }, true},
-        OtherWrite{"AppendedAfter", [](Table& t) { t.append({std::string("c"), 3.0}); }, false}),
+    ::testing::Values(OtherWrite{"InsertedBefore",
+                                 [](Table& t) {
+                                   t.insert(0, {std::string("new"), 0.0});
+                                 },
+                                 true},
+                      OtherWrite{"RemovedBefore", [](Table& t) { t.remove(0); }, true},
+                      OtherWrite{"ChangedIt",
+                                 [](Table& t) {
+                                   t.update(1, {std::string("b"), 20.0});
+                                 },
+                                 true},
+                      OtherWrite{"RemovedIt", [](Table& t) { t.remove(1); }, true},
+                      OtherWrite{"AppendedAfter",
+                                 [](Table& t) {
+                                   t.append({std::string("c"), 3.0});
+                                 },
+                                 false}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "platform/data/DataSet.h"
-
 #include <gtest/gtest.h>
 
 #include "MemoryTable.h"
+#include "platform/data/DataSet.h"
 #include "platform/data/DataSetError.h"
 #include "platform/data/DatabaseAliases.h"
 
@@ -17,9 +16,12 @@ using testing::openerOf;
 class DataSetTest : public ::testing::Test {
  protected:
   DataSetTest() {
-    table = std::make_shared<MemoryStorage>(std::vector<ColumnInfo>{
-        {"Name", FieldKind::Text, 10}, {"Lat", FieldKind::Float, 0}, {"NS", FieldKind::Text, 1},
-        {"Day", FieldKind::Date, 0}, {"Extra", FieldKind::Other, 4}, {"Note", FieldKind::Float, 0}});
+    table = std::make_shared<MemoryStorage>(std::vector<ColumnInfo>{{"Name", FieldKind::Text, 10},
+                                                                    {"Lat", FieldKind::Float, 0},
+                                                                    {"NS", FieldKind::Text, 1},
+                                                                    {"Day", FieldKind::Date, 0},
+                                                                    {"Extra", FieldKind::Other, 4},
+                                                                    {"Note", FieldKind::Float, 0}});
     FieldDefinition name{"Name", FieldKind::Text, 10};
     FieldDefinition lat{"Lat", FieldKind::Float, 0, true, 0, 90, Alignment::Right};
     FieldDefinition ns{"NS", FieldKind::Text, 1, true};
@@ -33,7 +35,8 @@ class DataSetTest : public ::testing::Test {
   }
 
   void addRow(const char* name, double lat) {
-    table->insert(table->recordCount(), {std::string(name), lat, std::string("N"), 45000.0, 7.0, {}});
+    table->insert(table->recordCount(),
+                  {std::string(name), lat, std::string("N"), 45000.0, 7.0, {}});
   }
 
   void fillRequired() {
@@ -119,7 +122,9 @@ TEST_F(DataSetTest, OpenChecksColumnsInFieldOrderAndStaysClosedOnFailure) {
     std::vector<ColumnInfo> columns;
     const char* message;
   } cases[] = {
-      {"missing two, first named", {{"Name", FieldKind::Text, 10}, {"Lat", FieldKind::Float, 0}}, "Varkelin: Field 'NS' not found"},
+      {"missing two, first named",
+       {{"Name", FieldKind::Text, 10}, {"Lat", FieldKind::Float, 0}},
+       "Varkelin: Field 'NS' not found"},
       {"wrong kind", {{"Name", FieldKind::Float, 0}}, "Field 'Name' is not of the expected type"},
       {"wrong size", {{"Name", FieldKind::Text, 11}}, "Field 'Name' is not of the expected type"},
   };
@@ -291,9 +296,12 @@ TEST_F(DataSetTest, DestroyingWithAnUnpostableEditReportsIt) {
     DataSet other("Other");
     other.addField({"Lat", FieldKind::Float, 0, true});
     other.setTableName("/tmp/x.db");
-    other.setStorageOpener(openerOf(std::make_shared<MemoryStorage>(std::vector<ColumnInfo>{{"Lat", FieldKind::Float, 0}})));
+    other.setStorageOpener(openerOf(
+        std::make_shared<MemoryStorage>(std::vector<ColumnInfo>{{"Lat", FieldKind::Float, 0}})));
     other.beforeClose = [](DataSet& d) { d.post(); };
-    other.onUnreportedCloseFailure = [&](std::string_view message) { reported.emplace_back(message); };
+    other.onUnreportedCloseFailure = [&](std::string_view message) {
+      reported.emplace_back(message);
+    };
     other.open();
     other.edit();  // an insert: the table is empty
   }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "platform/data/DisplayFormat.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "platform/data/DisplayFormat.h"
 
 namespace kavintor::platform {
 namespace {

@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "platform/data/Field.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -8,6 +6,7 @@
 #include "MemoryTable.h"
 #include "platform/data/DataSetError.h"
 #include "platform/data/DateTimeText.h"
+#include "platform/data/Field.h"
 
 namespace kavintor::platform {
 namespace {
@@ -70,18 +69,23 @@ TEST_F(FieldTest, TypedTextIsConvertedOrRefusedWithTheSystemsMessage) {
     const char* shown;    // the text shown afterwards
   } cases[] = {
       {"Latitude", "90", "", "90"},
-      {"Latitude", "90.5", "90.5 is not a valid value for field 'Latitude'. The allowed range is 0 to 90", "90"},
-      {"Latitude", "-33", "-33 is not a valid value for field 'Latitude'. The allowed range is 0 to 90", "90"},
+      {"Latitude", "90.5",
+       "90.5 is not a valid value for field 'Latitude'. The allowed range is 0 to 90", "90"},
+      {"Latitude", "-33",
+       "-33 is not a valid value for field 'Latitude'. The allowed range is 0 to 90", "90"},
       {"Latitude", "0", "", "0"},
       {"Latitude", "abc", "'abc' is not a valid floating point value for field 'Latitude'", "0"},
-      {"Latitude", "1e400", "'1e400' is not a valid floating point value for field 'Latitude'", "0"},
+      {"Latitude", "1e400", "'1e400' is not a valid floating point value for field 'Latitude'",
+       "0"},
       {"Latitude", " 33.8688 ", "", "33.8688"},
       {"Mag. Variation", "-15", "", "-15"},
-      {"Mag. Variation", "nan", "'nan' is not a valid floating point value for field 'Mag. Variation'", "-15"},
+      {"Mag. Variation", "nan",
+       "'nan' is not a valid floating point value for field 'Mag. Variation'", "-15"},
       {"N or S", "E", "must enter N or S", ""},
       {"N or S", "s", "must enter N or S", ""},
       {"N or S", "S", "", "S"},
-      {"Daylight saving?", "maybe", "'maybe' is not a valid boolean value for field 'Daylight saving?'", ""},
+      {"Daylight saving?", "maybe",
+       "'maybe' is not a valid boolean value for field 'Daylight saving?'", ""},
       {"Daylight saving?", "true", "", "True"},
       {"Daylight saving?", "F", "", "False"},
       {"Date", "2023-02-30", "'2023-02-30' is not a valid date", ""},
@@ -115,16 +119,25 @@ TEST_F(FieldTest, LongTextsAreRefusedWithAShortQuote) {
     std::string text;
     std::string message;  // "" when taken
   } cases[] = {
-      {"Latitude", digits, "'" + forty1 + "...' is not a valid floating point value for field 'Latitude'"},
-      {"Latitude", " " + digits + " ", "' " + forty1.substr(1) + "...' is not a valid floating point value for field 'Latitude'"},
+      {"Latitude", digits,
+       "'" + forty1 + "...' is not a valid floating point value for field 'Latitude'"},
+      {"Latitude", " " + digits + " ",
+       "' " + forty1.substr(1) + "...' is not a valid floating point value for field 'Latitude'"},
       {"Latitude", padded255, ""},
-      {"Latitude", "0" + padded255, "'" + std::string(40, '0') + "...' is not a valid floating point value for field 'Latitude'"},
+      {"Latitude", "0" + padded255,
+       "'" + std::string(40, '0') +
+           "...' is not a valid floating point value for field 'Latitude'"},
       {"Date", std::string(30000, ' ') + "2023-12-22", "'" + forty + "...' is not a valid date"},
       {"Date", std::string(30000, '2'), "'" + std::string(40, '2') + "...' is not a valid date"},
       {"Time", std::string(30000, ' ') + "09:00", "'" + forty + "...' is not a valid time"},
-      {"Time", "9:" + std::string(30000, '0'), "'9:" + std::string(38, '0') + "...' is not a valid time"},
-      {"Daylight saving?", std::string(1000, 'x'), "'" + std::string(40, 'x') + "...' is not a valid boolean value for field 'Daylight saving?'"},
-      {"Address", std::string(100000, 'A'), "'" + std::string(40, 'A') + "...' is too long for field 'Address': it holds at most 5 characters"},
+      {"Time", "9:" + std::string(30000, '0'),
+       "'9:" + std::string(38, '0') + "...' is not a valid time"},
+      {"Daylight saving?", std::string(1000, 'x'),
+       "'" + std::string(40, 'x') +
+           "...' is not a valid boolean value for field 'Daylight saving?'"},
+      {"Address", std::string(100000, 'A'),
+       "'" + std::string(40, 'A') +
+           "...' is too long for field 'Address': it holds at most 5 characters"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.field) + " <- " + c.text.substr(0, 50));

@@ -17,7 +17,9 @@ class SharedStorage : public TableStorage {
   int recordCount() const override { return table_->recordCount(); }
   RecordValues read(int position) const override { return table_->read(position); }
   void write(int position, const RecordValues& values) override { table_->write(position, values); }
-  void insert(int position, const RecordValues& values) override { table_->insert(position, values); }
+  void insert(int position, const RecordValues& values) override {
+    table_->insert(position, values);
+  }
   void remove(int position) override { table_->remove(position); }
 
  private:

@@ -44,16 +44,17 @@ TEST(FixedFormatTest, SevenSignificantDigitsAndOneDecimal) {
       {(1000 - 303) / static_cast<long double>(18.7f), "37.3"},
       {10, "10.0"},
       {0, "0.0"},
-      {0.25L, "0.3"},       // halves away from zero
+      {0.25L, "0.3"},  // halves away from zero
       {-0.25L, "-0.3"},
       {0.04L, "0.0"},
-      {-0.04L, "0.0"},      // no minus sign on a zero
+      {-0.04L, "0.0"},  // no minus sign on a zero
       {9.96L, "10.0"},
       {1234567.89L, "1234568.0"},  // seven digits before the point: no decimal survives rounding
       {123456.75L, "123456.8"},
       {12345678.0L, "1.234568E7"},
   };
-  for (const auto& c : cases) EXPECT_EQ(formatFixed(c.value, 1), c.text) << static_cast<double>(c.value);
+  for (const auto& c : cases)
+    EXPECT_EQ(formatFixed(c.value, 1), c.text) << static_cast<double>(c.value);
 }
 
 TEST(FixedFormatTest, UsesTheGivenDecimalSeparator) {

@@ -19,7 +19,8 @@ const std::string kFilms = "leonhad__paradoxdriver/src/test/resources/mtdemo/FIL
 void patch(const std::string& path, std::size_t offset, std::vector<unsigned char> bytes) {
   std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
   file.seekp(static_cast<std::streamoff>(offset));
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 void readAll(const std::string& path) {
@@ -55,30 +56,50 @@ TEST_P(Damage, IsReportedWithTheFileAndTheFault) {
 INSTANTIATE_TEST_SUITE_P(
     Files, Damage,
     ::testing::Values(
-        DamageCase{"TruncatedHeader", kDate5, [](auto& p) { std::filesystem::resize_file(p, 1000); },
+        DamageCase{"TruncatedHeader", kDate5,
+                   [](auto& p) { std::filesystem::resize_file(p, 1000); },
                    "header size 2048 does not fit"},
         DamageCase{"TruncatedBlock", kDate5, [](auto& p) { std::filesystem::resize_file(p, 3000); },
                    "lies outside the file"},
         DamageCase{"EmptyFile", kDate5, [](auto& p) { std::filesystem::resize_file(p, 0); },
                    "too short"},
-        DamageCase{"ChainLoops", kFilms, [](auto& p) { patch(p, 305 + 2 * 1024, {0x01, 0x00}); },
+        DamageCase{"ChainLoops", kFilms,
+                   [](auto& p) {
+                     patch(p, 305 + 2 * 1024, {0x01, 0x00});
+                   },
                    "loops back to block 1"},
-        DamageCase{"ChainLeavesFile", kFilms, [](auto& p) { patch(p, 305 + 1024, {0x40, 0x00}); },
+        DamageCase{"ChainLeavesFile", kFilms,
+                   [](auto& p) {
+                     patch(p, 305 + 1024, {0x40, 0x00});
+                   },
                    "block 64 lies outside"},
-        DamageCase{"RecordSizeMismatch", kDate5, [](auto& p) { patch(p, 0, {0x09, 0x00}); },
+        DamageCase{"RecordSizeMismatch", kDate5,
+                   [](auto& p) {
+                     patch(p, 0, {0x09, 0x00});
+                   },
                    "does not match the fields"},
-        DamageCase{"ImpossibleCount", kDate5, [](auto& p) { patch(p, 6, {0xFF, 0xFF, 0x00, 0x00}); },
+        DamageCase{"ImpossibleCount", kDate5,
+                   [](auto& p) {
+                     patch(p, 6, {0xFF, 0xFF, 0x00, 0x00});
+                   },
                    "the header counts 65535 records but the blocks hold 3"},
-        DamageCase{"NegativeCount", kDate5, [](auto& p) { patch(p, 6, {0xFF, 0xFF, 0xFF, 0xFF}); },
+        DamageCase{"NegativeCount", kDate5,
+                   [](auto& p) {
+                     patch(p, 6, {0xFF, 0xFF, 0xFF, 0xFF});
+                   },
                    "impossible record count"},
-        DamageCase{"BlockClaimsTooMuch", kDate5, [](auto& p) { patch(p, 2048 + 4, {0x00, 0x10}); },
+        DamageCase{"BlockClaimsTooMuch", kDate5,
+                   [](auto& p) {
+                     patch(p, 2048 + 4, {0x00, 0x10});
+                   },
                    "impossible amount of data"},
         DamageCase{"UnknownFieldType", kDate5, [](auto& p) { patch(p, 0x78, {0x33}); },
                    "unknown field type code 51"},
         DamageCase{"IndexFile", kDate5, [](auto& p) { patch(p, 4, {0x01}); }, "index file"},
         DamageCase{"UnknownVersion", kDate5, [](auto& p) { patch(p, 0x39, {0x20}); },
                    "unknown header version 32"},
-        DamageCase{"BadBlockSize", kDate5, [](auto& p) { patch(p, 5, {0x00}); }, "block size code 0"}),
+        DamageCase{"BadBlockSize", kDate5, [](auto& p) { patch(p, 5, {0x00}); },
+                   "block size code 0"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Damage, EncryptedTableOpensReadOnlyAndRefusesToRead) {
@@ -87,7 +108,8 @@ TEST(Damage, EncryptedTableOpensReadOnlyAndRefusesToRead) {
   patch(path, detail::offsets::kEncryption2, {0x12, 0x34, 0x56, 0x78});
   Table table = Table::open(path);
   EXPECT_EQ(table.recordCount(), 3);
-  EXPECT_EQ(table.readOnlyReason(), std::optional<std::string>("Table is read-only: it is encrypted"));
+  EXPECT_EQ(table.readOnlyReason(),
+            std::optional<std::string>("Table is read-only: it is encrypted"));
   EXPECT_THROW(table.read(0), UnsupportedTable);
   EXPECT_THROW(table.append({Null{}, Null{}}), ReadOnlyTable);
 }
@@ -96,7 +118,8 @@ TEST(Damage, EncryptedTableOpensReadOnlyAndRefusesToRead) {
 // throws our error. Under the sanitizers this also proves no read leaves its buffer.
 TEST(Damage, EveryFlippedByteIsHandled) {
   ScratchFolder folder;
-  for (const std::string& fixture : {kFilms, std::string("leonhad__paradoxdriver/src/test/resources/mtdemo/TAXRATE.DB")}) {
+  for (const std::string& fixture :
+       {kFilms, std::string("leonhad__paradoxdriver/src/test/resources/mtdemo/TAXRATE.DB")}) {
     const std::string path = folder.copyFixture(fixture, "FLIP.DB");
     const auto original = testing::fileBytes(path);
     int refused = 0;

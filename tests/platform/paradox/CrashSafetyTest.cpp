@@ -87,14 +87,13 @@ const std::vector<Operation> kOperations = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    Operations, CrashSafety,
-    ::testing::Combine(::testing::ValuesIn(kOperations),
-                       ::testing::Values(FaultMode::Fail, FaultMode::Stop)),
-    [](const auto& info) {
-      return std::get<0>(info.param).name +
-             (std::get<1>(info.param) == FaultMode::Fail ? "_Fail" : "_Stop");
-    });
+INSTANTIATE_TEST_SUITE_P(Operations, CrashSafety,
+                         ::testing::Combine(::testing::ValuesIn(kOperations),
+                                            ::testing::Values(FaultMode::Fail, FaultMode::Stop)),
+                         [](const auto& info) {
+                           return std::get<0>(info.param).name +
+                                  (std::get<1>(info.param) == FaultMode::Fail ? "_Fail" : "_Stop");
+                         });
 
 TEST(CrashSafety, InterruptedCreateLeavesNoTableOrACompleteOne) {
   ScratchFolder folder;

@@ -73,7 +73,8 @@ class FaultyFileSystem : public FileSystem {
 
 class FaultyFile : public File {
  public:
-  FaultyFile(std::unique_ptr<File> real, FaultyFileSystem& owner) : real_(std::move(real)), owner_(owner) {}
+  FaultyFile(std::unique_ptr<File> real, FaultyFileSystem& owner)
+      : real_(std::move(real)), owner_(owner) {}
   std::size_t readAt(std::uint64_t offset, std::span<std::uint8_t> data) override {
     return real_->readAt(offset, data);
   }

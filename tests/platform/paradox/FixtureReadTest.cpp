@@ -34,7 +34,8 @@ struct FixtureCase {
 std::string describeFields(const Schema& fields) {
   std::string text;
   for (const auto& f : fields)
-    text += (text.empty() ? "" : ",") + f.name + ":" + fieldTypeLetter(f.type) + std::to_string(f.size);
+    text +=
+        (text.empty() ? "" : ",") + f.name + ":" + fieldTypeLetter(f.type) + std::to_string(f.size);
   return text;
 }
 
@@ -165,7 +166,8 @@ TEST(FixtureRead, MissingFileGivesTheSystemReason) {
     Table::open("/nonexistent/folder/SITES.DB");
     FAIL() << "opened a missing file";
   } catch (const IoError& e) {
-    EXPECT_NE(std::string(e.what()).find("No such file or directory"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("No such file or directory"), std::string::npos)
+        << e.what();
   }
 }
 

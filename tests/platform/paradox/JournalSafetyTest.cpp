@@ -40,12 +40,17 @@ struct Planted {
 };
 
 const std::vector<Planted> kPlanted = {
-    {"SymbolicLinkToAFile", [](const std::string& j, const std::string& v) { ::symlink(v.c_str(), j.c_str()); }},
+    {"SymbolicLinkToAFile",
+     [](const std::string& j, const std::string& v) { ::symlink(v.c_str(), j.c_str()); }},
     {"DanglingSymbolicLink",
-     [](const std::string& j, const std::string& v) { ::symlink((v + "-missing").c_str(), j.c_str()); }},
-    {"HardLinkToAFile", [](const std::string& j, const std::string& v) { ::link(v.c_str(), j.c_str()); }},
+     [](const std::string& j, const std::string& v) {
+       ::symlink((v + "-missing").c_str(), j.c_str());
+     }},
+    {"HardLinkToAFile",
+     [](const std::string& j, const std::string& v) { ::link(v.c_str(), j.c_str()); }},
     {"Fifo", [](const std::string& j, const std::string&) { ::mkfifo(j.c_str(), 0600); }},
-    {"Directory", [](const std::string& j, const std::string&) { std::filesystem::create_directory(j); }},
+    {"Directory",
+     [](const std::string& j, const std::string&) { std::filesystem::create_directory(j); }},
 };
 
 class PlantedJournal : public ::testing::TestWithParam<Planted> {};
@@ -78,7 +83,8 @@ TEST_P(PlantedJournal, IsRefusedAndNothingChanges) {
     EXPECT_EQ(error.what(), refusal);
   }
 
-  EXPECT_EQ(fileBytes(victim), std::vector<unsigned char>({'p', 'r', 'e', 'c', 'i', 'o', 'u', 's', '\n'}));
+  EXPECT_EQ(fileBytes(victim),
+            std::vector<unsigned char>({'p', 'r', 'e', 'c', 'i', 'o', 'u', 's', '\n'}));
   EXPECT_EQ(fileBytes(path), tableBefore);
   struct stat st {};
   EXPECT_EQ(::lstat(journal.c_str(), &st), 0) << "the planted name was removed";
@@ -119,13 +125,15 @@ TEST(StaleJournal, AgainstAReplacedTableIsKeptAsideAndNothingOpens) {
   for (const std::string& kept : {journal + "-kept", journal + "-kept-2"}) {
     if (!std::filesystem::exists(journal)) {
       std::ofstream out(journal, std::ios::binary);
-      out.write(reinterpret_cast<const char*>(journalBytes.data()), static_cast<std::streamsize>(journalBytes.size()));
+      out.write(reinterpret_cast<const char*>(journalBytes.data()),
+                static_cast<std::streamsize>(journalBytes.size()));
     }
     try {
       Table::open(path);
       ADD_FAILURE() << "the stale journal was not noticed";
     } catch (const JournalKeptAside& error) {
-      EXPECT_NE(std::string(error.what()).find("It was kept as " + kept + "."), std::string::npos) << error.what();
+      EXPECT_NE(std::string(error.what()).find("It was kept as " + kept + "."), std::string::npos)
+          << error.what();
     }
     EXPECT_EQ(fileBytes(path), good);
     EXPECT_FALSE(std::filesystem::exists(journal));
@@ -149,7 +157,8 @@ TEST(StaleJournal, AgainstTheTableItWasWrittenForIsPlayedBack) {
   EXPECT_FALSE(std::filesystem::exists(journal));
   {
     std::ofstream out(journal, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(journalBytes.data()), static_cast<std::streamsize>(journalBytes.size()));
+    out.write(reinterpret_cast<const char*>(journalBytes.data()),
+              static_cast<std::streamsize>(journalBytes.size()));
   }
   std::filesystem::copy_file(before, path, std::filesystem::copy_options::overwrite_existing);
   EXPECT_EQ(tableText(Table::open(path)), oldRows);

@@ -50,7 +50,8 @@ std::string pxlibField(pxdoc_t* doc, const pxfield_t& field, char* data) {
     case pxfTimestamp: {
       double value = 0;
       if (PX_get_data_double(doc, data, length, &value) <= 0) return "<null>";
-      return field.px_ftype == pxfTimestamp ? formatTimestamp(Timestamp{value}) : formatNumber(value);
+      return field.px_ftype == pxfTimestamp ? formatTimestamp(Timestamp{value})
+                                            : formatNumber(value);
     }
     case pxfLogical: {
       char value = 0;
@@ -127,7 +128,8 @@ TEST(PxlibCrossCheck, ReadsATableAfterInsertsDeletesAndUpdates) {
   std::mt19937 random(7);
   for (int step = 0; step < 400; ++step) {
     const auto count = table.recordCount();
-    const std::int64_t at = count ? static_cast<std::int64_t>(random() % static_cast<unsigned>(count)) : 0;
+    const std::int64_t at =
+        count ? static_cast<std::int64_t>(random() % static_cast<unsigned>(count)) : 0;
     const int choice = static_cast<int>(random() % 4);
     if (choice == 0 || count == 0)
       table.insert(at, siteRecord(step));
@@ -146,10 +148,11 @@ TEST(PxlibCrossCheck, ReadsATableAfterInsertsDeletesAndUpdates) {
 
 TEST(PxlibCrossCheck, ReadsModifiedFixtures) {
   ScratchFolder folder;
-  for (const std::string fixture : {"leonhad__paradoxdriver/src/test/resources/fields/date5.db",
-                                    "leonhad__paradoxdriver/src/test/resources/fields/timestamp.db",
-                                    "leonhad__paradoxdriver/src/test/resources/fields/logical.db",
-                                    "leonhad__paradoxdriver/src/test/resources/areas/AREACODE.DB"}) {
+  for (const std::string fixture :
+       {"leonhad__paradoxdriver/src/test/resources/fields/date5.db",
+        "leonhad__paradoxdriver/src/test/resources/fields/timestamp.db",
+        "leonhad__paradoxdriver/src/test/resources/fields/logical.db",
+        "leonhad__paradoxdriver/src/test/resources/areas/AREACODE.DB"}) {
     const std::string path = folder.copyFixture(fixture, std::filesystem::path(fixture).filename());
     Table table = Table::open(path);
     EXPECT_EQ(pxlibText(path), tableText(table)) << fixture << " as found";

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iterator>
 
-
 #include "platform/paradox/ValueText.h"
 
 namespace kavintor::paradox::testing {
@@ -36,13 +35,20 @@ std::string fixturePath(const std::string& relative) {
 
 Schema siteSchema() {
   Schema schema = {
-      {"Address", FieldType::Alpha, 30},       {"Latitude", FieldType::Number, 0},
-      {"N or S", FieldType::Alpha, 1},         {"Longitude", FieldType::Number, 0},
-      {"E or W", FieldType::Alpha, 1},         {"Reference Long.", FieldType::Number, 0},
-      {"Date", FieldType::Date, 0},            {"Time", FieldType::Time, 0},
-      {"Daylight saving?", FieldType::Logical, 0}, {"Azimuth angle", FieldType::Number, 0},
-      {"Elevation angle", FieldType::Number, 0}, {"Wall Bearing", FieldType::Number, 0},
-      {"Mag. Variation", FieldType::Number, 0}, {"E or W Var.", FieldType::Alpha, 1},
+      {"Address", FieldType::Alpha, 30},
+      {"Latitude", FieldType::Number, 0},
+      {"N or S", FieldType::Alpha, 1},
+      {"Longitude", FieldType::Number, 0},
+      {"E or W", FieldType::Alpha, 1},
+      {"Reference Long.", FieldType::Number, 0},
+      {"Date", FieldType::Date, 0},
+      {"Time", FieldType::Time, 0},
+      {"Daylight saving?", FieldType::Logical, 0},
+      {"Azimuth angle", FieldType::Number, 0},
+      {"Elevation angle", FieldType::Number, 0},
+      {"Wall Bearing", FieldType::Number, 0},
+      {"Mag. Variation", FieldType::Number, 0},
+      {"E or W Var.", FieldType::Alpha, 1},
   };
   for (int point = 1; point <= 8; ++point)
     for (const char* axis : {"X", "Y", "Z"})

@@ -32,7 +32,8 @@ TEST(TwoProcesses, ConcurrentAppendsAndUpdatesAllSurvive) {
   testing::ScratchFolder folder;
   const std::string path = folder.file("SHARED.DB");
   {
-    Table table = Table::create(path, {{"Tag", FieldType::Alpha, 12}, {"N", FieldType::Long, 0}}, {1252, 1024});
+    Table table = Table::create(path, {{"Tag", FieldType::Alpha, 12}, {"N", FieldType::Long, 0}},
+                                {1252, 1024});
     table.append({std::string("a-own"), Null{}});
     table.append({std::string("b-own"), Null{}});
   }

@@ -66,9 +66,10 @@ class Refusal : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(Refusal, LeavesTheTableUnchanged) {
   ScratchFolder folder;
-  Table table = Table::create(folder.file("T.DB"),
-                              {{"Name", FieldType::Alpha, 5}, {"Count", FieldType::Short, 0},
-                               {"Amount", FieldType::Number, 0}, {"Day", FieldType::Time, 0}});
+  Table table = Table::create(folder.file("T.DB"), {{"Name", FieldType::Alpha, 5},
+                                                    {"Count", FieldType::Short, 0},
+                                                    {"Amount", FieldType::Number, 0},
+                                                    {"Day", FieldType::Time, 0}});
   table.append({std::string("abc"), std::int32_t{1}, 2.0, Time{3}});
   const auto before = testing::fileBytes(table.path());
   Record record = table.read(0);
@@ -115,7 +116,8 @@ TEST(Write, RandomEditsMatchAPlainListOfRecords) {
   for (int step = 0; step < 600; ++step) {
     const int choice = static_cast<int>(random() % 10);
     const std::int64_t size = static_cast<std::int64_t>(model.size());
-    const std::int64_t at = size == 0 ? 0 : static_cast<std::int64_t>(random() % static_cast<unsigned>(size));
+    const std::int64_t at =
+        size == 0 ? 0 : static_cast<std::int64_t>(random() % static_cast<unsigned>(size));
     if (choice < 3 || size == 0) {
       table.insert(at, siteRecord(step));
       model.insert(model.begin() + at, siteRecord(step));
@@ -146,8 +148,8 @@ TEST(Write, RandomEditsMatchAPlainListOfRecords) {
 
 TEST(Write, ForeignHeaderBytesStayAsTheyWere) {
   ScratchFolder folder;
-  const std::string path = folder.copyFixture(
-      "leonhad__paradoxdriver/src/test/resources/fields/date5.db", "date5.db");
+  const std::string path =
+      folder.copyFixture("leonhad__paradoxdriver/src/test/resources/fields/date5.db", "date5.db");
   const auto before = testing::fileBytes(path);
   Table table = Table::open(path);
   Record record = table.read(1);
@@ -156,12 +158,14 @@ TEST(Write, ForeignHeaderBytesStayAsTheyWere) {
   table.remove(0);
   const auto after = testing::fileBytes(path);
   namespace o = detail::offsets;
-  const std::set<int> counters = {o::kRecordCount, o::kRecordCount + 1, o::kRecordCount + 2,
-                                  o::kRecordCount + 3, o::kBlocksInUse, o::kBlocksInUse + 1,
-                                  o::kFileBlocks, o::kFileBlocks + 1, o::kLastBlock,
-                                  o::kLastBlock + 1, o::kMaxBlocks, o::kMaxBlocks + 1};
+  const std::set<int> counters = {o::kRecordCount,     o::kRecordCount + 1, o::kRecordCount + 2,
+                                  o::kRecordCount + 3, o::kBlocksInUse,     o::kBlocksInUse + 1,
+                                  o::kFileBlocks,      o::kFileBlocks + 1,  o::kLastBlock,
+                                  o::kLastBlock + 1,   o::kMaxBlocks,       o::kMaxBlocks + 1};
   for (int i = 0; i < 2048; ++i)
-    if (!counters.count(i)) EXPECT_EQ(after[static_cast<std::size_t>(i)], before[static_cast<std::size_t>(i)]) << "header byte " << i;
+    if (!counters.count(i))
+      EXPECT_EQ(after[static_cast<std::size_t>(i)], before[static_cast<std::size_t>(i)])
+          << "header byte " << i;
   const Table reopened = Table::open(path);
   EXPECT_EQ(reopened.recordCount(), 3 + 600 - 1);
   EXPECT_EQ(reopened.read(0), table.read(0));
@@ -170,7 +174,7 @@ TEST(Write, ForeignHeaderBytesStayAsTheyWere) {
 TEST(Write, NullAutoIncrementTakesTheNextCounterValue) {
   ScratchFolder folder;
   Table table = Table::create(folder.file("AUTO.DB"), {{"Id", FieldType::AutoIncrement, 0},
-                                                        {"Name", FieldType::Alpha, 10}});
+                                                       {"Name", FieldType::Alpha, 10}});
   table.append({Null{}, std::string("a")});
   table.append({std::int32_t{10}, std::string("b")});
   table.append({Null{}, std::string("c")});
@@ -192,14 +196,16 @@ class CodePageWrite : public ::testing::TestWithParam<CodePageCase> {};
 TEST_P(CodePageWrite, TextIsStoredInTheTablesCodePage) {
   ScratchFolder folder;
   const auto& c = GetParam();
-  Table table = Table::create(folder.file("CP.DB"), {{"Text", FieldType::Alpha, 20}}, {c.codePage, 1024});
+  Table table =
+      Table::create(folder.file("CP.DB"), {{"Text", FieldType::Alpha, 20}}, {c.codePage, 1024});
   table.append({c.text});
   EXPECT_EQ(std::get<std::string>(Table::open(table.path()).read(0)[0]), c.text);
   const auto file = testing::fileBytes(table.path());
   const std::size_t at = file.size() - 1024 + 6;  // the first record of the only block
-  EXPECT_EQ(std::vector<unsigned char>(file.begin() + static_cast<std::ptrdiff_t>(at),
-                                       file.begin() + static_cast<std::ptrdiff_t>(at + c.bytes.size())),
-            c.bytes);
+  EXPECT_EQ(
+      std::vector<unsigned char>(file.begin() + static_cast<std::ptrdiff_t>(at),
+                                 file.begin() + static_cast<std::ptrdiff_t>(at + c.bytes.size())),
+      c.bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
 // Pixel behaviour of the drawing surface that the diagrams' coordinates depend on.
-#include "platform/ui/Canvas.h"
-
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -9,6 +7,8 @@
 #include <QSvgGenerator>
 #include <string>
 #include <vector>
+
+#include "platform/ui/Canvas.h"
 
 namespace kavintor::platform {
 namespace {

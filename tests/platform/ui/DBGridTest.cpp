@@ -38,7 +38,8 @@ class GridTest : public ::testing::Test {
     table.setStorageOpener([this, count](const std::string&) {
       auto memory = std::make_unique<CountingStorage>(
           std::vector<ColumnInfo>{{"Name", FieldKind::Text, 20}, {"Value", FieldKind::Float, 0}});
-      for (int i = 0; i < count; ++i) memory->insert(i, {std::string("r") + std::to_string(i + 1), double(i + 1)});
+      for (int i = 0; i < count; ++i)
+        memory->insert(i, {std::string("r") + std::to_string(i + 1), double(i + 1)});
       storage = memory.get();
       return memory;
     });
@@ -46,7 +47,9 @@ class GridTest : public ::testing::Test {
     table.open();
   }
 
-  QString text(DBGridModel& model, int row, int column) { return model.data(model.index(row, column)).toString(); }
+  QString text(DBGridModel& model, int row, int column) {
+    return model.data(model.index(row, column)).toString();
+  }
 
   testing_support::RecordingMessages messages;
   DataSet table{"Table"};
@@ -92,7 +95,8 @@ TEST_F(GridTest, RowsFollowTheCurrentRecordAnInsertAndADisplayFormat) {
   table.fields()[1]->setDisplayFormat("0.00");
   EXPECT_EQ(text(model, 0, 1), "1.00");
   EXPECT_EQ(text(model, 2, 1), "3.00");
-  EXPECT_EQ(model.data(model.index(0, 1), Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignRight | Qt::AlignVCenter);
+  EXPECT_EQ(model.data(model.index(0, 1), Qt::TextAlignmentRole).value<Qt::Alignment>(),
+            Qt::AlignRight | Qt::AlignVCenter);
 }
 
 TEST_F(GridTest, TypedValuesGoThroughTheFieldAndARefusedOneKeepsTheOldValue) {
@@ -101,7 +105,8 @@ TEST_F(GridTest, TypedValuesGoThroughTheFieldAndARefusedOneKeepsTheOldValue) {
   EXPECT_FALSE(model.flags(model.index(1, 1)) & Qt::ItemIsEditable);  // only the current record
   EXPECT_FALSE(model.setData(model.index(0, 1), "101"));
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].text, "101 is not a valid value for field 'Value'. The allowed range is 0 to 100.");
+  EXPECT_EQ(messages.shown[0].text,
+            "101 is not a valid value for field 'Value'. The allowed range is 0 to 100.");
   EXPECT_EQ(text(model, 0, 1), "1");
   EXPECT_TRUE(model.setData(model.index(0, 1), "42"));
   EXPECT_EQ(table.state(), DataSetState::Edit);
@@ -134,7 +139,8 @@ using ButtonStates = std::array<bool, kNavigateButtonCount>;
 
 ButtonStates statesOf(const DBNavigator& navigator) {
   ButtonStates states{};
-  for (int i = 0; i < kNavigateButtonCount; ++i) states[size_t(i)] = navigator.button(NavigateButton(i))->isEnabled();
+  for (int i = 0; i < kNavigateButtonCount; ++i)
+    states[size_t(i)] = navigator.button(NavigateButton(i))->isEnabled();
   return states;
 }
 
@@ -168,10 +174,13 @@ TEST_F(GridTest, NavigatorButtonsFollowMovesMadeElsewhere) {
   DBNavigator navigator(source);
   using Moves = std::array<bool, 4>;  // first, prior, next, last
   const auto moves = [&navigator] {
-    return Moves{navigator.button(NavigateButton::First)->isEnabled(), navigator.button(NavigateButton::Prior)->isEnabled(),
-                 navigator.button(NavigateButton::Next)->isEnabled(), navigator.button(NavigateButton::Last)->isEnabled()};
+    return Moves{navigator.button(NavigateButton::First)->isEnabled(),
+                 navigator.button(NavigateButton::Prior)->isEnabled(),
+                 navigator.button(NavigateButton::Next)->isEnabled(),
+                 navigator.button(NavigateButton::Last)->isEnabled()};
   };
-  const Moves atFirst{false, false, true, true}, inMiddle{true, true, true, true}, atLast{true, true, false, false};
+  const Moves atFirst{false, false, true, true}, inMiddle{true, true, true, true},
+      atLast{true, true, false, false};
   const struct {
     const char* move;
     std::function<void()> run;

@@ -20,10 +20,10 @@ TEST(ErrorBoxTest, AppendsAFullStopOnlyAfterCharactersThatSortAfterIt) {
       {"File not found", "File not found."},
       {"Field 'N or S' must have a value", "Field 'N or S' must have a value."},
       {"must enter N or S", "must enter N or S."},
-      {"I/O error 32", "I/O error 32."},            // digits sort after "."
+      {"I/O error 32", "I/O error 32."},  // digits sort after "."
       {"Done.", "Done."},
-      {"Why?", "Why?."},                            // "?" sorts after "." too
-      {"range is 0 to 90)", "range is 0 to 90)"},   // ")" sorts before "."
+      {"Why?", "Why?."},                           // "?" sorts after "." too
+      {"range is 0 to 90)", "range is 0 to 90)"},  // ")" sorts before "."
       {"dash-", "dash-"},
       {"", ""},
   };
@@ -67,7 +67,8 @@ TEST(FormScalingTest, ScalesTheWindowAndEveryControlByTheTextHeightRatio) {
   EXPECT_EQ(form.width(), static_cast<int>(std::nearbyint(544 * factor)));
   EXPECT_EQ(inner->geometry(), QRect(std::nearbyint(8 * factor), std::nearbyint(48 * factor),
                                      std::nearbyint(529 * factor), std::nearbyint(153 * factor)));
-  EXPECT_EQ(label->geometry().topLeft(), QPoint(std::nearbyint(10 * factor), std::nearbyint(20 * factor)));
+  EXPECT_EQ(label->geometry().topLeft(),
+            QPoint(std::nearbyint(10 * factor), std::nearbyint(20 * factor)));
 }
 
 }  // namespace

@@ -21,7 +21,9 @@ namespace {
 
 class RecordingHelp : public HelpService {
  public:
-  void showTopic(const QString& file, int context) override { requests.emplace_back(file, context); }
+  void showTopic(const QString& file, int context) override {
+    requests.emplace_back(file, context);
+  }
   std::vector<std::pair<QString, int>> requests;
 };
 

@@ -74,10 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "<helpfile title=\"T\" contents=\"1\">\n<topic context=\"1\" title=\"A\">\n"
                    "</topic>\n<topic context=\"1\" title=\"B\">\n</topic>\n",
                    "The help file broken.hlp is damaged: line 4: context number 1 is used twice"},
-        BrokenFile{"TopicNotClosedAtEnd",
-                   "<helpfile title=\"T\" contents=\"1\">\n<topic context=\"1\" title=\"A\">\n<p>x\n",
-                   "The help file broken.hlp is damaged: at its end: topic 1 is not closed with "
-                   "</topic>"},
+        BrokenFile{
+            "TopicNotClosedAtEnd",
+            "<helpfile title=\"T\" contents=\"1\">\n<topic context=\"1\" title=\"A\">\n<p>x\n",
+            "The help file broken.hlp is damaged: at its end: topic 1 is not closed with "
+            "</topic>"},
         BrokenFile{"TopicInsideTopic",
                    "<helpfile title=\"T\" contents=\"1\">\n<topic context=\"1\" title=\"A\">\n"
                    "<topic context=\"2\" title=\"B\">\n</topic>\n",
@@ -104,8 +105,8 @@ TEST(HelpFile, MissingFileIsAnErrorNamingIt) {
     HelpFile::load("/nonexistent/folder/Nothing.hlp");
     FAIL() << "no error";
   } catch (const HelpFileError& error) {
-    EXPECT_TRUE(error.message().startsWith(
-        "The help file /nonexistent/folder/Nothing.hlp cannot be read"))
+    EXPECT_TRUE(
+        error.message().startsWith("The help file /nonexistent/folder/Nothing.hlp cannot be read"))
         << error.message().toStdString();
   }
 }

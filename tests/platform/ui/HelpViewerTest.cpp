@@ -13,8 +13,8 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
-#include "platform/ui/HelpFileLocator.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/HelpFileLocator.h"
 #include "platform/ui/HelpViewer.h"
 
 namespace kavintor::platform {

@@ -2,8 +2,6 @@
 // Waiting for a locked table in the window: nothing shows for a short wait; after half a second
 // a modal box with Cancel shows while the window goes on answering (the timers below fire), and
 // goes when the lock comes free, Cancel is pressed, or the limit passes.
-#include "platform/ui/LockWaitDialog.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,12 +11,16 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "platform/ui/LockWaitDialog.h"
+
 namespace kavintor::platform {
 namespace {
 
 using std::chrono::milliseconds;
 
-QProgressDialog* shownBox() { return qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()); }
+QProgressDialog* shownBox() {
+  return qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+}
 
 // Counts the boxes shown while it lives.
 class ShownBoxes : public QObject {
@@ -38,7 +40,8 @@ TEST(LockWaitDialog, AShortWaitShowsNothing) {
   LockWaitDialog waiter;
   ShownBoxes boxes;
   int attempts = 0;
-  EXPECT_TRUE(waiter.wait("/data/t.db", [&] { return ++attempts == 3; }, milliseconds(5000)));
+  EXPECT_TRUE(waiter.wait(
+      "/data/t.db", [&] { return ++attempts == 3; }, milliseconds(5000)));
   EXPECT_EQ(attempts, 3);
   EXPECT_EQ(boxes.count, 0);
 }
@@ -58,7 +61,8 @@ TEST(LockWaitDialog, ALongerWaitShowsAModalBoxUntilTheLockComesFree) {
     free = true;
   });
   ShownBoxes boxes;
-  EXPECT_TRUE(waiter.wait("/data/t.db", [&] { return free; }, milliseconds(5000)));
+  EXPECT_TRUE(waiter.wait(
+      "/data/t.db", [&] { return free; }, milliseconds(5000)));
   EXPECT_EQ(boxes.count, 1);
   EXPECT_GE(shownAt, 500);
   EXPECT_TRUE(text.contains("/data/t.db")) << text.toStdString();
@@ -78,7 +82,8 @@ TEST(LockWaitDialog, CancelGivesUpAtOnce) {
       }
     }
   });
-  EXPECT_FALSE(waiter.wait("/data/t.db", [] { return false; }, milliseconds(5000)));
+  EXPECT_FALSE(waiter.wait(
+      "/data/t.db", [] { return false; }, milliseconds(5000)));
   EXPECT_TRUE(cancelled);
   EXPECT_LT(clock.elapsed(), 5000);
 }
@@ -87,7 +92,8 @@ TEST(LockWaitDialog, GivesUpWhenTheLimitPasses) {
   LockWaitDialog waiter;
   QElapsedTimer clock;
   clock.start();
-  EXPECT_FALSE(waiter.wait("/data/t.db", [] { return false; }, milliseconds(900)));
+  EXPECT_FALSE(waiter.wait(
+      "/data/t.db", [] { return false; }, milliseconds(900)));
   EXPECT_GE(clock.elapsed(), 900);
 }
 

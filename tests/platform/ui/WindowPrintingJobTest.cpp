@@ -2,8 +2,6 @@
 // Print jobs of several windows, printers that fail, windows that scroll, raster pages.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <cstdint>
 
 #include "PdfPrinting.h"
 #include "SmallDisk.h"
@@ -81,7 +80,8 @@ TEST(WindowPrintingJobTest, APrintIntoAMissingFolderNamesItAndTheReason) {
     printWindow(window, printer);
     FAIL() << "printed into a folder that does not exist";
   } catch (const OutputFileError& error) {
-    EXPECT_STREQ(error.what(), "Cannot write /nonexistent-folder/for/sure/out.pdf: No such file or directory");
+    EXPECT_STREQ(error.what(),
+                 "Cannot write /nonexistent-folder/for/sure/out.pdf: No such file or directory");
   }
 }
 
@@ -96,7 +96,8 @@ TEST(WindowPrintingJobTest, PrintToFileOnAFullDiskLeavesNoFile) {
     QImage noise(400, 300, QImage::Format_RGB32);
     std::uint32_t seed = 12345;
     for (int y = 0; y < noise.height(); ++y)
-      for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, (seed = seed * 1664525u + 1013904223u) >> 8);
+      for (int x = 0; x < noise.width(); ++x)
+        noise.setPixel(x, y, (seed = seed * 1664525u + 1013904223u) >> 8);
     QLabel window;
     window.setPixmap(QPixmap::fromImage(noise));
     window.resize(noise.size());
@@ -106,7 +107,8 @@ TEST(WindowPrintingJobTest, PrintToFileOnAFullDiskLeavesNoFile) {
       printWindow(window, printer);
       ADD_FAILURE() << "reported success";
     } catch (const OutputFileError& error) {
-      EXPECT_EQ(std::string(error.what()), "Cannot write " + disk.path("sheet.pdf") + ": No space left on device");
+      EXPECT_EQ(std::string(error.what()),
+                "Cannot write " + disk.path("sheet.pdf") + ": No space left on device");
     }
     EXPECT_TRUE(disk.names().empty());
   }
@@ -168,8 +170,8 @@ TEST(WindowPrintingJobTest, AScrolledWindowPrintsOnlyItsVisiblePart) {
   EXPECT_EQ(images[0][4].toInt(), viewport.height());
   const QImage page = pdfPage(pdf, 1, 96);
   ASSERT_FALSE(page.isNull());
-  EXPECT_TRUE(isNear(page.pixel(125, 45), Qt::red));    // content x 725
-  EXPECT_TRUE(isNear(page.pixel(50, 45), Qt::white));   // content x 650
+  EXPECT_TRUE(isNear(page.pixel(125, 45), Qt::red));                       // content x 725
+  EXPECT_TRUE(isNear(page.pixel(50, 45), Qt::white));                      // content x 650
   EXPECT_TRUE(isNear(page.pixel(200, viewport.height() - 2), Qt::white));  // no bar
 }
 

@@ -56,9 +56,11 @@ BlockChain BlockChain::walk(const std::string& path, File& file, const Header& h
   std::uint64_t pointerAt = offsets::kFirstBlock;  // where the current number was read
   while (number != 0) {
     if (number > available)
-      throw CorruptTable(path, pointerAt, "block " + std::to_string(number) + " lies outside the file");
+      throw CorruptTable(path, pointerAt,
+                         "block " + std::to_string(number) + " lies outside the file");
     if (seen[number])
-      throw CorruptTable(path, pointerAt, "the block chain loops back to block " + std::to_string(number));
+      throw CorruptTable(path, pointerAt,
+                         "the block chain loops back to block " + std::to_string(number));
     seen[number] = true;
     const std::uint64_t at = blockOffset(header, number);
     std::uint8_t head[kBlockHeaderBytes];
@@ -66,8 +68,8 @@ BlockChain BlockChain::walk(const std::string& path, File& file, const Header& h
       throw CorruptTable(path, at, "block " + std::to_string(number) + " is cut short");
     const int count = recordsInBlock(readI16(head + 4), header.recordSize, capacity);
     if (count < 0)
-      throw CorruptTable(path, at + 4, "block " + std::to_string(number) +
-                                           " claims an impossible amount of data");
+      throw CorruptTable(
+          path, at + 4, "block " + std::to_string(number) + " claims an impossible amount of data");
     chain.blocks.push_back({number, count});
     number = readU16(head);
     pointerAt = at;
@@ -97,7 +99,8 @@ void BlockChain::recount(std::size_t from) {
 }
 
 bool BlockChain::contains(std::uint16_t number) const {
-  return std::any_of(blocks.begin(), blocks.end(), [&](const BlockRef& b) { return b.number == number; });
+  return std::any_of(blocks.begin(), blocks.end(),
+                     [&](const BlockRef& b) { return b.number == number; });
 }
 
 }  // namespace kavintor::paradox::detail

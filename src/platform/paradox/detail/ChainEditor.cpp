@@ -21,7 +21,10 @@ constexpr std::uint32_t kMaxBlocks = 0xFFFF;
 }  // namespace
 
 ChainEditor::ChainEditor(const std::string& path, File& file, Header header, BlockChain chain)
-    : path_(path), file_(file), header_(std::move(header)), chain_(std::move(chain)),
+    : path_(path),
+      file_(file),
+      header_(std::move(header)),
+      chain_(std::move(chain)),
       capacity_(blockCapacity(header_)) {
   for (const auto& ref : chain_.blocks) before_.push_back(ref.number);
 }
@@ -88,16 +91,19 @@ void ChainEditor::linkAfter(std::size_t position, std::uint16_t number) {
     setPreviousBlock(image(after), number);
   else
     header_.lastBlock = number;
-  chain_.blocks.insert(chain_.blocks.begin() + static_cast<std::ptrdiff_t>(position) + 1, {number, 0});
+  chain_.blocks.insert(chain_.blocks.begin() + static_cast<std::ptrdiff_t>(position) + 1,
+                       {number, 0});
   chain_.recount(position);
 }
 
 void ChainEditor::expectCurrent(std::size_t position) {
   const BlockRef& ref = chain_.blocks[position];
-  if (recordsInBlock(image(ref.number), header_.recordSize, capacity_) != ref.count) throw StaleChain{};
+  if (recordsInBlock(image(ref.number), header_.recordSize, capacity_) != ref.count)
+    throw StaleChain{};
 }
 
-void ChainEditor::insertInBlock(std::size_t position, int at, const std::vector<std::uint8_t>& record) {
+void ChainEditor::insertInBlock(std::size_t position, int at,
+                                const std::vector<std::uint8_t>& record) {
   BlockRef& ref = chain_.blocks[position];
   const std::size_t recordSize = static_cast<std::size_t>(header_.recordSize);
   std::uint8_t* target = slot(ref.number, at);
@@ -169,7 +175,8 @@ void ChainEditor::remove(std::int64_t index) {
   BlockRef& ref = chain_.blocks[position];
   const std::size_t recordSize = static_cast<std::size_t>(header_.recordSize);
   std::uint8_t* target = slot(ref.number, at);
-  std::memmove(target, target + recordSize, static_cast<std::size_t>(ref.count - at - 1) * recordSize);
+  std::memmove(target, target + recordSize,
+               static_cast<std::size_t>(ref.count - at - 1) * recordSize);
   std::memset(slot(ref.number, ref.count - 1), 0, recordSize);
   --ref.count;
   setRecordsInBlock(image(ref.number), ref.count, header_.recordSize);

@@ -111,7 +111,8 @@ CodePage::CodePage(std::string iconvName) : name_(std::move(iconvName)) {
     std::string text;
     std::size_t consumed = 0;
     iconv(probe.handle, nullptr, nullptr, nullptr, nullptr);
-    if (convert(probe, std::string_view(&byte, 1), text, consumed) && consumed == 1 && !text.empty()) {
+    if (convert(probe, std::string_view(&byte, 1), text, consumed) && consumed == 1 &&
+        !text.empty()) {
       decodeTable_[b] = text;
     } else if (errno == EINVAL && b >= 0x80) {
       singleByte_ = false;  // a lead byte of a multi-byte code page

@@ -75,16 +75,16 @@ std::int64_t asInteger(const FieldLayout& field, const Value& value, int size) {
   std::int64_t v = 0;
   if (auto* i = std::get_if<std::int32_t>(&value)) {
     v = *i;
-  } else if (auto* d = std::get_if<double>(&value); d && std::isfinite(*d) && std::trunc(*d) == *d &&
-                                                    std::fabs(*d) < 4e9) {
+  } else if (auto* d = std::get_if<double>(&value);
+             d && std::isfinite(*d) && std::trunc(*d) == *d && std::fabs(*d) < 4e9) {
     v = static_cast<std::int64_t>(*d);
   } else {
     refuse(field, "takes a whole number");
   }
   const std::int64_t limit = (1LL << (8 * size - 1)) - 1;
   if (v < -limit || v > limit)
-    refuse(field, "takes whole numbers from " + std::to_string(-limit) + " to " +
-                      std::to_string(limit));
+    refuse(field,
+           "takes whole numbers from " + std::to_string(-limit) + " to " + std::to_string(limit));
   return v;
 }
 
@@ -151,7 +151,8 @@ void encodeField(const FieldLayout& field, const Value& value, std::uint8_t* p,
   if (!isDecodedType(type)) refuse(field, "takes raw bytes");
   switch (type) {
     case FieldType::Alpha:
-      if (auto* text = std::get_if<std::string>(&value)) return encodeAlpha(field, *text, p, codePage);
+      if (auto* text = std::get_if<std::string>(&value))
+        return encodeAlpha(field, *text, p, codePage);
       break;
     case FieldType::Number:
     case FieldType::Currency: return encodeDouble(p, asDouble(field, value));
@@ -166,7 +167,8 @@ void encodeField(const FieldLayout& field, const Value& value, std::uint8_t* p,
     case FieldType::AutoIncrement: return encodeInteger(p, size, asInteger(field, value, size));
     case FieldType::Date:
       if (auto* d = std::get_if<Date>(&value)) {
-        if (d->days == std::numeric_limits<std::int32_t>::min()) refuse(field, "cannot hold that date");
+        if (d->days == std::numeric_limits<std::int32_t>::min())
+          refuse(field, "cannot hold that date");
         return encodeInteger(p, 4, d->days);
       }
       break;

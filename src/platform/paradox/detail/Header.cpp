@@ -50,8 +50,9 @@ FieldSpec parseFieldInfo(const std::string& path, const std::uint8_t* info, int 
   const int size = info[1];
   const int fixed = fixedFieldSize(*type);
   if (fixed != 0 && size != fixed)
-    corrupt(path, at + 1, std::string("field of type ") + fieldTypeLetter(*type) + " has size " +
-                              std::to_string(size));
+    corrupt(path, at + 1,
+            std::string("field of type ") + fieldTypeLetter(*type) + " has size " +
+                std::to_string(size));
   if (fixed == 0 && size == 0 && *type != FieldType::Bcd) corrupt(path, at + 1, "field size 0");
   return FieldSpec{"", *type, size};
 }
@@ -85,7 +86,8 @@ void Header::storeCounters() {
   writeU32(p + offsets::kAutoIncrement, static_cast<std::uint32_t>(autoIncrement));
 }
 
-int headerSizeOf(const std::string& path, std::span<const std::uint8_t> start, std::uint64_t fileSize) {
+int headerSizeOf(const std::string& path, std::span<const std::uint8_t> start,
+                 std::uint64_t fileSize) {
   if (start.size() < static_cast<std::size_t>(kMinimumHeader))
     throw NotAParadoxTable(path, "the file is too short for a table header");
   const int fileType = start[offsets::kFileType];
@@ -98,9 +100,9 @@ int headerSizeOf(const std::string& path, std::span<const std::uint8_t> start, s
     throw UnsupportedTable(path, "unknown header version " + std::to_string(version));
   const int headerSize = readU16(start.data() + offsets::kHeaderSize);
   if (headerSize < fieldListOffset(version) || static_cast<std::uint64_t>(headerSize) > fileSize)
-    corrupt(path, offsets::kHeaderSize, "header size " + std::to_string(headerSize) +
-                                            " does not fit the file of " + std::to_string(fileSize) +
-                                            " bytes");
+    corrupt(path, offsets::kHeaderSize,
+            "header size " + std::to_string(headerSize) + " does not fit the file of " +
+                std::to_string(fileSize) + " bytes");
   return headerSize;
 }
 
@@ -117,8 +119,9 @@ Header parseHeader(const std::string& path, std::span<const std::uint8_t> bytes)
     corrupt(path, offsets::kBlockSizeCode, "block size code " + std::to_string(blockCode));
   h.blockSize = blockCode * kBlockUnit;
   if (h.recordSize < 1 || h.recordSize > h.blockSize - kBlockHeaderSize)
-    corrupt(path, offsets::kRecordSize, "record size " + std::to_string(h.recordSize) +
-                                            " does not fit a block of " + std::to_string(h.blockSize));
+    corrupt(path, offsets::kRecordSize,
+            "record size " + std::to_string(h.recordSize) + " does not fit a block of " +
+                std::to_string(h.blockSize));
   const std::uint32_t records = readU32(p + offsets::kRecordCount);
   if (records > 0x7FFFFFFF) corrupt(path, offsets::kRecordCount, "impossible record count");
   h.recordCount = records;
@@ -134,7 +137,8 @@ Header parseHeader(const std::string& path, std::span<const std::uint8_t> bytes)
   if (extended && h.headerSize < offsets::kExtendedEnd)
     corrupt(path, offsets::kHeaderSize, "header too short for its version");
   h.codePage = extended ? readU16(p + offsets::kCodePage) : 0;
-  h.encrypted = extended ? readU32(p + offsets::kEncryption2) != 0 : readU32(p + offsets::kEncryption1) != 0;
+  h.encrypted =
+      extended ? readU32(p + offsets::kEncryption2) != 0 : readU32(p + offsets::kEncryption1) != 0;
 
   const int count = readI16(p + offsets::kFieldCount);
   const int listAt = fieldListOffset(h.version);
@@ -149,9 +153,9 @@ Header parseHeader(const std::string& path, std::span<const std::uint8_t> bytes)
     total += storedFieldSize(h.fields.back().type, h.fields.back().size);
   }
   if (total != h.recordSize)
-    corrupt(path, offsets::kRecordSize, "record size " + std::to_string(h.recordSize) +
-                                            " does not match the fields (" + std::to_string(total) +
-                                            " bytes)");
+    corrupt(path, offsets::kRecordSize,
+            "record size " + std::to_string(h.recordSize) + " does not match the fields (" +
+                std::to_string(total) + " bytes)");
   parseFieldNames(path, bytes, h);
   return h;
 }
@@ -200,7 +204,7 @@ std::vector<std::uint8_t> buildHeader(const std::string& path, const Schema& sch
   p[0x56] = kDbMarker56;
   writeU16(p + 0x58, 0x0100 | kNewestVersion);  // file version ids
   writeU16(p + 0x5A, 0x0100 | kNewestVersion);
-  writeU16(p + 0x64, static_cast<std::uint16_t>(count + 1));               // highest field id
+  writeU16(p + 0x64, static_cast<std::uint16_t>(count + 1));  // highest field id
   writeU16(p + 0x66, static_cast<std::uint16_t>(numbersAt - offsets::kCommonEnd));
   writeU16(p + offsets::kCodePage, static_cast<std::uint16_t>(codePage));
   p[0x6C] = 1;
@@ -220,7 +224,8 @@ std::vector<std::uint8_t> buildHeader(const std::string& path, const Schema& sch
     std::copy(name.begin(), name.end(), p + at);
     at += static_cast<int>(name.size()) + 1;
   }
-  for (int i = 0; i < count; ++i) writeU16(p + numbersAt + 2 * i, static_cast<std::uint16_t>(i + 1));
+  for (int i = 0; i < count; ++i)
+    writeU16(p + numbersAt + 2 * i, static_cast<std::uint16_t>(i + 1));
   std::copy(sortName.begin(), sortName.end(), p + numbersAt + 2 * count);
   return h;
 }

@@ -66,7 +66,8 @@ struct Header {
 };
 
 // Reads the header size from the first kMinimumHeader bytes (NotAParadoxTable/Corrupt...).
-int headerSizeOf(const std::string& path, std::span<const std::uint8_t> start, std::uint64_t fileSize);
+int headerSizeOf(const std::string& path, std::span<const std::uint8_t> start,
+                 std::uint64_t fileSize);
 
 Header parseHeader(const std::string& path, std::span<const std::uint8_t> bytes);
 

@@ -41,7 +41,7 @@ void put64(std::vector<std::uint8_t>& out, std::uint64_t v) {
 struct Entry {
   std::uint64_t offset = 0;
   std::uint64_t newLength = 0;
-  std::vector<std::uint8_t> old;         // the bytes within the old file size
+  std::vector<std::uint8_t> old;          // the bytes within the old file size
   std::vector<std::uint64_t> newSectors;  // digests of the new bytes, sector by sector
 };
 
@@ -83,14 +83,15 @@ bool checksumHolds(const std::vector<std::uint8_t>& in) {
 // What a crash while writing the journal leaves: nothing, or the start of one of ours.
 bool cutShort(const std::vector<std::uint8_t>& in) {
   const std::size_t shown = std::min(in.size(), sizeof kMagic);
-  return std::equal(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(shown), std::begin(kMagic)) &&
+  return std::equal(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(shown),
+                    std::begin(kMagic)) &&
          !checksumHolds(in);
 }
 
 // Nothing when the bytes are not a whole, well-formed journal.
 std::optional<JournalContents> parse(const std::vector<std::uint8_t>& in) {
-  if (in.size() < sizeof kMagic + 24 || !std::equal(std::begin(kMagic), std::end(kMagic), in.begin()) ||
-      !checksumHolds(in))
+  if (in.size() < sizeof kMagic + 24 ||
+      !std::equal(std::begin(kMagic), std::end(kMagic), in.begin()) || !checksumHolds(in))
     return std::nullopt;
   const std::size_t body = in.size() - 8;
   JournalContents journal;
@@ -110,14 +111,16 @@ std::optional<JournalContents> parse(const std::vector<std::uint8_t>& in) {
     if (length > body - at || length > entry.newLength || entry.newLength > kMaxRangeBytes ||
         entry.offset > kMaxTableBytes ||
         (length > 0 && entry.offset + length > journal.originalSize) ||
-        (length < entry.newLength && entry.offset + length != std::max(entry.offset, journal.originalSize)))
+        (length < entry.newLength &&
+         entry.offset + length != std::max(entry.offset, journal.originalSize)))
       return std::nullopt;
     entry.old.assign(in.begin() + static_cast<std::ptrdiff_t>(at),
                      in.begin() + static_cast<std::ptrdiff_t>(at + length));
     at += length;
     const std::uint64_t sectors = sectorsIn(entry.newLength);
     if ((body - at) / 8 < sectors) return std::nullopt;
-    for (std::uint64_t i = 0; i < sectors; ++i, at += 8) entry.newSectors.push_back(readU64(in.data() + at));
+    for (std::uint64_t i = 0; i < sectors; ++i, at += 8)
+      entry.newSectors.push_back(readU64(in.data() + at));
     journal.entries.push_back(std::move(entry));
   }
   if (at != body) return std::nullopt;
@@ -170,13 +173,17 @@ struct SectorState {
   bool isOld;
 };
 
-SectorState sectorState(const Entry& entry, const std::vector<std::uint8_t>& now, std::uint64_t at) {
+SectorState sectorState(const Entry& entry, const std::vector<std::uint8_t>& now,
+                        std::uint64_t at) {
   const std::uint64_t end = std::min(at + kSector, entry.newLength);
-  const bool isNew = now.size() >= end && digest(now.data() + at, end - at) == entry.newSectors[at / kSector];
+  const bool isNew =
+      now.size() >= end && digest(now.data() + at, end - at) == entry.newSectors[at / kSector];
   const std::uint64_t oldEnd = std::min<std::uint64_t>(end, entry.old.size());
-  const bool isOld = at >= oldEnd || (now.size() >= oldEnd && std::equal(entry.old.begin() + static_cast<std::ptrdiff_t>(at),
-                                                                          entry.old.begin() + static_cast<std::ptrdiff_t>(oldEnd),
-                                                                          now.begin() + static_cast<std::ptrdiff_t>(at)));
+  const bool isOld =
+      at >= oldEnd ||
+      (now.size() >= oldEnd && std::equal(entry.old.begin() + static_cast<std::ptrdiff_t>(at),
+                                          entry.old.begin() + static_cast<std::ptrdiff_t>(oldEnd),
+                                          now.begin() + static_cast<std::ptrdiff_t>(at)));
   return {isNew, isOld};
 }
 
@@ -200,7 +207,8 @@ TableState stateOf(File& table, const JournalContents& journal) {
   return allNew ? TableState::Finished : TableState::Interrupted;
 }
 
-[[noreturn]] void keepAside(FileSystem& files, const std::string& tablePath, const std::string& path) {
+[[noreturn]] void keepAside(FileSystem& files, const std::string& tablePath,
+                            const std::string& path) {
   for (int n = 1; n <= kMaxKeptNames; ++n) {
     const std::string kept = path + "-kept" + (n == 1 ? "" : "-" + std::to_string(n));
     try {

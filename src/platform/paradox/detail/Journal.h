@@ -9,9 +9,10 @@
 // own; anything else is refused and left alone. It is played back, restoring the old bytes,
 // only when every range it covers holds exactly its old or its new bytes, as a write it
 // interrupted leaves them (sector by sector: a power failure may cut a range's write between
-// sectors); when all hold their new bytes the write had finished and only the removal was lost. A journal that fits neither (the table was replaced or changed after the
-// crash) is renamed aside, never deleted, and the table is not opened. A journal cut short was
-// never acted on (the table is touched only after the journal is complete) and is removed.
+// sectors); when all hold their new bytes the write had finished and only the removal was lost. A
+// journal that fits neither (the table was replaced or changed after the crash) is renamed aside,
+// never deleted, and the table is not opened. A journal cut short was never acted on (the table is
+// touched only after the journal is complete) and is removed.
 #pragma once
 
 #include <cstdint>

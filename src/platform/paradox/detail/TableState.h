@@ -70,7 +70,7 @@ struct Table::State {
   TableInfo info;
   std::optional<std::string> readOnly;
   bool fileWritable = true;  // opened for writing: a journal left behind can be played back
-  std::string stamp;  // the file's change stamp when we last read it
+  std::string stamp;         // the file's change stamp when we last read it
   bool stale = false;
   bool flushEachWrite = true;  // a failed write may have left memory and disk apart
   mutable BlockCache cache;

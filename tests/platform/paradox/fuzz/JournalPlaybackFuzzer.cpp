@@ -14,8 +14,8 @@ using namespace kavintor::paradox;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 4) return 0;
-  const std::size_t tableLength =
-      std::min<std::size_t>(size - 4, data[0] | data[1] << 8 | data[2] << 16 | static_cast<std::size_t>(data[3]) << 24);
+  const std::size_t tableLength = std::min<std::size_t>(
+      size - 4, data[0] | data[1] << 8 | data[2] << 16 | static_cast<std::size_t>(data[3]) << 24);
   const std::vector<std::uint8_t> table(data + 4, data + 4 + tableLength);
   const std::vector<std::uint8_t> journal(data + 4 + tableLength, data + size);
   fuzzing::MemoryFileSystem files;
