@@ -65,7 +65,9 @@ TEST_P(CrashSafety, EveryFaultPointLeavesOldOrNewState) {
     }
     const auto after = tableText(Table::open(path));  // the real file system, as after a restart
     EXPECT_TRUE(after == oldState || after == newState) << op.name << " fault at call " << faultAt;
-    if (finished) EXPECT_EQ(after, newState) << op.name << " fault at call " << faultAt;
+    if (finished) {
+      EXPECT_EQ(after, newState) << op.name << " fault at call " << faultAt;
+    }
     EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
     if (!files.faulted()) break;  // the operation ran to its end before the fault point
     ++faultPoints;

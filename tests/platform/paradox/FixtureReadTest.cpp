@@ -126,7 +126,9 @@ TEST_P(FixtureRead, HeaderFieldsAndValuesMatchTheFile) {
   EXPECT_EQ(table.info().blockSize, c.blockSize);
   EXPECT_EQ(table.info().keyed, c.keyed);
   EXPECT_EQ(table.recordCount(), c.records);
-  if (!c.fieldList.empty()) EXPECT_EQ(describeFields(table.fields()), c.fieldList);
+  if (!c.fieldList.empty()) {
+    EXPECT_EQ(describeFields(table.fields()), c.fieldList);
+  }
   for (const auto& sample : c.samples) {
     const auto field = table.fieldIndex(sample.field);
     ASSERT_TRUE(field) << sample.field;
@@ -137,7 +139,9 @@ TEST_P(FixtureRead, HeaderFieldsAndValuesMatchTheFile) {
   for (std::int64_t i = 0; i < table.recordCount(); ++i)
     EXPECT_EQ(table.read(i).size(), table.fields().size());
   EXPECT_EQ(table.isReadOnly(), c.keyed);
-  if (c.keyed) EXPECT_EQ(*table.readOnlyReason(), "Table is read-only: it has a primary index");
+  if (c.keyed) {
+    EXPECT_EQ(*table.readOnlyReason(), "Table is read-only: it has a primary index");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureRead, ::testing::ValuesIn(fixtureCases()),

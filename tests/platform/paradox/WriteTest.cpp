@@ -163,9 +163,10 @@ TEST(Write, ForeignHeaderBytesStayAsTheyWere) {
                                   o::kFileBlocks,      o::kFileBlocks + 1,  o::kLastBlock,
                                   o::kLastBlock + 1,   o::kMaxBlocks,       o::kMaxBlocks + 1};
   for (int i = 0; i < 2048; ++i)
-    if (!counters.count(i))
+    if (!counters.count(i)) {
       EXPECT_EQ(after[static_cast<std::size_t>(i)], before[static_cast<std::size_t>(i)])
           << "header byte " << i;
+    }
   const Table reopened = Table::open(path);
   EXPECT_EQ(reopened.recordCount(), 3 + 600 - 1);
   EXPECT_EQ(reopened.read(0), table.read(0));
