@@ -2,6 +2,7 @@
 #include "records/SiteCalculation.h"
 
 #include "platform/ui/MessageService.h"
+#include "records/SiteColumns.h"
 #include "records/SiteReading.h"
 #include "solar/SunPosition.h"
 
@@ -22,8 +23,8 @@ class ControlsDisabled {
 
 void prepareRecord(platform::DataSet& table) {
   table.edit();
-  table.fieldByName("Elevation angle").setDisplayFormat(kElevationPattern);
-  table.fieldByName("Azimuth angle").setDisplayFormat(kAzimuthPattern);
+  siteField(table, kElevationAngleColumn).setDisplayFormat(kElevationPattern);
+  siteField(table, kAzimuthAngleColumn).setDisplayFormat(kAzimuthPattern);
 }
 
 // The one place the calculation's results go back: the two angles into the record, every
@@ -31,8 +32,8 @@ void prepareRecord(platform::DataSet& table) {
 void writeBack(platform::DataSet& table, double elevation, double azimuth,
                const solar::SolarState& worked, solar::SolarState& state) {
   state = worked;
-  table.fieldByName("Elevation angle").setFloat(elevation);
-  table.fieldByName("Azimuth angle").setFloat(azimuth);
+  siteField(table, kElevationAngleColumn).setFloat(elevation);
+  siteField(table, kAzimuthAngleColumn).setFloat(azimuth);
 }
 
 std::optional<solar::PreciseResult> calculate(platform::DataSet& table, const solar::Site& site,

@@ -9,18 +9,10 @@
 namespace kavintor::records {
 namespace {
 
-// The table's field of a column: its persistent fields stand in column order, so the position
-// finds it without a search unless a table was built otherwise.
 class TableColumns {
  public:
   explicit TableColumns(const platform::DataSet& table) : table_(table) {}
-  const platform::Field& field(int column) const {
-    const auto& fields = table_.fields();
-    const std::string_view name = columnName(column);
-    if (column < static_cast<int>(fields.size()) && fields[column]->fieldName() == name)
-      return *fields[column];
-    return table_.fieldByName(name);
-  }
+  const platform::Field& field(int column) const { return siteField(table_, column); }
   bool isNull(int column) const { return field(column).isNull(); }
   double number(int column) const { return field(column).asFloat(); }
   double dateTime(int column) const { return field(column).asDateTime(); }
@@ -76,6 +68,14 @@ void requireFinite(double value, int column) {
 }
 
 }  // namespace
+
+platform::Field& siteField(const platform::DataSet& table, int column) {
+  const auto& fields = table.fields();
+  const std::string_view name = columnName(column);
+  if (column < static_cast<int>(fields.size()) && fields[column]->fieldName() == name)
+    return *fields[column];
+  return table.fieldByName(name);
+}
 
 solar::Site readSite(const platform::DataSet& table) { return read(TableColumns(table)); }
 

@@ -20,6 +20,10 @@
 namespace kavintor::records {
 
 solar::Site readSite(const platform::DataSet& table);
+
+// The table's field of a site column (SiteColumns.h): its persistent fields stand in column
+// order, so the position finds it without a search unless a table was built otherwise.
+platform::Field& siteField(const platform::DataSet& table, int column);
 solar::Site readSite(const PlainSiteRecord& record);
 
 std::string notFiniteMessage(std::string_view column);
