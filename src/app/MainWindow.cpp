@@ -31,6 +31,7 @@
 #include "platform/ui/WindowPrinting.h"
 #include "records/DataFileCommands.h"
 #include "records/SiteCalculation.h"
+#include "records/SiteReading.h"
 
 namespace kavintor::app {
 
@@ -199,7 +200,8 @@ void MainWindow::createSiteMenu() {
   plotItem->setShortcut(QKeySequence(Qt::Key_F6));
   shadowItem = createMenuItem(siteMenu, "Shadow1", kShadowCaption, &MainWindow::drawShadowPlan);
   shadowItem->setShortcut(QKeySequence(Qt::Key_F7));
-  diagrams::addSunHoursMenuItem(*siteMenu, *this, siteTable_, savedSunModel);
+  diagrams::addSunHoursMenuItem(*siteMenu, *this, siteTable_.dataSet, records::readUsableSite,
+                                savedSunModel);
 }
 
 void MainWindow::createPopupHelpMenu() {
@@ -272,11 +274,7 @@ void MainWindow::plotChart(const diagrams::ChartState& chart) {
   table.checkActive();
   table.updateRecord();
   const solar::SunModel model = savedSunModel();
-  const auto read = [this, model] {
-    const solar::Site site = siteTable_.currentSite();
-    records::requireUsableSite(site, model == solar::SunModel::Classic);
-    return site;
-  };
+  const auto read = [this, model] { return records::readUsableSite(siteTable_.dataSet, model); };
   diagrams::plotSunPathChart(windows_.chartWindow(), {read, &table}, model, chart);
 }
 

@@ -36,8 +36,9 @@ QPushButton* button(QHBoxLayout* row, const QString& caption) {
 
 }  // namespace
 
-SunHoursWindow::SunHoursWindow(records::SiteTable& table, QWidget* parent, ModelChoice model)
-    : QWidget(parent, Qt::Window), table_(table), model_(std::move(model)) {
+SunHoursWindow::SunHoursWindow(platform::DataSet& table, ReadSite read, QWidget* parent,
+                               ModelChoice model)
+    : QWidget(parent, Qt::Window), table_(table), read_(std::move(read)), model_(std::move(model)) {
   setWindowTitle(QStringLiteral("Sun Hours"));
   auto* layout = new QVBoxLayout(this);
   // The window grows with the record's intervals rather than squeezing the texts.
@@ -92,7 +93,7 @@ SunHoursWindow::SunHoursWindow(records::SiteTable& table, QWidget* parent, Model
   connect(closeButton, &QPushButton::clicked, this, &QWidget::hide);
 
   // The observer outlives the window in the table's list; the guard makes it do nothing then.
-  table_.dataSet.subscribe(
+  table_.subscribe(
       [window = QPointer<SunHoursWindow>(this)](platform::DataEvent, const platform::Field*) {
         if (window && window->isVisible()) window->refresh();
       });
@@ -119,11 +120,10 @@ shading::SunHoursRequest SunHoursWindow::request() const {
 }
 
 void SunHoursWindow::compute() {
-  if (!table_.dataSet.active() || table_.dataSet.recNo() == 0)
+  if (!table_.active() || table_.recNo() == 0)
     throw std::runtime_error("There is no record to work out");
-  const solar::Site record = table_.currentSite();
   const solar::SunModel sunModel = model_ ? model_() : solar::SunModel::Classic;
-  records::requireUsableSite(record, sunModel == solar::SunModel::Classic);
+  const solar::Site record = read_(table_, sunModel);
   const auto chosen = shading::makeSunModel(record, sunModel);
   const shading::SunModel& model = *chosen;
   const shading::SunHoursRequest asked = request();
@@ -209,12 +209,12 @@ void SunHoursWindow::print() {
   });
 }
 
-QAction* addSunHoursMenuItem(QMenu& siteMenu, QWidget& owner, records::SiteTable& table,
-                             SunHoursWindow::ModelChoice model) {
+QAction* addSunHoursMenuItem(QMenu& siteMenu, QWidget& owner, platform::DataSet& table,
+                             SunHoursWindow::ReadSite read, SunHoursWindow::ModelChoice model) {
   QAction* item = siteMenu.addAction(QStringLiteral("Sun &Hours"));
-  QObject::connect(item, &QAction::triggered, &owner, [&owner, &table, model] {
+  QObject::connect(item, &QAction::triggered, &owner, [&owner, &table, read, model] {
     auto* window = owner.findChild<SunHoursWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!window) window = new SunHoursWindow(table, &owner, model);
+    if (!window) window = new SunHoursWindow(table, read, &owner, model);
     window->open();
   });
   return item;

@@ -14,7 +14,8 @@
 #include <optional>
 
 #include "diagrams/SunHoursReport.h"
-#include "records/SiteTable.h"
+#include "platform/data/DataSet.h"
+#include "solar/Site.h"
 #include "solar/SunModel.h"
 
 class QMenu;
@@ -30,8 +31,13 @@ class SunHoursWindow : public QWidget {
   // Options; the classic model without it.
   using ModelChoice = std::function<solar::SunModel()>;
 
-  explicit SunHoursWindow(records::SiteTable& table, QWidget* parent = nullptr,
-                          ModelChoice model = {});
+  // The table's current record as a site value, refused where the model cannot use it.
+  using ReadSite =
+      std::function<solar::Site(const platform::DataSet& table, solar::SunModel model)>;
+
+  // `table` tells which record is current and when it changes; `read` reads it.
+  SunHoursWindow(platform::DataSet& table, ReadSite read, QWidget* parent = nullptr,
+                 ModelChoice model = {});
 
   // Shows the window in front (not modal) with the current record's numbers.
   void open();
@@ -72,7 +78,8 @@ class SunHoursWindow : public QWidget {
   void showProblem(const QString& message);
   shading::SunHoursRequest request() const;
 
-  records::SiteTable& table_;
+  platform::DataSet& table_;
+  ReadSite read_;
   ModelChoice model_;
   std::optional<SunHoursReport> report_;
   std::string csv_;
@@ -81,7 +88,7 @@ class SunHoursWindow : public QWidget {
 // Adds "Sun Hours" to the main window's Site menu: choosing it opens the window for `table`'s
 // current record. The window is made on first use, as a window of its own owned by `owner`,
 // working with the sun model that `model` names when it is asked.
-QAction* addSunHoursMenuItem(QMenu& siteMenu, QWidget& owner, records::SiteTable& table,
-                             SunHoursWindow::ModelChoice model = {});
+QAction* addSunHoursMenuItem(QMenu& siteMenu, QWidget& owner, platform::DataSet& table,
+                             SunHoursWindow::ReadSite read, SunHoursWindow::ModelChoice model = {});
 
 }  // namespace kavintor::diagrams

@@ -124,4 +124,10 @@ void requireUsableSite(const solar::Site& site, bool corrected) {
   requireUsableDay(site, corrected);
 }
 
+solar::Site readUsableSite(const platform::DataSet& table, solar::SunModel model) {
+  const solar::Site site = readSite(table);
+  requireUsableSite(site, model == solar::SunModel::Classic);
+  return site;
+}
+
 }  // namespace kavintor::records

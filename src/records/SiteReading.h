@@ -16,6 +16,7 @@
 #include "platform/data/DataSet.h"
 #include "records/PlainSiteRecord.h"
 #include "solar/Site.h"
+#include "solar/SunModel.h"
 
 namespace kavintor::records {
 
@@ -41,5 +42,9 @@ void requireUsableWall(const solar::Site& site);
 void requireUsableCorners(const solar::Site& site);
 // The wall, the corners and the day (corrected): what the chart and the sun hours work from.
 void requireUsableSite(const solar::Site& site, bool corrected = true);
+
+// The table's current record, refused where `model` cannot use it (requireUsableSite; the
+// classic model corrects the longitude by "E or W").
+solar::Site readUsableSite(const platform::DataSet& table, solar::SunModel model);
 
 }  // namespace kavintor::records

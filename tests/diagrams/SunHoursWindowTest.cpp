@@ -17,6 +17,8 @@
 #include "RecordingMessages.h"
 #include "diagrams/SunHoursWindow.h"
 #include "platform/ui/HelpService.h"
+#include "records/SiteReading.h"
+#include "records/SiteTable.h"
 
 namespace kavintor::diagrams {
 namespace {
@@ -69,7 +71,7 @@ class SunHoursWindowTest : public ::testing::Test {
 };
 
 TEST_F(SunHoursWindowTest, ShowsTheCurrentRecordsDayCheckAndYear) {
-  SunHoursWindow window(table);
+  SunHoursWindow window(table.dataSet, records::readUsableSite);
   window.open();
   ASSERT_TRUE(window.report()) << window.resultLabel->text().toStdString();
   EXPECT_EQ(window.windowTitle(), "Sun Hours");
@@ -91,7 +93,7 @@ TEST_F(SunHoursWindowTest, ShowsTheCurrentRecordsDayCheckAndYear) {
 }
 
 TEST_F(SunHoursWindowTest, FollowsTheRecordAndTheChosenCheckAndOutline) {
-  SunHoursWindow window(table);
+  SunHoursWindow window(table.dataSet, records::readUsableSite);
   window.open();
   table.dataSet.moveTo(3);  // Greenwich: the sun twice, either side of the low block
   EXPECT_EQ(window.placeLabel->text(), "Sun Hours: Royal Observatory, Greenwich");
@@ -131,7 +133,8 @@ TEST_F(SunHoursWindowTest, FollowsTheRecordAndTheChosenCheckAndOutline) {
 
 TEST_F(SunHoursWindowTest, WorksWithTheSunModelChosenAtEachRefresh) {
   solar::SunModel chosen = solar::SunModel::Classic;
-  SunHoursWindow window(table, nullptr, [&chosen] { return chosen; });
+  SunHoursWindow window(table.dataSet, records::readUsableSite, nullptr,
+                        [&chosen] { return chosen; });
   window.open();
   ASSERT_TRUE(window.report()) << window.resultLabel->text().toStdString();
   EXPECT_TRUE(window.dayLabel->text().contains("(classic model)"));
@@ -147,7 +150,7 @@ TEST_F(SunHoursWindowTest, WorksWithTheSunModelChosenAtEachRefresh) {
 }
 
 TEST_F(SunHoursWindowTest, AClosedTableLeavesNothingToCopySaveOrPrint) {
-  SunHoursWindow window(table);
+  SunHoursWindow window(table.dataSet, records::readUsableSite);
   window.open();
   table.dataSet.close();
   EXPECT_FALSE(window.report());
@@ -157,7 +160,7 @@ TEST_F(SunHoursWindowTest, AClosedTableLeavesNothingToCopySaveOrPrint) {
 }
 
 TEST_F(SunHoursWindowTest, CopyAndSaveNumbersGiveTheSameCsv) {
-  SunHoursWindow window(table);
+  SunHoursWindow window(table.dataSet, records::readUsableSite);
   window.open();
   window.copyNumbers();
   const std::string csv = window.numbersCsv();
@@ -177,7 +180,7 @@ TEST_F(SunHoursWindowTest, CopyAndSaveNumbersGiveTheSameCsv) {
 }
 
 TEST_F(SunHoursWindowTest, SavePlotWritesTheKindItsNameAsksForAndRefusesOthers) {
-  SunHoursWindow window(table);
+  SunHoursWindow window(table.dataSet, records::readUsableSite);
   window.open();
   dialogs.saveAnswers = {(folder / "year.png").string(), (folder / "year.svg").string(),
                          (folder / "year.gif").string(), (folder / "absent" / "year.pdf").string()};
@@ -198,7 +201,7 @@ TEST_F(SunHoursWindowTest, SavePlotWritesTheKindItsNameAsksForAndRefusesOthers) 
 // Saving goes through the program's output file: a link planted at the chosen name is replaced
 // by the new file, and the file it pointed to stays as it was.
 TEST_F(SunHoursWindowTest, SavingReplacesALinkAtTheNameAndNeverWritesThroughIt) {
-  SunHoursWindow window(table);
+  SunHoursWindow window(table.dataSet, records::readUsableSite);
   window.open();
   const fs::path victim = folder / "victim.txt";
   std::ofstream(victim) << "precious";
@@ -218,7 +221,7 @@ TEST_F(SunHoursWindowTest, SavingReplacesALinkAtTheNameAndNeverWritesThroughIt) 
 }
 
 TEST_F(SunHoursWindowTest, PrintPutsTheReportOnOnePage) {
-  SunHoursWindow window(table);
+  SunHoursWindow window(table.dataSet, records::readUsableSite);
   window.open();
   dialogs.pdfFile = QString::fromStdString((folder / "printed.pdf").string());
   dialogs.dpi = 150;
@@ -249,7 +252,7 @@ class RecordingHelp : public platform::HelpService {
 
 TEST_F(SunHoursWindowTest, HelpOpensTheSunHoursTopicAndCloseHides) {
   RecordingHelp help;
-  SunHoursWindow window(table);
+  SunHoursWindow window(table.dataSet, records::readUsableSite);
   window.open();
   window.helpButton->click();
   EXPECT_EQ(help.contexts, std::vector<int>{118});
@@ -260,7 +263,7 @@ TEST_F(SunHoursWindowTest, HelpOpensTheSunHoursTopicAndCloseHides) {
 TEST_F(SunHoursWindowTest, TheSiteMenuItemOpensOneWindowForTheTable) {
   QWidget owner;
   QMenu site;
-  QAction* item = addSunHoursMenuItem(site, owner, table);
+  QAction* item = addSunHoursMenuItem(site, owner, table.dataSet, records::readUsableSite);
   EXPECT_EQ(item->text(), "Sun &Hours");
   item->trigger();
   item->trigger();
