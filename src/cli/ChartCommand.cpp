@@ -12,6 +12,7 @@
 #include "cli/SunModelOptions.h"
 #include "diagrams/ChartExport.h"
 #include "diagrams/ChartZoom.h"
+#include "records/SiteReading.h"
 #include "records/SiteTable.h"
 
 namespace kavintor::cli {
@@ -43,8 +44,7 @@ int runChart(const Arguments& args) {
   openSiteTable(table, tablePath);
   selectRecord(table.dataSet, tablePath, recordNumber);
   solar::SolarState solar;
-  const solar::Site site = table.currentSite();
-  records::requireUsableSite(site, model == solar::SunModel::Classic);
+  const solar::Site site = records::readUsableSite(table.dataSet, model);
   diagrams::writeChartFile(site, chart, solar, outPath, model);
   table.dataSet.close();
   return 0;
