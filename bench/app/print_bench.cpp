@@ -5,7 +5,6 @@
 // bitmaps each way needs.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -47,12 +46,3 @@ void BM_DataSheetRasterPageAt600Dpi(benchmark::State& state) {
 BENCHMARK(BM_DataSheetRasterPageAt600Dpi)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

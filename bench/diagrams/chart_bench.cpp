@@ -3,8 +3,6 @@
 // bearing lines, on a new 1000 by 500 bitmap; by the classic and by the precise sun.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <cstdlib>
 #include <string>
 
 #include "diagrams/SunPathChart.h"
@@ -57,12 +55,3 @@ void BM_WholeChartPreciseSun(benchmark::State& state) {
 BENCHMARK(BM_WholeChartPreciseSun)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

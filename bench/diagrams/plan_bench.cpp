@@ -3,8 +3,6 @@
 // calculation, the shadow with its bold labels, onto a new 1000 by 375 bitmap.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <cstdlib>
 #include <string>
 
 #include "diagrams/PlanDrawing.h"
@@ -58,12 +56,3 @@ BENCHMARK(BM_WholePlanDrawing)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 // Text needs the font database, so a (headless) application object exists throughout.
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -2,8 +2,6 @@
 // Cost of the year plot of sun hours drawn on a new bitmap, from a year already worked out.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <cstdlib>
 #include <string>
 
 #include "diagrams/YearPlot.h"
@@ -40,11 +38,3 @@ void YearPlot(benchmark::State& run) {
 BENCHMARK(YearPlot)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}
