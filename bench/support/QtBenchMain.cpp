@@ -2,9 +2,9 @@
 // The main of every benchmark that draws: a Qt application on the offscreen platform, whatever
 // the environment names, so that figures never depend on a display.
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 
 #include <QApplication>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
