@@ -21,6 +21,7 @@
 #include "app/SunModelSetting.h"
 #include "diagrams/PlanCommand.h"
 #include "diagrams/PlanWindow.h"
+#include "diagrams/ShadowDiagramsWindow.h"
 #include "diagrams/SunHoursWindow.h"
 #include "diagrams/SunPathChartCommand.h"
 #include "platform/ui/CommandBinding.h"
@@ -202,6 +203,9 @@ void MainWindow::createSiteMenu() {
   shadowItem->setShortcut(QKeySequence(Qt::Key_F7));
   diagrams::addSunHoursMenuItem(*siteMenu, *this, siteTable_.dataSet, records::readUsableSite,
                                 savedSunModel);
+  // The record's outline alone until the site's scene is read from its table.
+  diagrams::addShadowDiagramsMenuItem(*siteMenu, *this, siteTable_.dataSet, records::readUsableSite,
+                                      {}, savedSunModel);
 }
 
 void MainWindow::createPopupHelpMenu() {
