@@ -34,19 +34,31 @@ std::optional<std::int32_t> idIn(const paradox::Record& record, int column) {
 
 std::string recordText(std::int64_t index) { return "record " + std::to_string(index + 1); }
 
+// The same names and types, and the same text sizes (the sizes of fixed types are implied).
+bool hasSceneColumns(const Table& scenes) {
+  const auto& fields = scenes.fields();
+  const auto& wanted = sceneTableSchema();
+  if (fields.size() != wanted.size()) return false;
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    if (fields[i].name != wanted[i].name || fields[i].type != wanted[i].type ||
+        (wanted[i].type == FieldType::Alpha && fields[i].size != wanted[i].size))
+      return false;
+  return true;
+}
+
 Table openSceneTable(const std::string& path,
                      paradox::FileSystem& files = paradox::osFileSystem()) {
   Table scenes = Table::open(path, files);
-  if (scenes.fields() != sceneTableSchema())
+  if (!hasSceneColumns(scenes))
     throw SceneStorageError("The scene table " + path + " does not have the scene table's columns");
   return scenes;
 }
 
 void requireRecord(const Table& sites, std::int64_t index) {
   if (index < 0 || index >= sites.recordCount())
-    throw paradox::NoSuchRecord("Record " + std::to_string(index + 1) + " is not in " +
-                                sites.path() + ", which has " +
-                                std::to_string(sites.recordCount()) + " records");
+    throw paradox::NoSuchRecord(
+        "Record " + std::to_string(index + 1) + " is not in " + sites.path() + ", which has " +
+        std::to_string(sites.recordCount()) + (sites.recordCount() == 1 ? " record" : " records"));
 }
 
 // Refuses, before anything is written, a row the scene table cannot store (a name with a
@@ -104,8 +116,8 @@ void writeSiteScene(const std::string& siteTablePath, std::int64_t index,
   if (!link && scene.empty()) return;  // a table without scenes stays as it is
 
   const std::string path = sceneTablePath(siteTablePath);
-  if (!files.exists(path))
-    Table::create(path, sceneTableSchema(), {1252, kSceneTableBlockSize}, files);
+  const bool created = !files.exists(path);
+  if (created) Table::create(path, sceneTableSchema(), {1252, kSceneTableBlockSize}, files);
   Table scenes = openSceneTable(path, files);
   const auto sceneHold = scenes.hold(LockKind::Exclusive);
 
@@ -123,7 +135,12 @@ void writeSiteScene(const std::string& siteTablePath, std::int64_t index,
     throw SceneStorageError("The scene table " + path + " has run out of scene numbers");
   const auto id = static_cast<std::int32_t>(top + 1);
   const auto rows = sceneRows(id, scene);
-  checkStorable(scenes, rows);
+  try {
+    checkStorable(scenes, rows);
+  } catch (const paradox::ValueRefused&) {
+    if (created) files.remove(path);  // refused input leaves no trace, not even an empty table
+    throw;
+  }
 
   if (!link) {
     sites.appendField({kSceneLinkColumn, FieldType::Long, 0});
