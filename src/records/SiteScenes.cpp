@@ -6,6 +6,8 @@
 #include <set>
 
 #include "platform/paradox/Table.h"
+#include "platform/paradox/TableFields.h"
+#include "platform/text/IgnoringCase.h"
 #include "records/SceneRows.h"
 #include "shading/SceneCheck.h"
 
@@ -164,8 +166,14 @@ void writeSiteScene(const std::string& siteTablePath, std::int64_t index,
 }
 
 std::optional<std::string> missingSceneTableMessage(const std::string& siteTablePath) {
+  // The header alone: a table without the link column, the common case, costs one small read.
   try {
-    if (!linkColumn(Table::open(siteTablePath))) return std::nullopt;
+    const auto fields = paradox::readTableFields(siteTablePath);
+    if (std::none_of(fields.begin(), fields.end(), [](const paradox::FieldSpec& field) {
+          return platform::equalIgnoringCase(field.name, kSceneLinkColumn) &&
+                 field.type == FieldType::Long;
+        }))
+      return std::nullopt;
   } catch (const std::exception&) {
     return std::nullopt;  // the site table's own open reports its faults
   }

@@ -109,7 +109,7 @@ TEST_F(SiteScenesTest, ASceneWrittenReadsBackAndTheFirstOneAddsTheLinkColumn) {
   opened.openFile(file);
   EXPECT_EQ(opened.dataSet.fields().size(), 38u);
   opened.dataSet.moveTo(2);
-  EXPECT_EQ(opened.dataSet.fieldByName("Address").asString(), "Site 2");
+  EXPECT_EQ(opened.dataSet.fieldByName("Address").asText(), "Site 2");
   EXPECT_EQ(json(readCurrentScene(opened.dataSet)), json(garden("Shed", 2.5)));
 
   // An empty scene removes the site's scene and its rows.
@@ -163,9 +163,10 @@ TEST_F(SiteScenesTest, AKillAtAnyWriteLeavesEverySiteItsOldOrItsNewScene) {
         EXPECT_TRUE(now == oldScene || now == newScene) << "fault at call " << faultAt;
         EXPECT_EQ(sceneJsonOf(file, 1), json({})) << "fault at call " << faultAt;
         EXPECT_EQ(pxlibRecords(file), 3) << "fault at call " << faultAt;
-        if (fs::exists(sceneTablePath(file)))
+        if (fs::exists(sceneTablePath(file))) {
           EXPECT_EQ(pxlibRecords(sceneTablePath(file)), sceneRowCount(file))
               << "fault at call " << faultAt;
+        }
         if (!files.faulted()) {
           EXPECT_EQ(now, newScene);
           break;
@@ -248,15 +249,18 @@ TEST_F(SiteScenesTest, ATableWithoutScenesStaysByteForByteWhatTheSameEditsMake) 
     table.dataSet.deleteRecord();
     table.dataSet.close();
   };
-  const std::string plain = newSiteTable("plain.db");
-  const std::string looked = newSiteTable("looked.db");
+  // The same name in two folders: a table's header holds its file name.
+  fs::create_directories(folder / "plain");
+  fs::create_directories(folder / "looked");
+  const std::string plain = newSiteTable("plain/sites.db");
+  const std::string looked = newSiteTable("looked/sites.db");
   edit(plain);
   edit(looked);
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(sceneJsonOf(looked, i), json({}));
     writeSiteScene(looked, i, {});  // an empty scene for a site without one changes nothing
   }
-  EXPECT_EQ(bytesOf(looked), bytesOf(plain));
+  EXPECT_TRUE(bytesOf(looked) == bytesOf(plain));
   EXPECT_FALSE(fs::exists(sceneTablePath(looked)));
 }
 
@@ -270,7 +274,7 @@ TEST_F(SiteScenesTest, AMissingOrUnreadableSceneTableIsToldOnceAndTheSitesStillO
     table.openFile(file);
     EXPECT_EQ(table.dataSet.recordCount(), 2);
     table.dataSet.last();
-    EXPECT_EQ(table.dataSet.fieldByName("Address").asString(), "Site 2");
+    EXPECT_EQ(table.dataSet.fieldByName("Address").asText(), "Site 2");
   }
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, "The scene file " + sceneTablePath(file) +
