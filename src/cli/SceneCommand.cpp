@@ -84,7 +84,8 @@ const RegisterCommand kScene(
        "the horizon file's form: csv (0 = north, clockwise), pvgis-csv, pvgis-json, pvsyst and "
        "pvsol (0 = south, west positive), pvgis (equal steps from north, clockwise)"},
       {"--name", "TEXT", "the far horizon's name; \"Far horizon\" without it"}},
-     "print a site's scene as JSON, replace it, or import a far horizon"});
+     "print a site's scene as JSON, replace it, or import a far horizon; a table with scenes has a "
+     "39th column, Scene, and a scene table beside it (NAME-scene.db)"});
 
 }  // namespace
 }  // namespace kavintor::cli

@@ -114,8 +114,8 @@ TEST_F(SceneCommandTest, ImportsAFarHorizonAndReplacesIt) {
   EXPECT_NE(printed.find("\"name\": \"Hills\""), std::string::npos);
   const auto profile = printed.substr(printed.find("\"profile\""));
   EXPECT_EQ(profile.substr(0, profile.find(']', profile.find(']') + 1) + 1),
-            "\"profile\": [\n            [\n              0.0,\n              4.0\n            ],\n"
-            "            [\n              180.0,\n              1.0\n            ]");
+            "\"profile\": [\n        [\n          0.0,\n          4.0\n        ],\n"
+            "        [\n          180.0,\n          1.0\n        ]");
 }
 
 TEST_F(SceneCommandTest, DumpReadsTheSiteTableAndTheSceneTable) {
