@@ -34,11 +34,22 @@ std::optional<std::int32_t> idIn(const paradox::Record& record, int column) {
   return std::nullopt;
 }
 
+// The scene id of a scene table row from its stored bytes, without decoding the other 26
+// columns: the first field, a Paradox long integer (big-endian, sign bit flipped, all zero when
+// empty). Reading a scene scans the whole table, so this is most of its cost.
+std::optional<std::int32_t> storedSceneId(const Table& scenes, std::int64_t row) {
+  const auto bytes = scenes.readStored(row);
+  const std::uint32_t raw = static_cast<std::uint32_t>(bytes[0]) << 24 |
+                            static_cast<std::uint32_t>(bytes[1]) << 16 |
+                            static_cast<std::uint32_t>(bytes[2]) << 8 | bytes[3];
+  if (raw == 0) return std::nullopt;
+  return static_cast<std::int32_t>(raw ^ 0x80000000u);
+}
+
 std::string recordText(std::int64_t index) { return "record " + std::to_string(index + 1); }
 
 // The same names and types, and the same text sizes (the sizes of fixed types are implied).
-bool hasSceneColumns(const Table& scenes) {
-  const auto& fields = scenes.fields();
+bool hasSceneColumns(const paradox::Schema& fields) {
   const auto& wanted = sceneTableSchema();
   if (fields.size() != wanted.size()) return false;
   for (std::size_t i = 0; i < fields.size(); ++i)
@@ -51,7 +62,7 @@ bool hasSceneColumns(const Table& scenes) {
 Table openSceneTable(const std::string& path,
                      paradox::FileSystem& files = paradox::osFileSystem()) {
   Table scenes = Table::open(path, files);
-  if (!hasSceneColumns(scenes))
+  if (!hasSceneColumns(scenes.fields()))
     throw SceneStorageError("The scene table " + path + " does not have the scene table's columns");
   return scenes;
 }
@@ -87,10 +98,8 @@ shading::Scene readSiteScene(const std::string& siteTablePath, std::int64_t inde
   try {
     Table scenes = openSceneTable(path, files);
     const auto sceneHold = scenes.hold(LockKind::Shared);
-    for (std::int64_t i = 0; i < scenes.recordCount(); ++i) {
-      paradox::Record row = scenes.read(i);
-      if (idIn(row, kSceneIdColumn) == id) rows.push_back(std::move(row));
-    }
+    for (std::int64_t i = 0; i < scenes.recordCount(); ++i)
+      if (storedSceneId(scenes, i) == id) rows.push_back(scenes.read(i));
   } catch (const paradox::ParadoxError& error) {
     throw SceneStorageError("The scene of " + recordText(index) +
                             " cannot be read: " + error.what());
@@ -125,7 +134,7 @@ void writeSiteScene(const std::string& siteTablePath, std::int64_t index,
 
   std::int64_t top = 0;
   for (std::int64_t i = 0; i < scenes.recordCount(); ++i)
-    top = std::max<std::int64_t>(top, idIn(scenes.read(i), kSceneIdColumn).value_or(0));
+    top = std::max<std::int64_t>(top, storedSceneId(scenes, i).value_or(0));
   std::set<std::int32_t> linked;  // by the other sites
   if (link)
     for (std::int64_t i = 0; i < sites.recordCount(); ++i)
@@ -159,7 +168,7 @@ void writeSiteScene(const std::string& siteTablePath, std::int64_t index,
 
   std::vector<std::int64_t> unlinked;
   for (std::int64_t i = 0; i < scenes.recordCount(); ++i) {
-    const auto rowId = idIn(scenes.read(i), kSceneIdColumn);
+    const auto rowId = storedSceneId(scenes, i);
     if (!rowId || !linked.count(*rowId)) unlinked.push_back(i);
   }
   scenes.removeAll(unlinked);
@@ -181,8 +190,10 @@ std::optional<std::string> missingSceneTableMessage(const std::string& siteTable
   const std::string consequence = "; every site is shown with its own outline only.";
   if (!paradox::osFileSystem().exists(path))
     return "The scene file " + path + " is missing" + consequence;
+  // Its header is enough here: a fault further in is told when a scene is read.
   try {
-    openSceneTable(path);
+    if (!hasSceneColumns(paradox::readTableFields(path)))
+      throw SceneStorageError("it does not have the scene table's columns");
   } catch (const std::exception& error) {
     return "The scene file " + path + " cannot be read (" + error.what() + ")" + consequence;
   }
