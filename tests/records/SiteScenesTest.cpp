@@ -197,6 +197,10 @@ TEST_F(SiteScenesTest, SitesInsertedDeletedSortedOrCopiedKeepTheirScenes) {
     table.dataSet.fieldByName("N or S").setText("N");
     table.dataSet.fieldByName("Date").setText("2023-06-21");
     table.dataSet.post();
+    table.dataSet.first();  // an edit through the grid keeps the link it does not show
+    table.dataSet.edit();
+    table.dataSet.fieldByName("Latitude").setFloat(12.5);
+    table.dataSet.post();
     table.dataSet.close();
   }
   EXPECT_EQ(sceneJsonOf(file, 0), json(garden("First", 1)));
