@@ -33,6 +33,7 @@
 #include "records/DataFileCommands.h"
 #include "records/SiteCalculation.h"
 #include "records/SiteReading.h"
+#include "records/SiteScenes.h"
 
 namespace kavintor::app {
 

@@ -12,6 +12,7 @@
 #include "diagrams/ShadowSummary.h"
 #include "platform/ui/OutputFile.h"
 #include "records/SiteReading.h"
+#include "records/SiteScenes.h"
 #include "records/SiteTable.h"
 #include "shading/ShadowStudy.h"
 #include "shading/StudyInput.h"
@@ -106,9 +107,8 @@ int runDiagrams(const Arguments& args) {
   openSiteTable(siteTable, tablePath);
   selectRecord(siteTable.dataSet, tablePath, recordNumber);
   const solar::Site site = records::readUsableSite(siteTable.dataSet, request.model);
+  const shading::Scene scene = records::readCurrentScene(siteTable.dataSet);
   siteTable.dataSet.close();
-  // The site's own scene comes with the scene table; until then the record's outline alone.
-  const shading::Scene scene;
 
   const shading::ShadowStudy study = shading::computeShadowStudy(site, scene, request);
   if (table) platform::writeWholeFile(*table, diagrams::shadowStudyCsv(study, scene.unit));

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <sstream>
 
 #include "CliRunner.h"
 
@@ -92,6 +93,44 @@ TEST_F(DiagramsCommandTest, SvgAndPngGiveAFileASheetNumberedAndTheTableGoesToCsv
             0);
   EXPECT_EQ(pngSize(slurp(path("p-1.png"))), std::pair(585u, 413u));
   EXPECT_EQ(pngSize(slurp(path("p-2.png"))), std::pair(585u, 413u));
+}
+
+TEST_F(DiagramsCommandTest, TheSitesOwnSceneIsDrawnAndItsAreasAreTabled) {
+  // A proposed block north of the garden (the wall faces north) takes winter sun from it.
+  std::ofstream(path("scene.json")) << R"({"unit": "m", "groundLevel": 0, "obstructions": [
+             {"name": "Extension", "status": "proposed", "kind": "block",
+              "footprint": [[8, 10], [14, 10], [14, 20], [8, 20]], "base": 0, "top": 7}],
+           "areas": [{"name": "Garden", "polygon": [[1, 10], [6, 10], [6, 20], [1, 20]],
+                      "height": 0, "spacing": 0.5}]})";
+  const auto set = runCli({"scene", table, "--record", "1", "--set", path("scene.json")});
+  ASSERT_EQ(set.status, 0) << set.err;
+  const auto result =
+      runCli({"diagrams", table, "--record", "1", "--date", "winter solstice", "--times",
+              "10:00,12:00", "--out", path("set.pdf"), "--table", path("t.csv")});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::string csv = slurp(path("t.csv"));
+  std::istringstream lines(csv);
+  std::string header, line;
+  std::getline(lines, header);
+  int rows = 0;
+  while (std::getline(lines, line)) {
+    ++rows;
+    SCOPED_TRACE(line);
+    EXPECT_EQ(line.rfind("2026-06-21,1", 0), 0u);
+    EXPECT_NE(line.find(",\"Garden\",50.000,"), std::string::npos);
+    // Existing sunlit, its share, proposed sunlit, its share, difference.
+    double size = 0, existing = 0, existingShare = 0, proposed = 0, proposedShare = 0, change = 0;
+    ASSERT_EQ(std::sscanf(line.c_str() + line.find("Garden") + 8, "%lf,%lf,%lf,%lf,%lf,%lf", &size,
+                          &existing, &existingShare, &proposed, &proposedShare, &change),
+              6);
+    EXPECT_LT(proposed, existing);
+    EXPECT_NEAR(change, proposed - existing, 0.002);
+    EXPECT_NEAR(proposedShare, 100 * proposed / size, 0.01);
+  }
+  EXPECT_EQ(rows, 2);
+  const std::string text = toolOutput("pdftotext -f 2 -l 2 '" + path("set.pdf") + "' -");
+  for (const char* part : {"Garden", "Extension", "1 existing, 1 proposed"})
+    EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
 }
 
 TEST_F(DiagramsCommandTest, RefusalsWriteNothing) {
