@@ -204,9 +204,8 @@ void MainWindow::createSiteMenu() {
   shadowItem->setShortcut(QKeySequence(Qt::Key_F7));
   diagrams::addSunHoursMenuItem(*siteMenu, *this, siteTable_.dataSet, records::readUsableSite,
                                 savedSunModel);
-  // The record's outline alone until the site's scene is read from its table.
   diagrams::addShadowDiagramsMenuItem(*siteMenu, *this, siteTable_.dataSet, records::readUsableSite,
-                                      {}, savedSunModel);
+                                      records::readCurrentScene, savedSunModel);
 }
 
 void MainWindow::createPopupHelpMenu() {

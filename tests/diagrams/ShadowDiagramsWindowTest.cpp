@@ -13,6 +13,7 @@
 #include "RecordingMessages.h"
 #include "diagrams/ShadowDiagramsWindow.h"
 #include "records/SiteReading.h"
+#include "records/SiteScenes.h"
 #include "records/SiteTable.h"
 
 namespace kavintor::diagrams {
@@ -76,6 +77,30 @@ TEST_F(ShadowDiagramsWindowTest, PagesThroughTheSheetsOfTheChosenDatesAndTimes) 
   EXPECT_EQ(window.page(), 6u);
   window.scaleList->setCurrentIndex(window.scaleList->findText("1:500"));
   EXPECT_EQ(window.sheets()->layout.scale, 500);
+}
+
+TEST_F(ShadowDiagramsWindowTest, DrawsTheCurrentRecordsSceneFromItsTable) {
+  shading::Scene scene;
+  scene.obstructions.push_back({"Extension", shading::ObstructionStatus::Proposed,
+                                shading::BlockShape{{{8, 10}, {14, 10}, {14, 20}, {8, 20}}, 0, 7}});
+  scene.areas.push_back({"Garden", {{1, 10}, {6, 10}, {6, 20}, {1, 20}}, 0, 0.5});
+  const std::string path = (folder / "Examples.db").string();
+  table.dataSet.close();
+  records::writeSiteScene(path, 0, scene);
+  table.openFile(path);
+  ShadowDiagramsWindow window(table.dataSet, records::readUsableSite, records::readCurrentScene);
+  window.open();
+  ASSERT_TRUE(window.sheets()) << window.messageLabel->text().toStdString();
+  // The record's outline, then the scene's extension.
+  ASSERT_EQ(window.sheets()->obstructions.size(), 2u);
+  EXPECT_EQ(window.sheets()->obstructions[1].name, "Extension");
+  ASSERT_EQ(window.sheets()->study.moments.at(0).areas.size(), 1u);
+  EXPECT_EQ(window.sheets()->study.moments[0].areas[0].name, "Garden");
+  // Another record has no scene: its outline alone.
+  table.dataSet.next();
+  window.draw();
+  ASSERT_TRUE(window.sheets());
+  EXPECT_EQ(window.sheets()->obstructions.size(), 1u);
 }
 
 TEST_F(ShadowDiagramsWindowTest, AChoiceItCannotReadIsShownAndNothingIsOffered) {
