@@ -141,7 +141,9 @@ TEST_F(GridTest, ACellEditorStaysInsideItsCell) {
   grid.edit(name);
   auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
   ASSERT_NE(editor, nullptr);
-  QTest::keyClicks(editor, "a name far longer than its column is wide");
+  QTest::keyClicks(editor, "a");
+  QCoreApplication::processEvents();  // the record is being edited: the row's marker changes
+  QTest::keyClicks(editor, " name far longer than its column is wide");
   QCoreApplication::processEvents();
   const QRect cell = grid.visualRect(name);
   EXPECT_LE(editor->geometry().right(), cell.right());
