@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "PlainSiteRecord.h"
 #include "diagrams/YearPlot.h"
-#include "records/PlainSiteRecord.h"
 #include "shading/SunHours.h"
 #include "shading/SunModel.h"
 #include "solar/Calendar.h"

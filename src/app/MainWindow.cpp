@@ -13,7 +13,6 @@
 #include <cmath>
 
 #include "Version.h"
-#include "app/DataSheet.h"
 #include "app/HelpMenus.h"
 #include "app/OptionsMenu.h"
 #include "app/PrintCommands.h"
@@ -30,8 +29,10 @@
 #include "platform/ui/MessageService.h"
 #include "platform/ui/WindowPrinting.h"
 #include "records/DataFileCommands.h"
+#include "records/PlanRecord.h"
 #include "records/SiteCalculation.h"
 #include "records/SiteReading.h"
+#include "solar/SolarState.h"
 
 namespace kavintor::app {
 
@@ -261,13 +262,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::openTable(const std::string& path) { records::openDataFile(siteTable_, path); }
 
+// The program's solar state keeps the last calculation's quantities: the next one starts from it.
 void MainWindow::calculateSunPosition() {
   siteTable_.dataSet.updateRecord();
-  records::calculateCurrentRecord(siteTable_.dataSet, savedSunModel());
+  solar::SolarState& last = solar::solarState();
+  last = records::calculateCurrentRecord(siteTable_.dataSet, savedSunModel(), last).state;
 }
 
 // Neither drawing has anything to show of a closed table: they say so before showing a window.
-void MainWindow::plotSunPath() { plotChart(diagrams::chartState()); }
+void MainWindow::plotSunPath() { plotChart(windows_.chartWindow().state()); }
 
 void MainWindow::plotChart(const diagrams::ChartState& chart) {
   platform::DataSet& table = siteTable_.dataSet;
@@ -283,15 +286,8 @@ void MainWindow::drawShadowPlan() {
   table.checkActive();
   table.updateRecord();
   const solar::SunModel model = savedSunModel();
-  const solar::Site site = siteTable_.currentSite();
-  if (!site.firstCornerEmpty) records::requireUsableCorners(site);
-  diagrams::drawShadowDiagram(
-      site, windows_.planWindow(),
-      [&table, &site, model] {
-        records::calculateCurrentRecord(table, site, model);
-        records::requireUsableWall(site);
-      },
-      model);
+  const records::PlanRecord record = records::readPlanRecord(table, model, solar::solarState());
+  diagrams::drawShadowDiagram(record.site, windows_.planWindow(), record.calculate, model);
 }
 
 void MainWindow::newTable() { records::newCommand(siteTable_, this); }

@@ -8,16 +8,21 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/ui/Canvas.h"
+
 namespace kavintor::cli {
 
-// Nothing when an application object exists already.
+// Nothing when an application object exists already. Throws platform::UserError when the
+// drawings' font cannot be loaded.
 inline std::unique_ptr<QApplication> headlessApplication() {
   if (QCoreApplication::instance()) return nullptr;
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   static int argc = 1;
   static char name[] = "kavintor-cli";
   static char* argv[] = {name, nullptr};
-  return std::make_unique<QApplication>(argc, argv);
+  auto application = std::make_unique<QApplication>(argc, argv);
+  platform::registerDrawingFonts();
+  return application;
 }
 
 }  // namespace kavintor::cli

@@ -10,17 +10,17 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QVBoxLayout>
-#include <stdexcept>
 #include <utility>
 
 #include "diagrams/DrawingFile.h"
-#include "diagrams/SunHoursNumbers.h"
+#include "platform/errors/UserError.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/HelpRequest.h"
 #include "platform/ui/OutputFile.h"
 #include "platform/ui/WindowPrinting.h"
 #include "shading/ClockText.h"
+#include "shading/SunHoursNumbers.h"
 #include "shading/SunModel.h"
 
 namespace kavintor::diagrams {
@@ -121,31 +121,28 @@ shading::SunHoursRequest SunHoursWindow::request() const {
 
 void SunHoursWindow::compute() {
   if (!table_.active() || table_.recNo() == 0)
-    throw std::runtime_error("There is no record to work out");
+    throw platform::UserError("There is no record to work out");
   const solar::SunModel sunModel = model_ ? model_() : solar::SunModel::Classic;
   const solar::Site record = read_(table_, sunModel);
-  const auto chosen = shading::makeSunModel(record, sunModel);
-  const shading::SunModel& model = *chosen;
   const shading::SunHoursRequest asked = request();
-  const auto answer = shading::sunHours(record, model, asked);
-  const std::string description =
-      asked.check ? shading::describeCheck(*asked.check, shading::dayAndMonth(answer.dayNumber))
-                  : std::string();
-  const auto year = shading::sunHoursOfYear(record, model, asked);
-  report_ = sunHoursReport(record, model.name(), asked.mode, description, answer, year);
-  csv_ = sunHoursCsv(answer, description);
+  const auto hours =
+      shading::sunHoursFor(record, *shading::makeSunModel(record, sunModel), asked, true);
+  report_ = sunHoursReport(record, asked.mode, hours);
+  csv_ = shading::dayNumbersCsv(record.address, hours);
 }
 
+// A record that cannot be worked out leaves its message in the window; a fault of the program
+// goes to the error box as one.
 void SunHoursWindow::refresh() {
-  try {
-    compute();
-  } catch (const std::exception& e) {
-    showProblem(QString::fromStdString(e.what()));
-    layout()->activate();
-    return;
-  }
-  showReport();
-  layout()->activate();  // sized to the new texts now, not at the next turn of the event loop
+  platform::runCommand([this] {
+    try {
+      compute();
+      showReport();
+    } catch (const platform::UserError& e) {
+      showProblem(QString::fromStdString(e.what()));
+    }
+    layout()->activate();  // sized to the new texts now, not at the next turn of the event loop
+  });
 }
 
 void SunHoursWindow::showReport() {
@@ -204,8 +201,7 @@ void SunHoursWindow::print() {
     if (!report_) return;
     QPrinter printer(QPrinter::HighResolution);
     if (!platform::dialogs().print(this, printer)) return;
-    if (!printSunHoursReport(printer, *report_))
-      throw platform::PrintError("Cannot print the Sun Hours report");
+    printSunHoursReport(printer, *report_);
   });
 }
 

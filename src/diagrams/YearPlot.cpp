@@ -115,6 +115,13 @@ void drawLegend(platform::Canvas& canvas) {
 
 }  // namespace
 
+YearPlotMarks yearPlotMarks(const solar::Site& record, const shading::SunHoursAnswer& answer) {
+  YearPlotMarks marks;
+  marks.recordDay = static_cast<int>(record.clock.date);
+  if (answer.check) marks.checkDay = answer.dayNumber;
+  return marks;
+}
+
 void paintYearPlot(platform::Canvas& canvas, const shading::YearHours& year,
                    const YearPlotMarks& marks) {
   canvas.setBrushColor(Qt::white);

@@ -10,7 +10,9 @@
 #include <string>
 
 #include "diagrams/DrawingFile.h"
+#include "shading/SunHours.h"
 #include "shading/YearHours.h"
+#include "solar/Site.h"
 
 namespace kavintor::platform {
 class Canvas;
@@ -25,6 +27,9 @@ struct YearPlotMarks {
   std::optional<int> recordDay;  // day numbers within the plotted year
   std::optional<int> checkDay;
 };
+
+// The marks of a record's plot: the record's date, and the check's day when one is asked.
+YearPlotMarks yearPlotMarks(const solar::Site& record, const shading::SunHoursAnswer& answer);
 
 // Draws the plot on any canvas of at least kYearPlotWidthPx by kYearPlotHeightPx.
 void paintYearPlot(platform::Canvas& canvas, const shading::YearHours& year,

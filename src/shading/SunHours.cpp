@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "shading/ClockText.h"
 #include "solar/Calendar.h"
 #include "solar/Units.h"
 
@@ -56,6 +57,17 @@ SunHoursAnswer sunHours(const solar::Site& record, const SunModel& model,
       secondsWithin(possible, request.fromSeconds, request.toSeconds) / kHour;
   if (request.check) answer.check = evaluateCheck(*request.check, answer.day, answer.dayNumber);
   return answer;
+}
+
+SunHoursResult sunHoursFor(const solar::Site& record, const SunModel& model,
+                           const SunHoursRequest& request, bool withYear) {
+  SunHoursResult result;
+  result.model = model.name();
+  result.answer = sunHours(record, model, request);
+  if (request.check)
+    result.checkDescription = describeCheck(*request.check, dayAndMonth(result.answer.dayNumber));
+  if (withYear) result.year = sunHoursOfYear(record, model, request);
+  return result;
 }
 
 YearHours sunHoursOfYear(const solar::Site& record, const SunModel& model,

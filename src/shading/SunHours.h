@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "shading/SiteGeometry.h"
 #include "shading/SunChecks.h"
@@ -44,5 +45,20 @@ SunHoursAnswer sunHours(const solar::Site& record, const SunModel& model,
 // The record's year (of its "Date") with the request's minimum elevation and outline mode.
 YearHours sunHoursOfYear(const solar::Site& record, const SunModel& model,
                          const SunHoursRequest& request);
+
+// What the Sun Hours window and kavintor-cli hours give for one record: the day's answer, the
+// check in its numbers and, when asked, the year.
+struct SunHoursResult {
+  std::string model;             // the model's name: "classic", "precise"
+  std::string checkDescription;  // the check in its numbers ("2 h between ..."); empty without one
+  SunHoursAnswer answer;
+  std::optional<YearHours> year;
+};
+
+// The one entry point of the sun hours below both front ends: `model` made for `record` (the
+// record refused beforehand where the model cannot use it), the request's day, window and check,
+// and with `withYear` the record's year too.
+SunHoursResult sunHoursFor(const solar::Site& record, const SunModel& model,
+                           const SunHoursRequest& request, bool withYear);
 
 }  // namespace kavintor::shading

@@ -16,13 +16,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/errors/UserError.h"
+
 namespace kavintor::solar {
 
 // A site a calculation or drawing cannot use: a number that is not finite, or so large that a
 // step of the calculation leaves the finite numbers. what() is the message for the user.
-class NotFiniteError : public std::runtime_error {
+class NotFiniteError : public platform::UserError {
  public:
-  using std::runtime_error::runtime_error;
+  using platform::UserError::UserError;
 };
 
 struct Place {

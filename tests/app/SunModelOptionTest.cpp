@@ -5,10 +5,10 @@
 #include <QTest>
 
 #include "MainWindowFixture.h"
+#include "PlainSiteRecord.h"
 #include "app/SunModelSetting.h"
 #include "diagrams/ChartWindow.h"
 #include "platform/ui/HelpContext.h"
-#include "records/PlainSiteRecord.h"
 #include "solar/PreciseSiteCalculation.h"
 #include "solar/SunPosition.h"
 

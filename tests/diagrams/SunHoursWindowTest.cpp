@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "PdfPrinting.h"
 #include "RecordingMessages.h"
@@ -157,6 +158,20 @@ TEST_F(SunHoursWindowTest, AClosedTableLeavesNothingToCopySaveOrPrint) {
   EXPECT_EQ(window.resultLabel->text(), "There is no record to work out");
   EXPECT_FALSE(window.copyButton->isEnabled());
   EXPECT_FALSE(window.printButton->isEnabled());
+}
+
+// A record that cannot be worked out is the user's to mend, and the window says why; a fault of
+// the program is not: it goes to the error box as one, never shown as an ordinary message.
+TEST_F(SunHoursWindowTest, AFaultIsAnInternalErrorNotTheWindowsMessage) {
+  SunHoursWindow window(table.dataSet,
+                        [](const platform::DataSet&, solar::SunModel) -> solar::Site {
+                          throw std::logic_error("map::at");
+                        });
+  window.open();
+  EXPECT_FALSE(window.report());
+  EXPECT_FALSE(window.resultLabel->text().contains("map::at"));
+  ASSERT_FALSE(messages.shown.empty());
+  EXPECT_EQ(messages.shown.back().text, "Internal error: map::at (std::logic_error)");
 }
 
 TEST_F(SunHoursWindowTest, CopyAndSaveNumbersGiveTheSameCsv) {
