@@ -184,7 +184,13 @@ void MainWindow::createMenus() {
       createMenuItem(fileMenu, "PrintPreview1", "Print Pre&view", &MainWindow::previewDataSheet);
   exitItem = createMenuItem(fileMenu, "Exit1", "E&xit", &MainWindow::exitProgram);
   createSiteMenu();
-  addOptionsMenu(*menuBar());
+  // An open Sun Hours window follows the choice of the sun's model at once.
+  for (QAction* option : addOptionsMenu(*menuBar())->actions())
+    connect(option, &QAction::toggled, this, [this] {
+      if (auto* window =
+              findChild<diagrams::SunHoursWindow*>(QString(), Qt::FindDirectChildrenOnly))
+        window->sunModelChanged();
+    });
   helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
   helpMenu->setObjectName(QStringLiteral("Help1"));
   addHelpMenuItems(*helpMenu);

@@ -59,6 +59,7 @@ std::string hoursJson(const RecordHours& r) {
                      ", \"Hours\": " + hoursNumber(a.hours) +
                      ", \"WindowHours\": " + hoursNumber(a.windowHours) +
                      ", \"LongestHours\": " + hoursNumber(a.longestHours) +
+                     ", \"LongestWindowHours\": " + hoursNumber(a.longestWindowHours) +
                      ", \"PossibleHours\": " + hoursNumber(a.possibleHours) +
                      ", \"PossibleWindowHours\": " + hoursNumber(a.possibleWindowHours);
   if (a.check)

@@ -78,7 +78,9 @@ QStringList dayLines(const shading::SunHoursAnswer& a, const std::string& modelN
   lines << hoursLine(QStringLiteral("Whole day"), a.hours, a.possibleHours)
         << hoursLine(QStringLiteral("From ") + window, a.windowHours, a.possibleWindowHours)
         << QStringLiteral("Longest stretch from %1: %2")
-               .arg(window, text(shading::hoursAndMinutes(a.longestHours * 3600)));
+               .arg(window, text(shading::hoursAndMinutes(a.longestWindowHours * 3600)))
+        << QStringLiteral("Longest stretch of the day: %1")
+               .arg(text(shading::hoursAndMinutes(a.longestHours * 3600)));
   return lines;
 }
 

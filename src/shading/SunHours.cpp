@@ -52,6 +52,7 @@ SunHoursAnswer sunHours(const solar::Site& record, const SunModel& model,
   answer.hours = totalSeconds(sun) / kHour;
   answer.windowHours = secondsWithin(sun, request.fromSeconds, request.toSeconds) / kHour;
   answer.longestHours = longestWithin(sun, 0, kSecondsPerDay) / kHour;
+  answer.longestWindowHours = longestWithin(sun, request.fromSeconds, request.toSeconds) / kHour;
   answer.possibleHours = totalSeconds(possible) / kHour;
   answer.possibleWindowHours =
       secondsWithin(possible, request.fromSeconds, request.toSeconds) / kHour;

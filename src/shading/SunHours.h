@@ -22,13 +22,16 @@ struct SunHoursRequest {
   long double minElevationDeg = 0;
   std::optional<SunCheck> check;  // its date, window and elevation replace the above
   OutlineMode mode = OutlineMode::BelowOutline;
+  bool operator==(const SunHoursRequest&) const = default;
 };
 
 struct SunHoursAnswer {
   int dayNumber = 0;
   long double fromSeconds = 0, toSeconds = 0;
   SunlitDay day;
-  long double hours = 0, windowHours = 0, longestHours = 0;
+  long double hours = 0, windowHours = 0;
+  long double longestHours = 0;        // the whole day's longest stretch
+  long double longestWindowHours = 0;  // the longest stretch within the window
   long double possibleHours = 0, possibleWindowHours = 0;
   std::optional<CheckResult> check;
 };

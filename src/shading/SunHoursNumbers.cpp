@@ -31,14 +31,14 @@ std::string yearDayFields(const DayHours& day) {
 
 std::string dayNumbersCsv(const std::string& site, const SunHoursResult& result) {
   const SunHoursAnswer& a = result.answer;
-  (void)site;
-  std::string text = "Date," + isoDate(a.dayNumber) + "\nFrom," + clockMinutes(a.fromSeconds) +
-                     "\nTo," + clockMinutes(a.toSeconds) + "\nStart,End\n";
+  std::string text = header(site, result.model) + "Date," + isoDate(a.dayNumber) + "\nFrom," +
+                     clockMinutes(a.fromSeconds) + "\nTo," + clockMinutes(a.toSeconds) +
+                     "\nStart,End\n";
   for (const auto& interval : a.day.sun)
     text += clockTime(interval.start) + "," + clockTime(interval.end) + "\n";
   text += row("Hours", a.hours) + row("WindowHours", a.windowHours) +
-          row("LongestHours", a.longestHours) + row("PossibleHours", a.possibleHours) +
-          row("PossibleWindowHours", a.possibleWindowHours);
+          row("LongestHours", a.longestHours) + row("LongestWindowHours", a.longestWindowHours) +
+          row("PossibleHours", a.possibleHours) + row("PossibleWindowHours", a.possibleWindowHours);
   if (a.check)
     text += "Check," + csvField(result.checkDescription) + "\nPass," +
             (a.check->pass ? "true" : "false") + "\nResult," + csvField(a.check->text) + "\n";
