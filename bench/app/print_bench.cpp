@@ -8,7 +8,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include "app/DataSheet.h"
+#include "diagrams/DataSheet.h"
 #include "platform/data/DataSet.h"
 #include "platform/ui/WindowPrinting.h"
 
@@ -21,7 +21,7 @@ constexpr int kPrinterDotsPerInch = 600;
 void BM_DataSheetPdfPageAt600Dpi(benchmark::State& state) {
   QTemporaryDir dir;
   platform::DataSet closedTable("Varkelin");
-  app::DataSheet sheet(&closedTable);
+  kavintor::diagrams::DataSheet sheet(&closedTable);
   for (auto _ : state) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -35,7 +35,7 @@ BENCHMARK(BM_DataSheetPdfPageAt600Dpi)->Unit(benchmark::kMillisecond);
 
 void BM_DataSheetRasterPageAt600Dpi(benchmark::State& state) {
   platform::DataSet closedTable("Varkelin");
-  app::DataSheet sheet(&closedTable);
+  kavintor::diagrams::DataSheet sheet(&closedTable);
   const QSize dots = platform::printedSize(sheet.size(), sheet.logicalDpiX(), kPrinterDotsPerInch);
   for (auto _ : state) {
     const QImage page = platform::pageImage(sheet, kPrinterDotsPerInch, dots);

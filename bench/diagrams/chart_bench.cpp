@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "PlainSiteRecord.h"
 #include "diagrams/SunPathChart.h"
-#include "records/PlainSiteRecord.h"
 #include "solar/Calendar.h"
 
 namespace {
@@ -37,9 +37,8 @@ PlainSiteRecord benchRecord() {
 void BM_WholeChart(benchmark::State& state) {
   const kavintor::solar::Site record = benchRecord();
   const kavintor::diagrams::ChartState chart;
-  kavintor::solar::SolarState solar;
   for (auto _ : state)
-    benchmark::DoNotOptimize(kavintor::diagrams::drawSunPathChart(record, chart, solar));
+    benchmark::DoNotOptimize(kavintor::diagrams::drawSunPathChart(record, chart));
 }
 BENCHMARK(BM_WholeChart)->Unit(benchmark::kMillisecond);
 
@@ -47,10 +46,9 @@ BENCHMARK(BM_WholeChart)->Unit(benchmark::kMillisecond);
 void BM_WholeChartPreciseSun(benchmark::State& state) {
   const kavintor::solar::Site record = benchRecord();
   const kavintor::diagrams::ChartState chart;
-  kavintor::solar::SolarState solar;
   for (auto _ : state)
-    benchmark::DoNotOptimize(kavintor::diagrams::drawSunPathChart(
-        record, chart, solar, kavintor::solar::SunModel::Precise));
+    benchmark::DoNotOptimize(
+        kavintor::diagrams::drawSunPathChart(record, chart, kavintor::solar::SunModel::Precise));
 }
 BENCHMARK(BM_WholeChartPreciseSun)->Unit(benchmark::kMillisecond);
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "PlainSiteRecord.h"
 #include "diagrams/PlanDrawing.h"
-#include "records/PlainSiteRecord.h"
 #include "solar/Calendar.h"
 #include "solar/SunPosition.h"
 
@@ -44,10 +44,11 @@ void BM_WholePlanDrawing(benchmark::State& state) {
   const kavintor::diagrams::CalculateSun calculate = [&] {
     const kavintor::solar::Site site = record;
     sun = kavintor::solar::calculateSunPosition(site.place, site.clock, sun).state;
+    return sun;
   };
   for (auto _ : state) {
     auto image = kavintor::diagrams::drawPlan(record, kavintor::diagrams::PlanState{},
-                                              QSize(607, 375), calculate, sun);
+                                              QSize(607, 375), calculate);
     benchmark::DoNotOptimize(image);
   }
 }

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "PlainSiteRecord.h"
 #include "diagrams/YearPlot.h"
-#include "records/PlainSiteRecord.h"
 #include "shading/SunHours.h"
 #include "shading/SunModel.h"
 #include "solar/Calendar.h"
@@ -32,7 +32,7 @@ shading::YearHours benchYear() {
 
 void YearPlot(benchmark::State& run) {
   const shading::YearHours year = benchYear();
-  const diagrams::YearPlotMarks marks{year.days[171].dayNumber, year.days[354].dayNumber};
+  const diagrams::YearPlotMarks marks{year.days[171].dayNumber, year.days[354].dayNumber, {}};
   for (auto _ : run) benchmark::DoNotOptimize(diagrams::drawYearPlot(year, marks).constBits());
 }
 BENCHMARK(YearPlot)->Unit(benchmark::kMillisecond);

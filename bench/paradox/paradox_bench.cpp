@@ -57,7 +57,7 @@ Record siteRecord(int n) {
               180.0,
               -2.5,
               std::string("W")};
-  for (int i = 0; i < 24; ++i) r.push_back(i * 0.5);
+  for (int i = 0; i < 24; ++i) r.emplace_back(i * 0.5);
   return r;
 }
 

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "records/PlainSiteRecord.h"
+#include "PlainSiteRecord.h"
 #include "records/SiteCalculation.h"
 #include "records/SiteTable.h"
 #include "solar/Calendar.h"
@@ -73,7 +73,8 @@ void CalculationOnCurrentRecord(benchmark::State& run) {
   TableOnDisk disk;
   solar::SolarState state;
   for (auto _ : run) {
-    records::calculateCurrentRecord(disk.table.dataSet, state);
+    state =
+        records::calculateCurrentRecord(disk.table.dataSet, solar::SunModel::Classic, state).state;
     benchmark::DoNotOptimize(state.AzimuthDeg);
   }
 }
@@ -83,7 +84,8 @@ void CalculationPostedToTheFile(benchmark::State& run) {
   TableOnDisk disk;
   solar::SolarState state;
   for (auto _ : run) {
-    records::calculateCurrentRecord(disk.table.dataSet, state);
+    state =
+        records::calculateCurrentRecord(disk.table.dataSet, solar::SunModel::Classic, state).state;
     disk.table.dataSet.post();
   }
 }

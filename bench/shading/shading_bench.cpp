@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "records/PlainSiteRecord.h"
+#include "PlainSiteRecord.h"
 #include "shading/ClassicSunDay.h"
 #include "shading/SunModel.h"
 #include "shading/SunlitDay.h"

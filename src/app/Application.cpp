@@ -10,6 +10,8 @@
 #include "app/ProgramOptions.h"
 #include "app/ProgramWindows.h"
 #include "app/Startup.h"
+#include "platform/errors/UserError.h"
+#include "platform/ui/ErrorBox.h"
 
 namespace kavintor::app {
 
@@ -21,7 +23,13 @@ int runApplication(int argc, char** argv) {
   for (const QString& argument : QApplication::arguments().mid(1))
     arguments.push_back(argument.toStdString());
   if (auto status = refuseUnknownOption(arguments, std::cerr)) return *status;
-  initialiseApplication();
+  try {
+    initialiseApplication();
+  } catch (const platform::UserError& error) {
+    // Nothing can be drawn as designed without the font: said at once, not after the first chart.
+    platform::showErrorBox(error.what());
+    return 1;
+  }
   ProgramWindows windows;
   MainWindow& main = windows.mainWindow();
   // Closing the main window ends the program even while the chart or plan window is open.

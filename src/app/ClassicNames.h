@@ -8,7 +8,7 @@
 //   classic        ours                                    what it is
 //   TForm1, Form1  app::MainWindow, mainWindow()           "Kavintor": the site grid, commands
 //   TForm2, Form2  diagrams::ChartWindow, chartWindow()    "Sun's Path and Obstruction"
-//   TForm3, Form3  app::DataSheet, dataSheet()             "Kavintor data": the printed sheet
+//   TForm3, Form3  diagrams::DataSheet, dataSheet()        "Kavintor data": the printed sheet
 //   TForm4, Form4  diagrams::PlanWindow, planWindow()      "Plan View of Shadow"
 //
 // The window set is app::ProgramWindows; a window that needs another is handed the set.
@@ -83,11 +83,11 @@
 
 namespace kavintor::app {
 class MainWindow;
-class DataSheet;
 }  // namespace kavintor::app
 
 namespace kavintor::diagrams {
 class ChartWindow;
+class DataSheet;
 class PlanWindow;
 }  // namespace kavintor::diagrams
 
@@ -95,7 +95,7 @@ namespace kavintor::classic {
 
 using TForm1 = app::MainWindow;
 using TForm2 = diagrams::ChartWindow;
-using TForm3 = app::DataSheet;
+using TForm3 = diagrams::DataSheet;
 using TForm4 = diagrams::PlanWindow;
 
 }  // namespace kavintor::classic

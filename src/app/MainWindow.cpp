@@ -13,7 +13,6 @@
 #include <cmath>
 
 #include "Version.h"
-#include "app/DataSheet.h"
 #include "app/HelpMenus.h"
 #include "app/HelpTopics.h"
 #include "app/MainWindowTitle.h"
@@ -33,9 +32,11 @@
 #include "platform/ui/MessageService.h"
 #include "platform/ui/WindowPrinting.h"
 #include "records/DataFileCommands.h"
+#include "records/PlanRecord.h"
 #include "records/SiteCalculation.h"
 #include "records/SiteReading.h"
 #include "records/SiteScenes.h"
+#include "solar/SolarState.h"
 
 namespace kavintor::app {
 
@@ -196,7 +197,13 @@ void MainWindow::createMenus() {
       createMenuItem(fileMenu, "PrintPreview1", "Print Pre&view", &MainWindow::previewDataSheet);
   exitItem = createMenuItem(fileMenu, "Exit1", "E&xit", &MainWindow::exitProgram);
   createSiteMenu();
-  addOptionsMenu(*menuBar());
+  // An open Sun Hours window follows the choice of the sun's model at once.
+  for (QAction* option : addOptionsMenu(*menuBar())->actions())
+    connect(option, &QAction::toggled, this, [this] {
+      if (auto* window =
+              findChild<diagrams::SunHoursWindow*>(QString(), Qt::FindDirectChildrenOnly))
+        window->sunModelChanged();
+    });
   helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
   helpMenu->setObjectName(QStringLiteral("Help1"));
   addHelpMenuItems(*helpMenu);
@@ -284,15 +291,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::openTable(const std::string& path) { records::openDataFile(siteTable_, path); }
 
+// The program's solar state keeps the last calculation's quantities: the next one starts from it.
 void MainWindow::calculateSunPosition() {
   siteTable_.dataSet.updateRecord();
   records::requireCurrentRecord(siteTable_.dataSet);
-  records::calculateCurrentRecord(siteTable_.dataSet, savedSunModel());
+  solar::SolarState& last = solar::solarState();
+  last = records::calculateCurrentRecord(siteTable_.dataSet, savedSunModel(), last).state;
 }
 
 // Neither drawing has anything to show of a closed table or of one without records: they say so
 // before showing a window.
-void MainWindow::plotSunPath() { plotChart(diagrams::chartState()); }
+void MainWindow::plotSunPath() { plotChart(windows_.chartWindow().state()); }
 
 void MainWindow::plotChart(const diagrams::ChartState& chart) {
   platform::DataSet& table = siteTable_.dataSet;
@@ -308,15 +317,8 @@ void MainWindow::drawShadowPlan() {
   table.updateRecord();
   records::requireCurrentRecord(table);
   const solar::SunModel model = savedSunModel();
-  const solar::Site site = siteTable_.currentSite();
-  if (!site.firstCornerEmpty) records::requireUsableCorners(site);
-  diagrams::drawShadowDiagram(
-      site, windows_.planWindow(),
-      [&table, &site, model] {
-        records::calculateCurrentRecord(table, site, model);
-        records::requireUsableWall(site);
-      },
-      model);
+  const records::PlanRecord record = records::readPlanRecord(table, model, solar::solarState());
+  diagrams::drawShadowDiagram(record.site, windows_.planWindow(), record.calculate, model);
 }
 
 void MainWindow::newTable() { records::newCommand(siteTable_, this); }

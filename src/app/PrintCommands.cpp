@@ -3,28 +3,41 @@
 
 #include <QPrinter>
 
-#include "app/DataSheet.h"
 #include "app/MainWindow.h"
 #include "diagrams/ChartPrint.h"
+#include "diagrams/DataSheet.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/PrintPreview.h"
 #include "platform/ui/WindowPrinting.h"
+#include "records/SheetRecord.h"
 
 namespace kavintor::app {
 
-void printDataSheet(DataSheet& sheet, QWidget* dialogParent) {
+namespace {
+
+void requireFiniteSheet(const diagrams::DataSheet& sheet) {
+  if (const platform::DataSet* table = sheet.dataSource.dataSet())
+    records::requireFiniteNumbers(*table);
+}
+
+}  // namespace
+
+void printDataSheet(diagrams::DataSheet& sheet, QWidget* dialogParent) {
+  requireFiniteSheet(sheet);
   QPrinter printer(QPrinter::HighResolution);
   if (platform::dialogs().print(dialogParent, printer)) platform::printWindow(sheet, printer);
 }
 
-void previewDataSheet(DataSheet& sheet, QWidget* parent) {
+void previewDataSheet(diagrams::DataSheet& sheet, QWidget* parent) {
+  requireFiniteSheet(sheet);
   QPrinter printer(QPrinter::HighResolution);
   platform::printPreview().preview(
       parent, printer, [&sheet](QPrinter& target) { platform::printWindow(sheet, target); });
 }
 
-void printChartWithDataSheet(diagrams::ChartWindow& chart, DataSheet& sheet,
+void printChartWithDataSheet(diagrams::ChartWindow& chart, diagrams::DataSheet& sheet,
                              MainWindow& mainWindow) {
+  requireFiniteSheet(sheet);
   diagrams::printChartWindow(
       chart, [&mainWindow](const diagrams::ChartState& onPaper) { mainWindow.plotChart(onPaper); },
       [&sheet](platform::PrintJob& job) { job.printWindow(sheet); });

@@ -6,7 +6,7 @@
 
 #include "Version.h"
 #include "app/HelpFileSetting.h"
-#include "app/InstalledFiles.h"
+#include "platform/files/InstalledFiles.h"
 #include "platform/text/ClosestMatch.h"
 
 namespace kavintor::app {
@@ -38,7 +38,7 @@ std::string helpFilePath() {
 
 void printFiles(std::ostream& out) {
   out << "\nfiles:\n  help file      " << helpFilePath() << '\n';
-  if (const std::string example = installedExampleTable(); !example.empty())
+  if (const std::string example = platform::installedExampleTable(); !example.empty())
     out << "  example sites  " << example << '\n';
 }
 

@@ -8,9 +8,9 @@ namespace kavintor::app {
 
 ProgramWindows::ProgramWindows() {
   mainWindow_ = std::make_unique<MainWindow>(*this);
-  chartWindow_ = std::make_unique<diagrams::ChartWindow>();
-  dataSheet_ = std::make_unique<DataSheet>(&mainWindow_->siteTable().dataSet);
-  planWindow_ = std::make_unique<diagrams::PlanWindow>();
+  chartWindow_ = std::make_unique<diagrams::ChartWindow>(diagrams::chartState());
+  dataSheet_ = std::make_unique<diagrams::DataSheet>(&mainWindow_->siteTable().dataSet);
+  planWindow_ = std::make_unique<diagrams::PlanWindow>(diagrams::planState());
   assignHelpTopics(*chartWindow_);
   assignHelpTopics(*planWindow_);
   bindOtherWindows();

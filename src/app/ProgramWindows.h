@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: Apache-2.0
 // The program's four windows, created hidden in the order main window, chart window, data
-// sheet, plan window; the one place that owns them. The chart and plan windows show the main
+// sheet, plan window; the one place that owns them, and that hands the chart and plan windows
+// the program's chart and plan states. The chart and plan windows show the main
 // window's record texts and redraw through its commands; the main window reaches the others
 // through this set, which it is handed.
 #pragma once
 
 #include <memory>
 
-#include "app/DataSheet.h"
 #include "app/MainWindow.h"
 #include "diagrams/ChartWindow.h"
+#include "diagrams/DataSheet.h"
 #include "diagrams/PlanWindow.h"
 
 namespace kavintor::app {
@@ -24,7 +25,7 @@ class ProgramWindows {
 
   MainWindow& mainWindow() { return *mainWindow_; }
   diagrams::ChartWindow& chartWindow() { return *chartWindow_; }
-  DataSheet& dataSheet() { return *dataSheet_; }
+  diagrams::DataSheet& dataSheet() { return *dataSheet_; }
   diagrams::PlanWindow& planWindow() { return *planWindow_; }
 
  private:
@@ -32,7 +33,7 @@ class ProgramWindows {
 
   std::unique_ptr<MainWindow> mainWindow_;
   std::unique_ptr<diagrams::ChartWindow> chartWindow_;
-  std::unique_ptr<DataSheet> dataSheet_;
+  std::unique_ptr<diagrams::DataSheet> dataSheet_;
   std::unique_ptr<diagrams::PlanWindow> planWindow_;
   int recordTextsSubscription_ = 0;
 };

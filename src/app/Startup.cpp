@@ -7,6 +7,7 @@
 #include "app/HelpMenus.h"
 #include "app/PrintCommands.h"
 #include "diagrams/ChartState.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/LockWaitDialog.h"
 #include "platform/ui/QtDialogs.h"
@@ -17,6 +18,7 @@ void initialiseApplication(bool installPlatformServices) {
   diagrams::resetChartState();  // the chart's background colour, before anything else
   QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
   platform::setApplicationTitle(kApplicationTitle);
+  platform::registerDrawingFonts();
   initialiseApplicationHelp();
   installMenuHelpKey();
   if (installPlatformServices) {

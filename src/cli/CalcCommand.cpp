@@ -14,15 +14,15 @@
 namespace kavintor::cli {
 namespace {
 
+// Each calculation starts from the last one's quantities, as the main window's do.
 void calculateRecord(records::SiteTable& table, const std::string& path, int recNo, bool post,
-                     solar::SunModel model) {
+                     solar::SunModel model, solar::SolarState& last) {
   selectRecord(table.dataSet, path, recNo);
   try {
-    const auto precise = records::calculateCurrentRecord(table.dataSet, model);
-    if (precise)
-      printPreciseSunJson(solar::solarState(), *precise, table.currentSite());
-    else
-      printSunJson(solar::solarState(), table.currentSite());
+    const shading::SitePosition result =
+        records::calculateCurrentRecord(table.dataSet, model, last);
+    last = result.state;
+    printSunJson(result);
     if (post)
       table.dataSet.post();
     else
@@ -44,8 +44,9 @@ int runCalc(const Arguments& args) {
   records::SiteTable table;
   openSiteTable(table, path);
   const int count = table.dataSet.recordCount();
+  solar::SolarState last;
   for (int recNo = only ? only : 1; recNo <= (only ? only : count); ++recNo)
-    calculateRecord(table, path, recNo, args.flag("--post"), model);
+    calculateRecord(table, path, recNo, args.flag("--post"), model, last);
   table.dataSet.close();
   return 0;
 }

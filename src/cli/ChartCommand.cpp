@@ -43,9 +43,8 @@ int runChart(const Arguments& args) {
   records::SiteTable table;
   openSiteTable(table, tablePath);
   selectRecord(table.dataSet, tablePath, recordNumber);
-  solar::SolarState solar;
   const solar::Site site = records::readUsableSite(table.dataSet, model);
-  diagrams::writeChartFile(site, chart, solar, outPath, model);
+  diagrams::writeChartFile(site, chart, outPath, model);
   table.dataSet.close();
   return 0;
 }

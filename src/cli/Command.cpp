@@ -86,4 +86,13 @@ double parseNumber(const std::string& option, const std::string& text) {
   return *number;
 }
 
+int parseWholeNumber(const std::string& option, const std::string& text, int low, int high) {
+  const double number = parseNumber(option, text);
+  // In range first: a number beyond int has no int to compare with.
+  if (number < low || number > high || number != std::trunc(number))
+    throw UsageError(option + ": " + quotedValue(text) + " is not a whole number from " +
+                     std::to_string(low) + " to " + std::to_string(high));
+  return static_cast<int>(number);
+}
+
 }  // namespace kavintor::cli

@@ -16,12 +16,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/errors/UserError.h"
+
 namespace kavintor::cli {
 
 // Bad arguments: the message goes to standard error and the exit status is 2.
-class UsageError : public std::runtime_error {
+class UsageError : public platform::UserError {
  public:
-  using std::runtime_error::runtime_error;
+  using platform::UserError::UserError;
 };
 
 // One "--name VALUE" option, or a "--name" switch when `value` is empty.
@@ -77,5 +79,8 @@ struct RegisterCommand {
 
 // A finite real number written in decimal; UsageError naming the option otherwise.
 double parseNumber(const std::string& option, const std::string& text);
+
+// A whole number from `low` to `high`; UsageError naming the option and the range otherwise.
+int parseWholeNumber(const std::string& option, const std::string& text, int low, int high);
 
 }  // namespace kavintor::cli

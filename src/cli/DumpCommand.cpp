@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/Command.h"
+#include "cli/JsonText.h"
 #include "platform/paradox/Table.h"
 #include "platform/paradox/ValueText.h"
 
@@ -24,28 +25,6 @@ std::string csvCell(const std::string& text) {
     quoted += c;
   }
   return quoted + "\"";
-}
-
-std::string jsonString(const std::string& text) {
-  std::string out = "\"";
-  for (unsigned char c : text) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          char escaped[8];
-          std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-          out += escaped;
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  return out + "\"";
 }
 
 // JSON has no form for an infinite or undefined number; such a stored value prints as null.

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/ui/Canvas.h"
+
 namespace kavintor::cli {
 
 // Qt warns on standard error that XDG_RUNTIME_DIR is unset wherever no desktop session set it
@@ -27,7 +29,8 @@ inline void quietenRuntimeFolderWarning() {
       });
 }
 
-// Nothing when an application object exists already.
+// Nothing when an application object exists already. Throws platform::UserError when the
+// drawings' font cannot be loaded.
 inline std::unique_ptr<QApplication> headlessApplication() {
   if (QCoreApplication::instance()) return nullptr;
   quietenRuntimeFolderWarning();
@@ -35,7 +38,9 @@ inline std::unique_ptr<QApplication> headlessApplication() {
   static int argc = 1;
   static char name[] = "kavintor-cli";
   static char* argv[] = {name, nullptr};
-  return std::make_unique<QApplication>(argc, argv);
+  auto application = std::make_unique<QApplication>(argc, argv);
+  platform::registerDrawingFonts();
+  return application;
 }
 
 }  // namespace kavintor::cli

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/InstalledFiles.h"
+#include "platform/files/InstalledFiles.h"
 
 namespace kavintor::cli {
 
@@ -27,7 +27,7 @@ void printCommandList(std::ostream& out) {
   for (const Command& command : registeredCommands())
     out << "  " << command.name << std::string(width - command.name.size() + 2, ' ')
         << command.summary << '\n';
-  if (const std::string example = app::installedExampleTable(); !example.empty())
+  if (const std::string example = platform::installedExampleTable(); !example.empty())
     out << "\nexample sites: " << example << '\n';
 }
 

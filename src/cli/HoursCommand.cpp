@@ -14,10 +14,10 @@
 #include "diagrams/SunHoursReport.h"
 #include "diagrams/YearPlot.h"
 #include "platform/ui/OutputFile.h"
-#include "shading/ClockText.h"
+#include "records/SiteReading.h"
 #include "shading/SunChecks.h"
 #include "shading/SunHours.h"
-#include "shading/YearHours.h"
+#include "shading/SunModel.h"
 #include "solar/Calendar.h"
 
 namespace kavintor::cli {
@@ -110,13 +110,11 @@ void checkPlotFile(const Arguments& args, const std::string& path) {
   drawingFileOption("--plot", path);
 }
 
-void writePlot(const solar::Site& record, const RecordHours& hours, const std::string& path) {
+void writePlot(const solar::Site& record, const shading::SunHoursResult& hours,
+               const std::string& path) {
   const auto gui = headlessApplication();
-  diagrams::YearPlotMarks marks;
-  marks.recordDay = static_cast<int>(record.clock.date);
-  if (hours.answer.check) marks.checkDay = hours.answer.dayNumber;
-  const QByteArray bytes =
-      diagrams::yearPlotFile(drawingFileOption("--plot", path), *hours.year, marks);
+  const QByteArray bytes = diagrams::yearPlotFile(drawingFileOption("--plot", path), *hours.year,
+                                                  diagrams::yearPlotMarks(record, hours.answer));
   platform::writeWholeFile(path, bytes.toStdString());
 }
 
@@ -126,16 +124,10 @@ void checkReportFile(const Arguments& args, const std::string& path) {
     throw UsageError("--report: '" + path + "' does not end in .pdf");
 }
 
-void writeReport(const solar::Site& record, const RecordHours& hours, const HoursOptions& options,
-                 const std::string& path) {
+void writeReport(const solar::Site& record, const shading::SunHoursResult& hours,
+                 const HoursOptions& options, const std::string& path) {
   const auto gui = headlessApplication();
-  const shading::SunHoursRequest& request = options.request;
-  const shading::YearHours year =
-      hours.year ? *hours.year
-                 : shading::sunHoursOfYear(
-                       record, *shading::makeSunModel(record, options.model, options.air), request);
-  const auto report = diagrams::sunHoursReport(record, hours.model, request.mode,
-                                               hours.checkDescription, hours.answer, year);
+  const auto report = diagrams::sunHoursReport(record, options.request.mode, hours);
   platform::writeWholeFile(path, diagrams::sunHoursReportPdf(report).toStdString());
 }
 
@@ -169,15 +161,8 @@ HoursOptions parseOptions(const Arguments& args) {
 
 RecordHours recordHours(const solar::Site& record, int number, const HoursOptions& options) {
   const auto model = shading::makeSunModel(record, options.model, options.air);
-  RecordHours result;
-  result.record = number;
-  result.model = model->name();
-  result.answer = shading::sunHours(record, *model, options.request);
-  if (options.request.check)
-    result.checkDescription = shading::describeCheck(*options.request.check,
-                                                     shading::dayAndMonth(result.answer.dayNumber));
-  if (options.year) result.year = shading::sunHoursOfYear(record, *model, options.request);
-  return result;
+  const bool withYear = options.year || options.report.has_value();
+  return {number, shading::sunHoursFor(record, *model, options.request, withYear), options.year};
 }
 
 int runHours(const Arguments& args) {
@@ -192,8 +177,8 @@ int runHours(const Arguments& args) {
     const solar::Site record = table.record(n);
     records::requireUsableSite(record, options.model == solar::SunModel::Classic);
     results.push_back(recordHours(record, n, options));
-    if (options.plot) writePlot(record, results.back(), *options.plot);
-    if (options.report) writeReport(record, results.back(), options, *options.report);
+    if (options.plot) writePlot(record, results.back().hours, *options.plot);
+    if (options.report) writeReport(record, results.back().hours, options, *options.report);
   }
   table.close();
 
@@ -205,7 +190,8 @@ int runHours(const Arguments& args) {
       text += hoursCsvRows(results[k]);
     else
       text += (k ? ",\n" : "") + hoursJson(results[k]);
-    if (results[k].answer.check && !results[k].answer.check->pass) allPass = false;
+    const auto& check = results[k].hours.answer.check;
+    if (check && !check->pass) allPass = false;
   }
   if (!options.csv) text += only ? "\n" : "]\n";
   std::cout << text;

@@ -1,38 +1,22 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "cli/HoursOutput.h"
 
-#include <cstdio>
-
+#include "cli/JsonText.h"
 #include "platform/text/CsvField.h"
 #include "shading/ClockText.h"
-#include "solar/Calendar.h"
+#include "shading/SunHoursNumbers.h"
 
 namespace kavintor::cli {
 namespace {
 
-std::string isoDate(int dayNumber) {
-  const solar::CalendarDate d = solar::decodeDate(dayNumber);
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
-  return text;
-}
-
-std::string hours(long double value) { return shading::fixedText(value, 6); }
-
-std::string quoted(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out + "\"";
-}
+using platform::csvField;
+using shading::hoursNumber;
 
 std::string intervalsJson(const shading::SunHoursAnswer& a) {
   std::string text = "[";
   for (std::size_t k = 0; k < a.day.sun.size(); ++k)
-    text += (k ? ", [" : "[") + quoted(shading::clockTime(a.day.sun[k].start)) + ", " +
-            quoted(shading::clockTime(a.day.sun[k].end)) + "]";
+    text += (k ? ", [" : "[") + jsonString(shading::clockTime(a.day.sun[k].start)) + ", " +
+            jsonString(shading::clockTime(a.day.sun[k].end)) + "]";
   return text + "]";
 }
 
@@ -48,17 +32,17 @@ std::string yearJson(const shading::YearHours& year) {
   std::string text = ", \"Days\": [";
   for (std::size_t k = 0; k < year.days.size(); ++k) {
     const auto& d = year.days[k];
-    text += std::string(k ? ", " : "") + "{\"Date\": " + quoted(isoDate(d.dayNumber)) +
-            ", \"Hours\": " + hours(d.hours) + ", \"PossibleHours\": " + hours(d.possibleHours) +
-            "}";
+    text += std::string(k ? ", " : "") + "{\"Date\": " + jsonString(shading::isoDate(d.dayNumber)) +
+            ", \"Hours\": " + hoursNumber(d.hours) +
+            ", \"PossibleHours\": " + hoursNumber(d.possibleHours) + "}";
   }
   text += "], \"Months\": [";
   for (int m = 0; m < 12; ++m) {
     const auto& month = year.months[m];
     text += std::string(m ? ", " : "") + "{\"Month\": " + std::to_string(m + 1) +
-            ", \"Hours\": " + hours(month.hours) +
-            ", \"PossibleHours\": " + hours(month.possibleHours) +
-            ", \"PercentLost\": " + hours(month.percentLost()) + "}";
+            ", \"Hours\": " + hoursNumber(month.hours) +
+            ", \"PossibleHours\": " + hoursNumber(month.possibleHours) +
+            ", \"PercentLost\": " + hoursNumber(month.percentLost()) + "}";
   }
   return text + "]";
 }
@@ -66,22 +50,24 @@ std::string yearJson(const shading::YearHours& year) {
 }  // namespace
 
 std::string hoursJson(const RecordHours& r) {
-  const auto& a = r.answer;
+  const auto& a = r.hours.answer;
   std::string text = "{\"Record\": " + std::to_string(r.record) +
-                     ", \"Date\": " + quoted(isoDate(a.dayNumber)) +
-                     ", \"Model\": " + quoted(r.model) +
-                     ", \"From\": " + quoted(shading::clockMinutes(a.fromSeconds)) +
-                     ", \"To\": " + quoted(shading::clockMinutes(a.toSeconds)) +
-                     ", \"Intervals\": " + intervalsJson(a) + ", \"Hours\": " + hours(a.hours) +
-                     ", \"WindowHours\": " + hours(a.windowHours) +
-                     ", \"LongestHours\": " + hours(a.longestHours) +
-                     ", \"PossibleHours\": " + hours(a.possibleHours) +
-                     ", \"PossibleWindowHours\": " + hours(a.possibleWindowHours);
+                     ", \"Date\": " + jsonString(shading::isoDate(a.dayNumber)) +
+                     ", \"Model\": " + jsonString(r.hours.model) +
+                     ", \"From\": " + jsonString(shading::clockMinutes(a.fromSeconds)) +
+                     ", \"To\": " + jsonString(shading::clockMinutes(a.toSeconds)) +
+                     ", \"Intervals\": " + intervalsJson(a) +
+                     ", \"Hours\": " + hoursNumber(a.hours) +
+                     ", \"WindowHours\": " + hoursNumber(a.windowHours) +
+                     ", \"LongestHours\": " + hoursNumber(a.longestHours) +
+                     ", \"LongestWindowHours\": " + hoursNumber(a.longestWindowHours) +
+                     ", \"PossibleHours\": " + hoursNumber(a.possibleHours) +
+                     ", \"PossibleWindowHours\": " + hoursNumber(a.possibleWindowHours);
   if (a.check)
-    text += ", \"Check\": " + quoted(r.checkDescription) +
+    text += ", \"Check\": " + jsonString(r.hours.checkDescription) +
             ", \"Pass\": " + (a.check->pass ? "true" : "false") +
-            ", \"Result\": " + quoted(a.check->text);
-  if (r.year) text += yearJson(*r.year);
+            ", \"Result\": " + jsonString(a.check->text);
+  if (r.showYear && r.hours.year) text += yearJson(*r.hours.year);
   return text + "}";
 }
 
@@ -95,21 +81,20 @@ std::string hoursCsvHeader(bool year, bool check) {
 
 std::string hoursCsvRows(const RecordHours& r) {
   const std::string record = std::to_string(r.record);
-  if (r.year) {
+  if (r.showYear && r.hours.year) {
     std::string rows;
-    for (const auto& d : r.year->days)
-      rows += record + "," + isoDate(d.dayNumber) + "," + hours(d.hours) + "," +
-              hours(d.possibleHours) + "\n";
+    for (const auto& d : r.hours.year->days)
+      rows += record + "," + shading::yearDayFields(d) + "\n";
     return rows;
   }
-  const auto& a = r.answer;
-  std::string row = record + "," + isoDate(a.dayNumber) + "," + r.model + "," +
-                    platform::csvField(intervalsText(a)) + "," + hours(a.hours) + "," +
-                    hours(a.windowHours) + "," + hours(a.longestHours) + "," +
-                    hours(a.possibleHours) + "," + hours(a.possibleWindowHours);
+  const auto& a = r.hours.answer;
+  std::string row = record + "," + shading::isoDate(a.dayNumber) + "," + r.hours.model + "," +
+                    csvField(intervalsText(a)) + "," + hoursNumber(a.hours) + "," +
+                    hoursNumber(a.windowHours) + "," + hoursNumber(a.longestHours) + "," +
+                    hoursNumber(a.possibleHours) + "," + hoursNumber(a.possibleWindowHours);
   if (a.check)
-    row += "," + platform::csvField(r.checkDescription) + "," + (a.check->pass ? "true" : "false") +
-           "," + platform::csvField(a.check->text);
+    row += "," + csvField(r.hours.checkDescription) + "," + (a.check->pass ? "true" : "false") +
+           "," + csvField(a.check->text);
   return row + "\n";
 }
 

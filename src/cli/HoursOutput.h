@@ -2,20 +2,16 @@
 // How kavintor-cli hours writes its answers: a JSON object per record, or CSV rows.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "shading/SunHours.h"
-#include "shading/YearHours.h"
 
 namespace kavintor::cli {
 
 struct RecordHours {
   int record = 0;
-  std::string model;
-  std::string checkDescription;  // the check in its numbers, when one is asked
-  shading::SunHoursAnswer answer;
-  std::optional<shading::YearHours> year;
+  shading::SunHoursResult hours;
+  bool showYear = false;  // the year goes into the output (--year), not only into a report
 };
 
 std::string hoursJson(const RecordHours& hours);

@@ -20,9 +20,9 @@ int runImport(const Arguments& args) {
   std::error_code ignored;
   // A folder opens like a file and reads as nothing at all.
   if (std::filesystem::is_directory(csvName, ignored))
-    throw std::runtime_error(csvName + ": is a directory, not a CSV file");
+    throw platform::UserError(csvName + ": is a directory, not a CSV file");
   std::ifstream csv(csvName, std::ios::binary);
-  if (!csv) throw std::runtime_error(csvName + ": cannot be read: " + std::strerror(errno));
+  if (!csv) throw platform::UserError(csvName + ": cannot be read: " + std::strerror(errno));
   records::SiteTable table;
   table.openFile(std::filesystem::absolute(args.positional()[0]).string());
   try {

@@ -14,7 +14,7 @@
 #include "cli/SunModelOptions.h"
 #include "diagrams/PlanExport.h"
 #include "platform/ui/OutputFile.h"
-#include "records/SiteCalculation.h"
+#include "records/PlanRecord.h"
 #include "records/SiteTable.h"
 
 namespace kavintor::cli {
@@ -39,11 +39,7 @@ QSize parseClientSize(const std::string& text) {
 diagrams::PlanState planStateFor(const Arguments& args) {
   diagrams::PlanState plan;
   if (const auto offset = args.value("--offset")) {
-    const double pixels = parseNumber("--offset", *offset);
-    if (pixels != static_cast<int>(pixels) || pixels < -kMaxClientSidePx ||
-        pixels > kMaxClientSidePx)
-      throw UsageError("--offset: " + quotedValue(*offset) + " is not a whole number of pixels");
-    plan.PlanOffset = static_cast<int>(pixels);
+    plan.PlanOffset = parseWholeNumber("--offset", *offset, -kMaxClientSidePx, kMaxClientSidePx);
     plan.PlanOffsetUsed = true;
   }
   return plan;
@@ -71,17 +67,11 @@ int runPlan(const Arguments& args) {
   records::SiteTable table;
   openSiteTable(table, args.positional()[0]);
   selectRecord(table.dataSet, args.positional()[0], recordNumber);
-  const solar::Site record = table.currentSite();
+  solar::SolarState calculated;
   std::optional<QByteArray> bytes;
   try {
-    if (!record.firstCornerEmpty) records::requireUsableCorners(record);
-    bytes = diagrams::planFileBytes(
-        kind, record, plan, clientSize,
-        [&] {
-          records::calculateCurrentRecord(table.dataSet, record, model);
-          records::requireUsableWall(record);
-        },
-        model);
+    const records::PlanRecord record = records::readPlanRecord(table.dataSet, model, calculated);
+    bytes = diagrams::planFileBytes(kind, record.site, plan, clientSize, record.calculate, model);
   } catch (...) {
     discardEdit(table.dataSet);
     throw;

@@ -7,21 +7,20 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
-#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
-#include "app/DataSheet.h"
 #include "cli/Command.h"
 #include "cli/HeadlessApplication.h"
 #include "cli/SiteRecords.h"
 #include "cli/SunModelOptions.h"
+#include "diagrams/DataSheet.h"
 #include "diagrams/DrawingFile.h"
 #include "platform/ui/OutputFile.h"
 #include "platform/ui/WindowPrinting.h"
+#include "records/SheetRecord.h"
 #include "records/SiteCalculation.h"
-#include "records/SiteReading.h"
 #include "records/SiteTable.h"
 
 namespace kavintor::cli {
@@ -39,20 +38,12 @@ diagrams::DrawingFileKind sheetKind(const std::string& path) {
   return *kind;
 }
 
-int wholeNumber(const std::string& option, const std::string& text, int low, int high) {
-  const double number = parseNumber(option, text);
-  if (number != static_cast<int>(number) || number < low || number > high)
-    throw UsageError(option + ": " + quotedValue(text) + " is not a whole number from " +
-                     std::to_string(low) + " to " + std::to_string(high));
-  return static_cast<int>(number);
-}
-
 QPageLayout a4Page() {
   return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
 }
 
 // The printer's PDF goes through a file of our own, put in place once complete.
-void printPdf(app::DataSheet& sheet, const std::string& out, int dpi) {
+void printPdf(diagrams::DataSheet& sheet, const std::string& out, int dpi) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(out));
@@ -64,7 +55,7 @@ void printPdf(app::DataSheet& sheet, const std::string& out, int dpi) {
 
 // Only the printed part of the page: the sheet stretched to the printer's dots, as far as the
 // page reaches.
-void printPng(app::DataSheet& sheet, const std::string& out, int dpi) {
+void printPng(diagrams::DataSheet& sheet, const std::string& out, int dpi) {
   const QSize printed = platform::printedSize(sheet.size(), sheet.logicalDpiX(), dpi);
   const QSize page = a4Page().paintRectPixels(dpi).size();
   const QImage image = platform::pageImage(sheet, dpi, printed.boundedTo(page));
@@ -73,40 +64,28 @@ void printPng(app::DataSheet& sheet, const std::string& out, int dpi) {
   file.commit();
 }
 
-// A sheet showing "NAN" or "INF" would pass for a result: such a record is refused, naming the
-// column.
-void requireFiniteNumbers(const platform::DataSet& table) {
-  for (const auto& field : table.fields()) {
-    const bool number = field->kind() == platform::FieldKind::Float ||
-                        field->kind() == platform::FieldKind::Date ||
-                        field->kind() == platform::FieldKind::Time;
-    if (number && !field->isNull() && !std::isfinite(field->asDateTime()))
-      throw solar::NotFiniteError(records::notFiniteMessage(field->fieldName()));
-  }
-}
-
 int runSheet(const Arguments& args) {
   const solar::SunModel model = parseModel(args);
   if (args.positional().size() != 1) throw UsageError("expected one TABLE file name");
   const std::string out = args.required("--out");
   const diagrams::DrawingFileKind kind = sheetKind(out);
   const int record = parseRecordNumber(args.required("--record"));
-  const int dpi = args.value("--dpi")
-                      ? wholeNumber("--dpi", *args.value("--dpi"), kMinDotsPerInch, kMaxDotsPerInch)
-                      : kDefaultDotsPerInch;
+  const int dpi = args.value("--dpi") ? parseWholeNumber("--dpi", *args.value("--dpi"),
+                                                         kMinDotsPerInch, kMaxDotsPerInch)
+                                      : kDefaultDotsPerInch;
   const auto application = headlessApplication();
 
   records::SiteTable table;
   openSiteTable(table, args.positional()[0]);
   selectRecord(table.dataSet, args.positional()[0], record);
-  requireFiniteNumbers(table.dataSet);
-  table.elevationAngle.setDisplayFormat(records::kElevationPattern);
-  table.azimuthAngle.setDisplayFormat(records::kAzimuthPattern);
-  // The precise sun's angles for the sheet only: the edit is dropped again before closing.
+  records::requireFiniteNumbers(table.dataSet);
+  records::showAnglesAsCalculated(table.dataSet);
+  // The precise sun's angles for the sheet only, as Calculate would give them with the precise
+  // sun chosen: the edit is dropped again before closing.
   if (model == solar::SunModel::Precise)
-    records::calculateCurrentRecord(table.dataSet, solar::SunModel::Precise);
+    records::calculateCurrentRecord(table.dataSet, model, solar::SolarState{});
   {
-    app::DataSheet sheet(&table.dataSet);
+    diagrams::DataSheet sheet(&table.dataSet);
     if (kind == diagrams::DrawingFileKind::Pdf)
       printPdf(sheet, out, dpi);
     else

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "cli/SiteRecords.h"
 
+#include <cmath>
 #include <filesystem>
-#include <stdexcept>
 
 #include "cli/Command.h"
+#include "platform/errors/UserError.h"
 
 namespace kavintor::cli {
 
 int parseRecordNumber(const std::string& text) {
   const double number = parseNumber("--record", text);
-  if (number < 1 || number > 1e9 || number != static_cast<int>(number))
+  if (number < 1 || number > 1e9 || number != std::trunc(number))
     throw UsageError("--record: " + quotedValue(text) + " is not a record number (1, 2, ...)");
   return static_cast<int>(number);
 }
@@ -22,9 +23,9 @@ void openSiteTable(records::SiteTable& table, const std::string& path) {
 void selectRecord(platform::DataSet& table, const std::string& path, int number) {
   const int count = table.recordCount();
   if (number > count)
-    throw std::runtime_error("Record " + std::to_string(number) + " is not in " + path +
-                             ", which has " + std::to_string(count) +
-                             (count == 1 ? " record" : " records"));
+    throw platform::UserError("Record " + std::to_string(number) + " is not in " + path +
+                              ", which has " + std::to_string(count) +
+                              (count == 1 ? " record" : " records"));
   table.moveTo(number);
 }
 

@@ -11,6 +11,7 @@
 #include "cli/SunModelOptions.h"
 #include "platform/data/DataSetError.h"
 #include "records/SiteColumns.h"
+#include "shading/SunModel.h"
 #include "solar/Calendar.h"
 #include "solar/SunPosition.h"
 
@@ -82,21 +83,9 @@ int runSun(const Arguments& args) {
   if (!args.positional().empty()) throw UsageError("unexpected argument " + args.positional()[0]);
   const solar::SunModel model = parseModel(args);
   const solar::PreciseOptions options = parsePreciseOptions(args, model);
-  solar::Site site = siteFromArguments(args);
+  const solar::Site site = siteFromArguments(args);
   if (site.clock.timeEmpty) std::cerr << solar::kNullTimeNotice << '\n';
-  if (model == solar::SunModel::Precise) {
-    const solar::PreciseResult result =
-        solar::calculatePreciseSunPosition(site.place, site.clock, solar::SolarState{}, options);
-    site.elevationAngle = result.elevationAngle;
-    site.azimuthAngle = result.azimuthAngle;
-    printPreciseSunJson(result.state, result, site);
-    return 0;
-  }
-  const solar::SunResult result =
-      solar::calculateSunPosition(site.place, site.clock, solar::SolarState{});
-  site.elevationAngle = result.elevationAngle;
-  site.azimuthAngle = result.azimuthAngle;
-  printSunJson(result.state, site);
+  printSunJson(shading::makeSunModel(site, model, options)->position(solar::SolarState{}));
   return 0;
 }
 

@@ -28,29 +28,29 @@ void printClock(const char* key, std::optional<long double> hours, bool last = f
 }
 
 // The keys both models share: the unit vector toward the sun and both angles.
-void printDirection(const solar::SolarState& state, const solar::Site& record, bool last) {
+void printDirection(const shading::SitePosition& result, bool last) {
+  const solar::SolarState& state = result.state;
   printReal("SinElevation", state.SinElevation);
   printReal("EastComponent", state.EastComponent);
   printReal("NorthComponent", state.NorthComponent);
-  printReal("ElevationAngle", record.elevationAngle);
-  printReal("AzimuthAngle", record.azimuthAngle);
+  printReal("ElevationAngle", result.elevationAngle);
+  printReal("AzimuthAngle", result.azimuthAngle);
   printReal("ElevationRad", state.ElevationRad);
   printReal("AzimuthRad", state.AzimuthRad, last);
 }
 
-}  // namespace
-
-void printSunJson(const solar::SolarState& state, const solar::Site& record) {
+void printClassicSunJson(const shading::SitePosition& result) {
+  const solar::SolarState& state = result.state;
   std::printf("{\"Model\": \"classic\", \"DayCount\": %u, ", static_cast<unsigned>(state.DayCount));
   printReal("EquationOfTime", solar::EquationOfTime(static_cast<float>(state.DayCount)));
   printReal("TimeCorrection", state.TimeCorrection);
   printReal("HourAngle", state.HourAngle);
-  printDirection(state, record, true);
+  printDirection(result, true);
   std::printf("}\n");
 }
 
-void printPreciseSunJson(const solar::SolarState& state, const solar::PreciseResult& result,
-                         const solar::Site& record) {
+void printPreciseSunJson(const shading::SitePosition& position,
+                         const solar::PreciseResult& result) {
   const auto& g = result.position.geocentric;
   const auto& t = result.position.topocentric;
   // The record's clock shows daylight-saving time when the record says so.
@@ -62,7 +62,7 @@ void printPreciseSunJson(const solar::SolarState& state, const solar::PreciseRes
   const solar::precise::RiseTransitSet day = solar::riseTransitSet(result.site);
   std::printf("{\"Model\": \"precise\", ");
   printReal("EquationOfTime", -g.equationOfTime * 60);
-  printDirection(state, record, false);
+  printDirection(position, false);
   printReal("TrueElevationAngle", t.e0);
   printReal("Zenith", t.zenith);
   printReal("RightAscension", t.alphaPrime);
@@ -72,6 +72,15 @@ void printPreciseSunJson(const solar::SolarState& state, const solar::PreciseRes
   printClock("Transit", clock(day.transit));
   printClock("Sunset", clock(day.sunset), true);
   std::printf("}\n");
+}
+
+}  // namespace
+
+void printSunJson(const shading::SitePosition& result) {
+  if (result.precise)
+    printPreciseSunJson(result, *result.precise);
+  else
+    printClassicSunJson(result);
 }
 
 }  // namespace kavintor::cli

@@ -11,6 +11,7 @@
 #include "Version.h"
 #include "cli/Command.h"
 #include "cli/Help.h"
+#include "platform/errors/UserError.h"
 #include "platform/text/ClosestMatch.h"
 
 namespace {
@@ -56,13 +57,19 @@ int runCommand(const Command& command, const std::vector<std::string>& argv) {
     // did not reach its file, on a full disk say, is a failure.
     std::cout.flush();
     if (!std::cout)
-      throw std::runtime_error("Cannot write the output: " + std::string(std::strerror(errno)));
+      throw kavintor::platform::UserError("Cannot write the output: " +
+                                          std::string(std::strerror(errno)));
     return status;
   } catch (const UsageError& e) {
     std::cerr << "kavintor-cli " << command.name << ": " << e.what() << '\n';
     return 2;
-  } catch (const std::exception& e) {
+  } catch (const kavintor::platform::UserError& e) {
     std::cerr << e.what() << '\n';
+    return 1;
+  } catch (const std::exception& e) {
+    // A fault of the program, not of the input: said so, with what there is to report.
+    std::cerr << "kavintor-cli " << command.name << ": "
+              << kavintor::platform::internalErrorText(&e) << '\n';
     return 1;
   }
 }

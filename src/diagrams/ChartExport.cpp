@@ -8,15 +8,14 @@
 
 namespace kavintor::diagrams {
 
-void writeChartFile(const solar::Site& record, const ChartState& chart, solar::SolarState& solar,
-                    const std::string& path, solar::SunModel model) {
+void writeChartFile(const solar::Site& record, const ChartState& chart, const std::string& path,
+                    solar::SunModel model) {
   const DrawingFileKind kind = requireDrawingFileKind(path);
+  const SunPathChartValues values = computeSunPathChart(record, chart, model);
   const Drawing drawing{
       QSize(kChartWidthPx, kChartHeightPx), QStringLiteral("Sun's Path and Obstruction"),
-      [&] { return drawSunPathChart(computeSunPathChart(record, chart, solar, model), chart); },
-      [&](platform::Canvas& canvas) {
-        paintSunPathChart(canvas, computeSunPathChart(record, chart, solar, model), chart);
-      }};
+      [&] { return drawSunPathChart(values, chart); },
+      [&](platform::Canvas& canvas) { paintSunPathChart(canvas, values, chart); }};
   const QByteArray bytes = drawingFileBytes(kind, drawing);
   try {
     platform::writeWholeFile(path, bytes.toStdString());

@@ -8,14 +8,13 @@
 #include "diagrams/ChartState.h"
 #include "diagrams/DrawingFile.h"
 #include "solar/Site.h"
-#include "solar/SolarState.h"
 #include "solar/SunModel.h"
 
 namespace kavintor::diagrams {
 
 // Draws the record's chart and writes it to `path`. Record and calendar errors propagate;
 // throws DrawingFileError for a name ending otherwise and when the file cannot be written.
-void writeChartFile(const solar::Site& record, const ChartState& chart, solar::SolarState& solar,
-                    const std::string& path, solar::SunModel model = solar::SunModel::Classic);
+void writeChartFile(const solar::Site& record, const ChartState& chart, const std::string& path,
+                    solar::SunModel model = solar::SunModel::Classic);
 
 }  // namespace kavintor::diagrams

@@ -66,7 +66,7 @@ QImage chartPrintPicture(ChartWindow& window) {
 void printChartWindow(ChartWindow& window, const ChartRedraw& redraw,
                       const FollowingPages& followingPages) {
   std::optional<PrintLayout> layout(window);
-  ChartState onPaper = chartState();
+  ChartState onPaper = window.state();
   onPaper.ChartColor = kWhite;
   if (redraw) redraw(onPaper);
   QPrinter printer(QPrinter::HighResolution);

@@ -26,7 +26,7 @@ using FollowingPages = std::function<void(platform::PrintJob& job)>;
 // The main window's chart command, drawing with the chart state it is given.
 using ChartRedraw = std::function<void(const ChartState& chart)>;
 
-// `redraw` is given the program's chart state on white. The chart and the following pages share
+// `redraw` is given the window's chart state on white. The chart and the following pages share
 // one job, a page each, so a printer that is a file keeps both. A failure of the chart's page
 // (or of the redraw) abandons the command before the following pages.
 void printChartWindow(ChartWindow& window, const ChartRedraw& redraw,

@@ -4,7 +4,6 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "diagrams/ChartState.h"
 #include "diagrams/ChartZoom.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CommandBinding.h"
@@ -40,7 +39,8 @@ QLabel* printLineLabel(QWidget* content, const QString& text) {
 
 }  // namespace
 
-ChartWindow::ChartWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+ChartWindow::ChartWindow(ChartState& state, QWidget* parent)
+    : QWidget(parent, Qt::Window), state_(state) {
   setWindowTitle(QStringLiteral("Sun's Path and Obstruction"));
   QFont font = platform::Canvas::defaultFont();
   font.setStyleStrategy(QFont::PreferDefault);
@@ -143,12 +143,12 @@ void ChartWindow::refreshRecordTexts() {
 }
 
 void ChartWindow::closeChart() {
-  closeChartZoom(chartState());
+  closeChartZoom(state_);
   close();
 }
 
 void ChartWindow::zoomInOut() {
-  stepChartZoom(chartState());
+  stepChartZoom(state_);
   if (redraw_) redraw_();
 }
 

@@ -3,9 +3,8 @@
 // "Zoom in/out" and "Print" buttons, and the record's address and date line used while printing.
 //
 // The window only shows what it is given: plotSunPathChart (SunPathChartCommand.h) draws the
-// chart and hands it over; "Zoom in/out" changes the chart state and asks the main window to draw
-// again through the redraw callback (the main window's plotSunPath). The chart state it changes
-// is the program's chartState().
+// chart and hands it over; "Zoom in/out" changes the chart state it is handed and asks the main
+// window to draw again through the redraw callback (the main window's plotSunPath).
 //
 // Labels sit where the window was designed, in the coordinates of the scrolled content, which is
 // as large as the chart (1000 by 500): they lie over the chart's own pixels, so the content is
@@ -23,6 +22,8 @@
 #include <functional>
 #include <string_view>
 
+#include "diagrams/ChartState.h"
+
 namespace kavintor::diagrams {
 
 class ChartWindow : public QWidget {
@@ -33,7 +34,10 @@ class ChartWindow : public QWidget {
   // site table; until then the record texts stay empty.
   using ColumnText = std::function<QString(std::string_view column)>;
 
-  explicit ChartWindow(QWidget* parent = nullptr);
+  // `state`: the chart state the window's commands change, the program's; it outlives the window.
+  explicit ChartWindow(ChartState& state, QWidget* parent = nullptr);
+
+  ChartState& state() const { return state_; }
 
   // Gives the image its own copy of the picture; the picture stays until the next one.
   void setPicture(const QImage& picture);
@@ -43,8 +47,8 @@ class ChartWindow : public QWidget {
   // is `chart.setRedraw([&main] { main.plotSunPath(); });`.
   void setRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
 
-  // What "Print" runs; printing the chart window and the data sheet comes with the printing
-  // work. Until one is set the button does nothing.
+  // What "Print" runs: the program's print of the chart followed by the data sheet
+  // (app/PrintCommands.h). Until one is set the button does nothing.
   void setPrint(std::function<void()> print) { print_ = std::move(print); }
 
   // The seam of the data-aware texts: binds addressText and dateText to the columns "Address" and
@@ -85,6 +89,7 @@ class ChartWindow : public QWidget {
   void layOutPrintLine();
   void connectButtons();
 
+  ChartState& state_;
   QScrollArea* scroll_;
   ColumnText columnText_;
   std::function<void()> redraw_;

@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/errors/UserError.h"
+
 namespace kavintor::platform {
 class Canvas;
 }
@@ -22,9 +24,9 @@ namespace kavintor::diagrams {
 enum class DrawingFileKind { Png, Svg, Pdf };
 
 // A drawing that cannot be made or written; the message says which and why.
-class DrawingFileError : public std::runtime_error {
+class DrawingFileError : public platform::UserError {
  public:
-  using std::runtime_error::runtime_error;
+  using platform::UserError::UserError;
 };
 
 // The kind for a file name ending in .png, .svg or .pdf, in any letter case; nothing otherwise.

@@ -7,7 +7,7 @@ namespace kavintor::diagrams {
 void drawShadowDiagram(const solar::Site& record, PlanWindow& window, const CalculateSun& calculate,
                        solar::SunModel model) {
   const std::optional<QImage> picture =
-      drawPlan(record, planState(), window.clientSize(), calculate, solar::solarState(), model);
+      drawPlan(record, window.state(), window.clientSize(), calculate, model);
   if (picture) window.showPlan(*picture);
 }
 

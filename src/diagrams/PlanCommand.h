@@ -8,11 +8,10 @@
 
 namespace kavintor::diagrams {
 
-// Draws with the program's plan state and solar state; shows the plan window with the new
-// picture. A record without "X1" gets its notice and nothing else; errors (a largest X of 0, a
-// column the table lacks, an error of the calculation) propagate before the window is shown or
-// given a new picture.
-// `model` is the one calculate uses (a precise plan says so in a corner).
+// Draws with the window's plan state and the calculation `calculate` runs; shows the plan window
+// with the new picture. A record without "X1" gets its notice and nothing else; errors (a largest X
+// of 0, a column the table lacks, an error of the calculation) propagate before the window is shown
+// or given a new picture. `model` is the one calculate uses (a precise plan says so in a corner).
 void drawShadowDiagram(const solar::Site& record, PlanWindow& window, const CalculateSun& calculate,
                        solar::SunModel model = solar::SunModel::Classic);
 

@@ -92,14 +92,13 @@ std::optional<PlanLayout> preparePlan(const solar::Site& record, const PlanState
 }
 
 PlanPicture computePlan(const PlanLayout& layout, const solar::Site& site,
-                        const CalculateSun& calculate, const solar::SolarState& sun, char separator,
-                        solar::SunModel model) {
+                        const CalculateSun& calculate, char separator, solar::SunModel model) {
   PlanPicture picture;
   picture.heightPx = layout.heightPx;
   picture.frame = layout.frame;
   picture.axisLabels = axisLabels(layout.frame, layout.maxX, separator);
   picture.outline = outlinePixels(layout);
-  calculate();
+  const solar::SolarState sun = calculate();
   SunOnPlan onPlan;
   onPlan.ElevationRad = sun.ElevationRad;
   onPlan.ClampedSin = clampedSin(sun.ElevationRad);
@@ -129,12 +128,11 @@ QImage drawPlan(const PlanPicture& picture) {
 }
 
 std::optional<QImage> drawPlan(const solar::Site& record, const PlanState& plan, QSize clientSize,
-                               const CalculateSun& calculate, const solar::SolarState& sun,
-                               solar::SunModel model) {
+                               const CalculateSun& calculate, solar::SunModel model) {
   const std::optional<PlanLayout> layout = preparePlan(record, plan, clientSize);
   if (!layout) return std::nullopt;
   return drawPlan(
-      computePlan(*layout, record, calculate, sun, platform::localeDecimalSeparator(), model));
+      computePlan(*layout, record, calculate, platform::localeDecimalSeparator(), model));
 }
 
 }  // namespace kavintor::diagrams

@@ -34,10 +34,10 @@ inline constexpr std::string_view kMissingPointsCaption = "Error";
 inline constexpr std::string_view kMissingPointsNotice =
     "To draw a shadow diagram you must enter X1, Y1, Z1 etc.";
 
-// Runs the sun calculation of the current record (the main window's calculate command): writes
-// "Elevation angle" and "Azimuth angle" into the record and leaves ElevationRad and AzimuthRad in
-// the solar state that the drawing reads.
-using CalculateSun = std::function<void()>;
+// Runs the sun calculation of the current record (the main window's calculate command, which
+// writes "Elevation angle" and "Azimuth angle" into the record) and returns its quantities; the
+// shadow is drawn from their ElevationRad and AzimuthRad.
+using CalculateSun = std::function<solar::SolarState()>;
 
 // What the first steps of a drawing find out about the record and the window.
 struct PlanLayout {
@@ -70,13 +70,13 @@ struct PlanPicture {
   bool preciseSun = false;  // the bottom right corner says so
 };
 
-// Works out the axis labels and the outline, runs calculate, then the shadow from
-// sun.ElevationRad and sun.AzimuthRad and the site's corrected wall bearing. A pixel out of
+// Works out the axis labels and the outline, runs calculate, then the shadow from the
+// ElevationRad and AzimuthRad it returns and the site's corrected wall bearing. A pixel out of
 // range in the outline abandons the plan before the calculation; errors of the calculation or
 // of the shadow abandon it after. `model` is the one calculate uses.
 PlanPicture computePlan(const PlanLayout& layout, const solar::Site& site,
-                        const CalculateSun& calculate, const solar::SolarState& sun,
-                        char decimalSeparator, solar::SunModel model = solar::SunModel::Classic);
+                        const CalculateSun& calculate, char decimalSeparator,
+                        solar::SunModel model = solar::SunModel::Classic);
 
 // Draws the picture's values; the canvas must have its defaults.
 void paintPlan(platform::Canvas& canvas, const PlanPicture& picture);
@@ -88,7 +88,6 @@ QImage drawPlan(const PlanPicture& picture);
 // locale's decimal separator. Nothing (after the notice) for a record without "X1".
 std::optional<QImage> drawPlan(const solar::Site& record, const PlanState& plan, QSize clientSize,
                                const CalculateSun& calculate,
-                               const solar::SolarState& sun = solar::solarState(),
                                solar::SunModel model = solar::SunModel::Classic);
 
 }  // namespace kavintor::diagrams

@@ -11,8 +11,8 @@ std::optional<QByteArray> planFileBytes(DrawingFileKind kind, const solar::Site&
                                         const CalculateSun& calculate, solar::SunModel model) {
   const auto layout = preparePlan(record, plan, clientSize);
   if (!layout) return std::nullopt;
-  const PlanPicture picture = computePlan(*layout, record, calculate, solar::solarState(),
-                                          platform::localeDecimalSeparator(), model);
+  const PlanPicture picture =
+      computePlan(*layout, record, calculate, platform::localeDecimalSeparator(), model);
   const QSize size(kPlanImageWidthPx, layout->heightPx);
   const auto bitmap = [&] { return drawPlan(picture); };
   const auto vectors = [&](platform::Canvas& canvas) {

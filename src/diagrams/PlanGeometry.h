@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "diagrams/PlanState.h"
+#include "platform/errors/UserError.h"
 #include "solar/Site.h"
 
 namespace kavintor::diagrams {
@@ -30,9 +31,9 @@ inline constexpr std::string_view kDivisionByZeroMessage = "Floating point divis
 inline constexpr std::string_view kInvalidPixelMessage = "Invalid floating point operation";
 
 // An arithmetic failure of the drawing, carrying the message the error box shows.
-class PlanArithmeticError : public std::runtime_error {
+class PlanArithmeticError : public platform::UserError {
  public:
-  using std::runtime_error::runtime_error;
+  using platform::UserError::UserError;
 };
 
 // The site's corners (index 0 holds point 1) as 32-bit floats, in the user's unit of length.

@@ -10,7 +10,6 @@
 
 #include "diagrams/PlanGeometry.h"
 #include "diagrams/PlanPrint.h"
-#include "diagrams/PlanState.h"
 #include "platform/ui/CommandBinding.h"
 #include "platform/ui/FormScaling.h"
 #include "platform/ui/WidgetBackground.h"
@@ -37,7 +36,8 @@ void setText(QLabel* text, const QString& value) {
 
 }  // namespace
 
-PlanWindow::PlanWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+PlanWindow::PlanWindow(PlanState& state, QWidget* parent)
+    : QWidget(parent, Qt::Window), state_(state) {
   setWindowTitle(QStringLiteral("Plan View of Shadow"));
   QFont windowFont(QString::fromLatin1(kFontFamily));
   windowFont.setPointSize(kFontPointSize);
@@ -143,14 +143,14 @@ void PlanWindow::refreshRecordTexts() {
 }
 
 void PlanWindow::moveLeftRight() {
-  movePlanSideways(planState());
+  movePlanSideways(state_);
   if (redraw_) redraw_();
 }
 
 void PlanWindow::printPlan() { printPlanWindow(*this); }
 
 void PlanWindow::closePlan() {
-  forgetPlanShift(planState());
+  forgetPlanShift(state_);
   close();
 }
 

@@ -3,8 +3,8 @@
 // address, date and time, with the Move Left/Right, Print and Close buttons.
 //
 // The window only shows what it is given: the drawing comes from drawPlan through
-// drawShadowDiagram (PlanCommand.h), and Move Left/Right asks the main window to draw again
-// through the redraw callback. The plan state it changes is the program's planState().
+// drawShadowDiagram (PlanCommand.h), and Move Left/Right changes the plan state it is handed and
+// asks the main window to draw again through the redraw callback.
 #pragma once
 
 #include <QImage>
@@ -17,6 +17,8 @@
 #include <functional>
 #include <string_view>
 
+#include "diagrams/PlanState.h"
+
 namespace kavintor::diagrams {
 
 class PlanWindow : public QWidget {
@@ -27,7 +29,11 @@ class PlanWindow : public QWidget {
   // site table; until then the record texts stay empty.
   using ColumnText = std::function<QString(std::string_view column)>;
 
-  explicit PlanWindow(QWidget* parent = nullptr);
+  // `state`: the plan state the window's commands change and its drawings use, the program's;
+  // it outlives the window.
+  explicit PlanWindow(PlanState& state, QWidget* parent = nullptr);
+
+  PlanState& state() const { return state_; }
 
   // The visible client area the drawing sizes itself to: without the scroll bar.
   QSize clientSize() const;
@@ -74,6 +80,7 @@ class PlanWindow : public QWidget {
   QLabel* createLabel(QWidget* parent, const QString& text, QRect geometry);
   QPushButton* createButton(QWidget* parent, const QString& text, QRect geometry);
 
+  PlanState& state_;
   QScrollArea* scrollArea_;
   std::function<void()> redraw_;
   ColumnText columnText_;

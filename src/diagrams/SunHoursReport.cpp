@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 
 #include "diagrams/DrawingFile.h"
+#include "platform/ui/WindowPrinting.h"
 #include "shading/ClockText.h"
 #include "solar/Calendar.h"
 
@@ -77,7 +78,9 @@ QStringList dayLines(const shading::SunHoursAnswer& a, const std::string& modelN
   lines << hoursLine(QStringLiteral("Whole day"), a.hours, a.possibleHours)
         << hoursLine(QStringLiteral("From ") + window, a.windowHours, a.possibleWindowHours)
         << QStringLiteral("Longest stretch from %1: %2")
-               .arg(window, text(shading::hoursAndMinutes(a.longestHours * 3600)));
+               .arg(window, text(shading::hoursAndMinutes(a.longestWindowHours * 3600)))
+        << QStringLiteral("Longest stretch of the day: %1")
+               .arg(text(shading::hoursAndMinutes(a.longestHours * 3600)));
   return lines;
 }
 
@@ -108,21 +111,19 @@ int paintBlock(QPainter& painter, int y, const QString& heading, const QStringLi
 
 }  // namespace
 
-SunHoursReport sunHoursReport(const solar::Site& record, const std::string& modelName,
-                              shading::OutlineMode mode, const std::string& checkDescription,
-                              const shading::SunHoursAnswer& answer,
-                              const shading::YearHours& year) {
+SunHoursReport sunHoursReport(const solar::Site& record, shading::OutlineMode mode,
+                              const shading::SunHoursResult& hours) {
+  const shading::SunHoursAnswer& answer = hours.answer;
   SunHoursReport report;
   report.title = QStringLiteral("Sun Hours: ") + text(record.address);
   report.place = placeLines(record.place, record.clock.daylightSaving);
   report.obstruction = obstructionLines(record, mode);
-  report.check = checkLines(checkDescription, answer);
+  report.check = checkLines(hours.checkDescription, answer);
   if (answer.check) report.pass = answer.check->pass;
-  report.day = dayLines(answer, modelName);
-  report.year = year;
-  report.marks.recordDay = static_cast<int>(record.clock.date);
-  if (answer.check) report.marks.checkDay = answer.dayNumber;
-  report.plot = drawYearPlot(year, report.marks);
+  report.day = dayLines(answer, hours.model);
+  report.year = hours.year.value_or(shading::YearHours{});
+  report.marks = yearPlotMarks(record, answer);
+  report.plot = drawYearPlot(report.year, report.marks);
   return report;
 }
 
@@ -156,11 +157,11 @@ void paintSunHoursReport(QPainter& painter, const SunHoursReport& report) {
   painter.restore();
 }
 
-bool printSunHoursReport(QPagedPaintDevice& device, const SunHoursReport& report) {
+void printSunHoursReport(QPagedPaintDevice& device, const SunHoursReport& report) {
   QPainter painter;
-  if (!painter.begin(&device)) return false;
+  if (!painter.begin(&device)) throw platform::PrintError("Cannot print the Sun Hours report");
   paintSunHoursReport(painter, report);
-  return painter.end();
+  if (!painter.end()) throw platform::PrintError("Cannot print the Sun Hours report");
 }
 
 QByteArray sunHoursReportPdf(const SunHoursReport& report) {
@@ -172,7 +173,11 @@ QByteArray sunHoursReportPdf(const SunHoursReport& report) {
   pdf.setTitle(report.title);
   pdf.setPageLayout(
       QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-  if (!printSunHoursReport(pdf, report)) throw DrawingFileError("Cannot make the report");
+  try {
+    printSunHoursReport(pdf, report);
+  } catch (const platform::PrintError&) {
+    throw DrawingFileError("Cannot make the report");
+  }
   buffer.close();
   return bytes;
 }

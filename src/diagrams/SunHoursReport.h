@@ -33,19 +33,17 @@ struct SunHoursReport {
   QImage plot;  // the year plot
 };
 
-// `checkDescription` is empty when no check is asked.
-SunHoursReport sunHoursReport(const solar::Site& record, const std::string& modelName,
-                              shading::OutlineMode mode, const std::string& checkDescription,
-                              const shading::SunHoursAnswer& answer,
-                              const shading::YearHours& year);
+// The report of `record`'s sun hours, worked out with its year (sunHoursFor with the year).
+SunHoursReport sunHoursReport(const solar::Site& record, shading::OutlineMode mode,
+                              const shading::SunHoursResult& hours);
 
 // Paints the report on `painter`'s device, filling the device's page rectangle as well as an A4
 // page in its proportions allows.
 void paintSunHoursReport(QPainter& painter, const SunHoursReport& report);
 
-// Paints the report on the page of `device` as it is laid out (a printer's paper); false when
-// painting could not begin (the device cannot be written).
-bool printSunHoursReport(QPagedPaintDevice& device, const SunHoursReport& report);
+// Paints the report on the page of `device` as it is laid out (a printer's paper); throws
+// platform::PrintError when the device cannot be written.
+void printSunHoursReport(QPagedPaintDevice& device, const SunHoursReport& report);
 
 // The report as the bytes of a one-page PDF file; throws DrawingFileError if it cannot be made.
 QByteArray sunHoursReportPdf(const SunHoursReport& report);

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -10,23 +11,25 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QVBoxLayout>
-#include <stdexcept>
+#include <QtConcurrent/QtConcurrentRun>
 #include <utility>
 
 #include "diagrams/DrawingFile.h"
-#include "diagrams/SunHoursNumbers.h"
+#include "platform/errors/UserError.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/HelpRequest.h"
 #include "platform/ui/OutputFile.h"
 #include "platform/ui/WindowPrinting.h"
-#include "shading/ClockText.h"
+#include "shading/SunHoursNumbers.h"
 #include "shading/SunModel.h"
 
 namespace kavintor::diagrams {
 namespace {
 
 constexpr int kSunHoursHelp = 118;
+// The window as it opens: room for the texts and the plot at its own size.
+constexpr QSize kOpeningSize(840, 700);
 
 QPushButton* button(QHBoxLayout* row, const QString& caption) {
   auto* b = new QPushButton(caption);
@@ -34,15 +37,43 @@ QPushButton* button(QHBoxLayout* row, const QString& caption) {
   return b;
 }
 
+shading::SunHoursResult computeHours(const solar::Site& record, solar::SunModel model,
+                                     const shading::SunHoursRequest& request) {
+  return shading::sunHoursFor(record, *shading::makeSunModel(record, model), request, true);
+}
+
+void saveText(QWidget* parent, const char* title, const char* name, const std::string& text) {
+  const auto path =
+      platform::dialogs().saveFile(parent, {title, "CSV files", "*.csv", name, false, "csv"});
+  if (path) platform::writeWholeFile(*path, text);
+}
+
 }  // namespace
 
 SunHoursWindow::SunHoursWindow(platform::DataSet& table, ReadSite read, QWidget* parent,
-                               ModelChoice model)
-    : QWidget(parent, Qt::Window), table_(table), read_(std::move(read)), model_(std::move(model)) {
+                               ModelChoice model, Compute compute)
+    : QWidget(parent, Qt::Window),
+      table_(table),
+      read_(std::move(read)),
+      model_(std::move(model)),
+      compute_(compute ? std::move(compute) : Compute(computeHours)) {
   setWindowTitle(QStringLiteral("Sun Hours"));
+  buildControls();
+  connectControls();
+  resize(kOpeningSize);
+  followTimer_.setSingleShot(true);
+  followTimer_.setInterval(0);
+  connect(&followTimer_, &QTimer::timeout, this, &SunHoursWindow::refresh);
+  connect(&watcher_, &QFutureWatcher<Outcome>::finished, this, &SunHoursWindow::finished);
+  // The observer outlives the window in the table's list; the guard makes it do nothing then.
+  table_.subscribe(
+      [window = QPointer<SunHoursWindow>(this)](platform::DataEvent, const platform::Field*) {
+        if (window && window->isVisible()) window->followTimer_.start();
+      });
+}
+
+void SunHoursWindow::buildControls() {
   auto* layout = new QVBoxLayout(this);
-  // The window grows with the record's intervals rather than squeezing the texts.
-  layout->setSizeConstraint(QLayout::SetMinimumSize);
   placeLabel = new QLabel;
   layout->addWidget(placeLabel);
 
@@ -65,53 +96,66 @@ SunHoursWindow::SunHoursWindow(platform::DataSet& table, ReadSite read, QWidget*
   QFont bold = resultLabel->font();
   bold.setBold(true);
   resultLabel->setFont(bold);
+  resultLabel->setWordWrap(true);
   layout->addWidget(resultLabel);
   dayLabel = new QLabel;
   dayLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  dayLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   layout->addWidget(dayLabel);
+  // The plot takes whatever room the texts leave, and is drawn for it: a record with more
+  // intervals takes a line from the plot, never grows the window.
   plotLabel = new QLabel;
-  plotLabel->setFixedSize(kYearPlotWidthPx, kYearPlotHeightPx);
-  layout->addWidget(plotLabel);
+  plotLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  plotLabel->setMinimumSize(kYearPlotMinimumSize);
+  plotLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  plotLabel->installEventFilter(this);
+  layout->addWidget(plotLabel, 1);
 
   auto* buttons = new QHBoxLayout;
   copyButton = button(buttons, QStringLiteral("Copy"));
   saveNumbersButton = button(buttons, QStringLiteral("Save Numbers..."));
+  saveYearButton = button(buttons, QStringLiteral("Save Year Numbers..."));
   savePlotButton = button(buttons, QStringLiteral("Save Plot..."));
   printButton = button(buttons, QStringLiteral("Print..."));
   buttons->addStretch(1);
   helpButton = button(buttons, QStringLiteral("Help"));
   closeButton = button(buttons, QStringLiteral("Close"));
   layout->addLayout(buttons);
+}
 
+void SunHoursWindow::connectControls() {
   connect(checkList, &QComboBox::currentIndexChanged, this, &SunHoursWindow::refresh);
   connect(outlineList, &QComboBox::currentIndexChanged, this, &SunHoursWindow::refresh);
   connect(copyButton, &QPushButton::clicked, this, &SunHoursWindow::copyNumbers);
   connect(saveNumbersButton, &QPushButton::clicked, this, &SunHoursWindow::saveNumbers);
+  connect(saveYearButton, &QPushButton::clicked, this, &SunHoursWindow::saveYearNumbers);
   connect(savePlotButton, &QPushButton::clicked, this, &SunHoursWindow::savePlot);
   connect(printButton, &QPushButton::clicked, this, &SunHoursWindow::print);
   connect(helpButton, &QPushButton::clicked, this, [] { platform::requestHelp(kSunHoursHelp); });
   connect(closeButton, &QPushButton::clicked, this, &QWidget::hide);
-
-  // The observer outlives the window in the table's list; the guard makes it do nothing then.
-  table_.subscribe(
-      [window = QPointer<SunHoursWindow>(this)](platform::DataEvent, const platform::Field*) {
-        if (window && window->isVisible()) window->refresh();
-      });
 }
 
 void SunHoursWindow::open() {
   show();
   raise();
   activateWindow();
-  refresh();
 }
 
 void SunHoursWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  refresh();
+  followTimer_.start();  // catches up with what changed while hidden
 }
 
-shading::SunHoursRequest SunHoursWindow::request() const {
+bool SunHoursWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == plotLabel && event->type() == QEvent::Resize) drawPlot();
+  return QWidget::eventFilter(watched, event);
+}
+
+void SunHoursWindow::sunModelChanged() {
+  if (isVisible()) followTimer_.start();
+}
+
+shading::SunHoursRequest SunHoursWindow::chosenRequest() const {
   shading::SunHoursRequest request;
   const int check = checkList->currentData().toInt();
   if (check >= 0) request.check = shading::builtInChecks()[std::size_t(check)];
@@ -119,36 +163,104 @@ shading::SunHoursRequest SunHoursWindow::request() const {
   return request;
 }
 
-void SunHoursWindow::compute() {
+// The record is read here, on the window's thread, where the table lives.
+std::optional<SunHoursWindow::Request> SunHoursWindow::readRequest() {
   if (!table_.active() || table_.recNo() == 0)
-    throw std::runtime_error("There is no record to work out");
-  const solar::SunModel sunModel = model_ ? model_() : solar::SunModel::Classic;
-  const solar::Site record = read_(table_, sunModel);
-  const auto chosen = shading::makeSunModel(record, sunModel);
-  const shading::SunModel& model = *chosen;
-  const shading::SunHoursRequest asked = request();
-  const auto answer = shading::sunHours(record, model, asked);
-  const std::string description =
-      asked.check ? shading::describeCheck(*asked.check, shading::dayAndMonth(answer.dayNumber))
-                  : std::string();
-  const auto year = shading::sunHoursOfYear(record, model, asked);
-  report_ = sunHoursReport(record, model.name(), asked.mode, description, answer, year);
-  csv_ = sunHoursCsv(answer, description);
+    throw platform::UserError("There is no record to work out");
+  Request request;
+  request.model = model_ ? model_() : solar::SunModel::Classic;
+  request.record = read_(table_, request.model);
+  request.asked = chosenRequest();
+  return request;
 }
 
 void SunHoursWindow::refresh() {
-  try {
-    compute();
-  } catch (const std::exception& e) {
-    showProblem(QString::fromStdString(e.what()));
-    layout()->activate();
-    return;
-  }
-  showReport();
-  layout()->activate();  // sized to the new texts now, not at the next turn of the event loop
+  followTimer_.stop();
+  // A fault of the program goes to the error box as one; the window shows only the user's kind.
+  platform::runCommand([this] {
+    std::optional<Request> request;
+    try {
+      request = readRequest();
+    } catch (const platform::UserError& e) {
+      pending_.reset();
+      shown_.reset();
+      dropInFlight_ = inFlight_.has_value();
+      showProblem(QString::fromStdString(e.what()));
+      emit numbersShown();
+      return;
+    }
+    // What the window shows, or will show once the work under way is done.
+    const Request* wanted = pending_                      ? &*pending_
+                            : inFlight_ && !dropInFlight_ ? &*inFlight_
+                            : shown_                      ? &*shown_
+                                                          : nullptr;
+    if (wanted && *wanted == *request) return;
+    showWorking(*request);
+    if (!inFlight_) return start(*request);
+    // Started when the work under way is done, unless that work is this very request.
+    dropInFlight_ = false;
+    if (*request == *inFlight_)
+      pending_.reset();
+    else
+      pending_ = request;
+  });
 }
 
-void SunHoursWindow::showReport() {
+void SunHoursWindow::start(const Request& request) {
+  inFlight_ = request;
+  watcher_.setFuture(QtConcurrent::run([compute = compute_, request]() {
+    Outcome outcome;
+    try {
+      outcome.hours = compute(request.record, request.model, request.asked);
+    } catch (...) {
+      outcome.error = std::current_exception();
+    }
+    return outcome;
+  }));
+}
+
+void SunHoursWindow::finished() {
+  const Request done = *inFlight_;
+  inFlight_.reset();
+  const Outcome outcome = watcher_.result();
+  if (pending_) {  // asked for something else meanwhile: this is dropped
+    const Request next = *pending_;
+    pending_.reset();
+    start(next);
+    return;
+  }
+  if (std::exchange(dropInFlight_, false)) return;  // the record went meanwhile
+  platform::runCommand([&] {
+    try {
+      if (outcome.error) std::rethrow_exception(outcome.error);
+      showNumbers(done, *outcome.hours);
+    } catch (const platform::UserError& e) {
+      shown_.reset();
+      showProblem(QString::fromStdString(e.what()));
+    }
+  });
+  emit numbersShown();
+}
+
+void SunHoursWindow::showWorking(const Request& request) {
+  report_.reset();
+  csv_.clear();
+  yearCsv_.clear();
+  placeLabel->setText(QStringLiteral("Sun Hours: ") +
+                      QString::fromStdString(request.record.address));
+  resultLabel->setStyleSheet(QString());
+  resultLabel->setText(QStringLiteral("Working out the sun hours..."));
+  dayLabel->clear();
+  plotLabel->clear();
+  enableCommands(false);
+}
+
+void SunHoursWindow::showNumbers(const Request& request, const shading::SunHoursResult& hours) {
+  shown_ = request;
+  report_ = sunHoursReport(request.record, request.asked.mode, hours);
+  csv_ = shading::dayNumbersCsv(request.record.address, hours);
+  yearCsv_ = hours.year ? shading::yearNumbersCsv(request.record.address, hours.model, *hours.year)
+                        : std::string();
   placeLabel->setText(report_->title);
   // The check's own line is the list above; the result and its caveat are what is new.
   const bool checked = report_->pass.has_value();
@@ -157,21 +269,33 @@ void SunHoursWindow::showReport() {
                              : *report_->pass ? QStringLiteral("color: #006400")
                                               : QStringLiteral("color: #b00000"));
   dayLabel->setText(report_->day.join('\n'));
-  plotLabel->setPixmap(QPixmap::fromImage(report_->plot));
-  for (QPushButton* b : {copyButton, saveNumbersButton, savePlotButton, printButton})
-    b->setEnabled(true);
+  drawPlot();
+  enableCommands(true);
 }
 
 void SunHoursWindow::showProblem(const QString& message) {
   report_.reset();
   csv_.clear();
+  yearCsv_.clear();
   placeLabel->clear();
   resultLabel->setStyleSheet(QString());
   resultLabel->setText(message);
   dayLabel->clear();
   plotLabel->clear();
-  for (QPushButton* b : {copyButton, saveNumbersButton, savePlotButton, printButton})
-    b->setEnabled(false);
+  enableCommands(false);
+}
+
+// The plot is drawn for the room it has, so it grows and shrinks with the window.
+void SunHoursWindow::drawPlot() {
+  if (!report_) return;
+  plotLabel->setPixmap(
+      QPixmap::fromImage(drawYearPlot(report_->year, report_->marks, plotLabel->size())));
+}
+
+void SunHoursWindow::enableCommands(bool enabled) {
+  for (QPushButton* b :
+       {copyButton, saveNumbersButton, saveYearButton, savePlotButton, printButton})
+    b->setEnabled(enabled);
 }
 
 void SunHoursWindow::copyNumbers() {
@@ -180,10 +304,13 @@ void SunHoursWindow::copyNumbers() {
 
 void SunHoursWindow::saveNumbers() {
   platform::runCommand([this] {
-    if (!report_) return;
-    const auto path = platform::dialogs().saveFile(
-        this, {"Save Numbers", "CSV files", "*.csv", "SunHours.csv", false, "csv"});
-    if (path) platform::writeWholeFile(*path, csv_);
+    if (report_) saveText(this, "Save Numbers", "SunHours.csv", csv_);
+  });
+}
+
+void SunHoursWindow::saveYearNumbers() {
+  platform::runCommand([this] {
+    if (report_) saveText(this, "Save Year Numbers", "SunHoursYear.csv", yearCsv_);
   });
 }
 
@@ -204,8 +331,7 @@ void SunHoursWindow::print() {
     if (!report_) return;
     QPrinter printer(QPrinter::HighResolution);
     if (!platform::dialogs().print(this, printer)) return;
-    if (!printSunHoursReport(printer, *report_))
-      throw platform::PrintError("Cannot print the Sun Hours report");
+    printSunHoursReport(printer, *report_);
   });
 }
 

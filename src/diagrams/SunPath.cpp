@@ -7,8 +7,6 @@
 #include "diagrams/ChartState.h"
 #include "platform/ui/Canvas.h"
 #include "solar/AngleRoutines.h"
-#include "solar/EquationOfTime.h"
-#include "solar/SunPosition.h"
 #include "solar/Units.h"
 
 namespace kavintor::diagrams {
@@ -16,8 +14,6 @@ namespace {
 
 using solar::SolarState;
 
-// A quarter of an hour of hour angle, radians (2 pi / 96).
-constexpr long double kQuarterHourRad = 0.0654498469498083L;
 // A quarter of an hour in days, as this decimal (not exactly 1/96), added to the 32-bit ChartTime.
 constexpr long double kQuarterHourDays = 0.01041666666667L;
 constexpr long double kQuartersPerDay = 96;
@@ -71,32 +67,15 @@ void drawDisc(platform::Canvas& canvas, QPoint at, int half, const QColor& fill,
 
 }  // namespace
 
-void beginChartDay(const solar::Site& record, SolarState& state) {
-  solar::beginDay(record.place, record.clock.date, state);
-  solar::correctForLongitude(record.place, state);
-  // The hour-angle step of the calculation at time 0 without daylight offset: midnight, standard
-  // time.
-  const long double equationSeconds = solar::EquationOfTime(static_cast<float>(state.DayCount));
-  state.HourAngle =
-      state.HourAngle - ((-static_cast<long double>(state.TimeCorrection) - solar::kHalfDay) -
-                         equationSeconds * solar::kDaysPerSecond) *
-                            solar::kTwoPi;
-}
-
-namespace {
-
-// The day's steps, with `place` putting the sun's vector into the state for the number of
-// quarter-hours since midnight.
-template <class Place>
-std::vector<SunPathStep> tracePath(SolarState& state, const Wall& wall, float zoom,
-                                   bool daylightSaving, const Place& place) {
+std::vector<SunPathStep> traceSunPath(const shading::QuarterHourSun& sun, SolarState& state,
+                                      const Wall& wall, float zoom, bool daylightSaving) {
   std::vector<SunPathStep> path;
   QPoint previousHour(kChartWidthPx, kHorizonRowPx);
   state.ChartTime = 0;
   for (int hour = 0; hour < kLastHour;) {
     state.ChartTime = static_cast<float>(state.ChartTime + kQuarterHourDays);
     const long long quarters = std::llrintl(state.ChartTime * kQuartersPerDay);
-    place(quarters);
+    sun.place(quarters, state);
     const std::optional<QPoint> at = sunPixel(state, wall, zoom);
     hour = static_cast<int>(quarters / 4) + (daylightSaving ? 1 : 0);
     const int quarter = static_cast<int>(quarters % 4);
@@ -112,22 +91,6 @@ std::vector<SunPathStep> tracePath(SolarState& state, const Wall& wall, float zo
     path.push_back(step);
   }
   return path;
-}
-
-}  // namespace
-
-std::vector<SunPathStep> traceSunPath(SolarState& state, const Wall& wall, float zoom,
-                                      bool daylightSaving) {
-  return tracePath(state, wall, zoom, daylightSaving, [&](long long) {
-    state.HourAngle = state.HourAngle - kQuarterHourRad;
-    solar::computeSunVector(state);
-  });
-}
-
-std::vector<SunPathStep> tracePreciseSunPath(SolarState& state, const solar::PreciseSiteDay& day,
-                                             const Wall& wall, float zoom, bool daylightSaving) {
-  return tracePath(state, wall, zoom, daylightSaving,
-                   [&](long long quarters) { day.place(quarters / 4.0L, state); });
 }
 
 void drawSunPath(platform::Canvas& canvas, const std::vector<SunPathStep>& path,

@@ -2,10 +2,11 @@
 // The sun's path across the chart for the record's date: the sun's position every quarter of an
 // hour from 00:15 to 24:00 standard time, projected like the obstruction, with hour numbers.
 //
-// The day is set up by the first steps of the site calculation with the time of day taken as
+// The sun model places the sun at each step (shading::SunModel::quarterHours): the classic one
+// sets the day up by the first steps of the site calculation with the time of day taken as
 // midnight and no daylight offset; the daylight-saving flag only shifts the hour numbers. The
-// stepping writes the solar state as it goes, so afterwards the state holds the last step's
-// values; ElevationRad, AzimuthRad, AzimuthDeg and DaylightOffset are never touched.
+// stepping writes the solar state it is given as it goes; ElevationRad, AzimuthRad, AzimuthDeg
+// and DaylightOffset are never touched.
 #pragma once
 
 #include <QColor>
@@ -14,8 +15,7 @@
 #include <vector>
 
 #include "diagrams/ChartGeometry.h"
-#include "solar/PreciseSiteCalculation.h"
-#include "solar/Site.h"
+#include "shading/SunModel.h"
 #include "solar/SolarState.h"
 
 namespace kavintor::platform {
@@ -39,22 +39,13 @@ struct SunPathStep {
   std::optional<QPoint> numberAt;  // top-left corner of the hour number, when one is written
 };
 
-// The day's quantities of the site's date and place, with HourAngle started at midnight,
-// standard time. Calendar errors propagate.
-void beginChartDay(const solar::Site& record, solar::SolarState& state);
-
 // Steps the day from 00:15 to the step numbered 24 (24:00, or 23:00 standard time with daylight
-// saving) and returns the steps that are drawn: sun above the horizon and in front of the wall,
-// and inside the chart (0 < x < 1000, y <= 480). A position that cannot be projected (the sun
-// level with the wall, or exactly east or west of a wall facing north or south) is not drawn.
-std::vector<SunPathStep> traceSunPath(solar::SolarState& state, const Wall& wall, float zoom,
-                                      bool daylightSaving);
-
-// The same steps with the precise sun of the site's day at the same times of day (standard
-// time from the site's midnight); only the state's vector fields and ChartTime are written.
-std::vector<SunPathStep> tracePreciseSunPath(solar::SolarState& state,
-                                             const solar::PreciseSiteDay& day, const Wall& wall,
-                                             float zoom, bool daylightSaving);
+// saving), `sun` placing the sun in `state` at each step, and returns the steps that are drawn:
+// sun above the horizon and in front of the wall, and inside the chart (0 < x < 1000, y <= 480).
+// A position that cannot be projected (the sun level with the wall, or exactly east or west of a
+// wall facing north or south) is not drawn.
+std::vector<SunPathStep> traceSunPath(const shading::QuarterHourSun& sun, solar::SolarState& state,
+                                      const Wall& wall, float zoom, bool daylightSaving);
 
 // Draws the traced path: lines joining successive steps, the discs in yellow and red with the
 // brush returned to `background`, and the hour numbers. Uses the canvas's current pen.

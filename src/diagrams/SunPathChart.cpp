@@ -62,23 +62,22 @@ void drawBearingLines(platform::Canvas& canvas, float zoom) {
 }  // namespace
 
 SunPathChartValues computeSunPathChart(const solar::Site& site, const ChartState& chart,
-                                       solar::SolarState& solar, solar::SunModel model) {
+                                       const shading::SunModel& model) {
   SunPathChartValues values;
   const Wall wall = readWall(site);
   values.zoom = effectiveZoom(chart);
   const ObstructionPoints corners = readObstructionPoints(site);
   values.outline = chartOutline(corners, findCentreCrossing(corners), values.zoom);
-  const bool daylightSaving = site.clock.daylightSaving;
-  if (model == solar::SunModel::Precise) {
-    const solar::PreciseSiteDay day(
-        solar::readPreciseSite(site.place, site.clock, solar::PreciseOptions{}));
-    values.path = tracePreciseSunPath(solar, day, wall, values.zoom, daylightSaving);
-    values.preciseSun = true;
-    return values;
-  }
-  beginChartDay(site, solar);
-  values.path = traceSunPath(solar, wall, values.zoom, daylightSaving);
+  solar::SolarState stepping;
+  const auto sun = model.quarterHours(stepping);
+  values.path = traceSunPath(*sun, stepping, wall, values.zoom, site.clock.daylightSaving);
+  values.preciseSun = model.kind() == solar::SunModel::Precise;
   return values;
+}
+
+SunPathChartValues computeSunPathChart(const solar::Site& site, const ChartState& chart,
+                                       solar::SunModel model) {
+  return computeSunPathChart(site, chart, *shading::makeSunModel(site, model));
 }
 
 void paintSunPathChart(platform::Canvas& canvas, const SunPathChartValues& values,
@@ -105,9 +104,8 @@ QImage drawSunPathChart(const SunPathChartValues& values, const ChartState& char
   return image;
 }
 
-QImage drawSunPathChart(const solar::Site& site, const ChartState& chart, solar::SolarState& solar,
-                        solar::SunModel model) {
-  return drawSunPathChart(computeSunPathChart(site, chart, solar, model), chart);
+QImage drawSunPathChart(const solar::Site& site, const ChartState& chart, solar::SunModel model) {
+  return drawSunPathChart(computeSunPathChart(site, chart, model), chart);
 }
 
 }  // namespace kavintor::diagrams

@@ -3,9 +3,9 @@
 // the obstruction's outline as the observer at the wall sees it, the sun's path for the site's
 // date in quarter-hour steps with hour numbers, and the relative-bearing lines.
 //
-// First the chart is computed into values (computeSunPathChart), which writes the day's
-// quantities into the solar state (see SunPath.h); then it is drawn from those values and the
-// chart state's colour, which touches nothing else. The window, the export and the benchmarks
+// First the chart is computed into values (computeSunPathChart), which touches nothing but its
+// own working state; then it is drawn from those values and the chart state's colour, which
+// touches nothing else either. The window, the export and the benchmarks
 // draw through the same two steps.
 #pragma once
 
@@ -15,8 +15,8 @@
 
 #include "diagrams/ChartState.h"
 #include "diagrams/SunPath.h"
+#include "shading/SunModel.h"
 #include "solar/Site.h"
-#include "solar/SolarState.h"
 #include "solar/SunModel.h"
 
 namespace kavintor::platform {
@@ -33,10 +33,12 @@ struct SunPathChartValues {
   bool preciseSun = false;  // the bottom right corner says so (notePreciseSun)
 };
 
-// The chart of `site` at the chart state's zoom. Calendar errors and, with the precise model,
-// the precise sun's errors propagate.
+// The chart of `site` at the chart state's zoom, its sun placed by `model` (made for the same
+// site). Calendar errors and the model's errors propagate.
 SunPathChartValues computeSunPathChart(const solar::Site& site, const ChartState& chart,
-                                       solar::SolarState& solar,
+                                       const shading::SunModel& model);
+// The same with the model of that kind, at sea level in standard air.
+SunPathChartValues computeSunPathChart(const solar::Site& site, const ChartState& chart,
                                        solar::SunModel model = solar::SunModel::Classic);
 
 // Draws the values on any canvas of at least 1000 by 500 (a vector device for export) on the
@@ -48,7 +50,7 @@ void paintSunPathChart(platform::Canvas& canvas, const SunPathChartValues& value
 QImage drawSunPathChart(const SunPathChartValues& values, const ChartState& chart);
 
 // Both steps at once.
-QImage drawSunPathChart(const solar::Site& site, const ChartState& chart, solar::SolarState& solar,
+QImage drawSunPathChart(const solar::Site& site, const ChartState& chart,
                         solar::SunModel model = solar::SunModel::Classic);
 
 }  // namespace kavintor::diagrams

@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/errors/UserError.h"
+
 namespace kavintor::records {
 
 // Text that is not CSV; line() is where the fault begins, what() says what it is.
-class CsvError : public std::runtime_error {
+class CsvError : public platform::UserError {
  public:
-  CsvError(int line, const std::string& message) : std::runtime_error(message), line_(line) {}
+  CsvError(int line, const std::string& message) : platform::UserError(message), line_(line) {}
   int line() const { return line_; }
 
  private:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "records/SiteCalculation.h"
 
+#include "platform/data/ControlsHeld.h"
 #include "platform/ui/MessageService.h"
 #include "records/SiteColumns.h"
 #include "records/SiteReading.h"
@@ -9,77 +10,52 @@
 namespace kavintor::records {
 namespace {
 
-// Keeps the data-aware controls still while the calculation runs.
-class ControlsDisabled {
- public:
-  explicit ControlsDisabled(platform::DataSet& table) : table_(table) { table_.disableControls(); }
-  ~ControlsDisabled() { table_.enableControls(); }
-  ControlsDisabled(const ControlsDisabled&) = delete;
-  ControlsDisabled& operator=(const ControlsDisabled&) = delete;
-
- private:
-  platform::DataSet& table_;
-};
-
 void prepareRecord(platform::DataSet& table) {
   table.edit();
-  siteField(table, kElevationAngleColumn).setDisplayFormat(kElevationPattern);
-  siteField(table, kAzimuthAngleColumn).setDisplayFormat(kAzimuthPattern);
+  showAnglesAsCalculated(table);
 }
 
-// The one place the calculation's results go back: the two angles into the record, every
-// quantity into the solar state.
-void writeBack(platform::DataSet& table, double elevation, double azimuth,
-               const solar::SolarState& worked, solar::SolarState& state) {
-  state = worked;
-  siteField(table, kElevationAngleColumn).setFloat(elevation);
-  siteField(table, kAzimuthAngleColumn).setFloat(azimuth);
+// The one place the calculation's results go back into the record: the two angles.
+void writeBack(platform::DataSet& table, const shading::SitePosition& result) {
+  siteField(table, kElevationAngleColumn).setFloat(result.elevationAngle);
+  siteField(table, kAzimuthAngleColumn).setFloat(result.azimuthAngle);
 }
 
-std::optional<solar::PreciseResult> calculate(platform::DataSet& table, const solar::Site& site,
-                                              solar::SunModel model, solar::SolarState& state) {
+shading::SitePosition calculate(platform::DataSet& table, const solar::Site& site,
+                                solar::SunModel model, const solar::SolarState& last) {
   if (site.clock.timeEmpty)
     platform::messages().show("Information", solar::kNullTimeNotice,
                               platform::MessageIcon::Information);
-  const bool classic = model == solar::SunModel::Classic;
-  requireUsableDay(site, classic);
+  requireUsableDay(site, model == solar::SunModel::Classic);
   requireUsableTime(site);
-  if (!classic) {
-    solar::PreciseResult result =
-        solar::calculatePreciseSunPosition(site.place, site.clock, state, solar::PreciseOptions{});
-    writeBack(table, result.elevationAngle, result.azimuthAngle, result.state, state);
-    return result;
-  }
-  const solar::SunResult result = solar::calculateSunPosition(site.place, site.clock, state);
+  shading::SitePosition result = shading::makeSunModel(site, model)->position(last);
   // The inputs were finite; the last guard before anything is written into the record.
   if (!result.finite())
     throw solar::NotFiniteError(
         "The calculation gives no finite result for field 'Elevation angle'");
-  writeBack(table, result.elevationAngle, result.azimuthAngle, result.state, state);
-  return std::nullopt;
+  writeBack(table, result);
+  return result;
 }
 
 }  // namespace
 
-void calculateCurrentRecord(platform::DataSet& table, solar::SolarState& state) {
-  calculateCurrentRecord(table, solar::SunModel::Classic, state);
+void showAnglesAsCalculated(platform::DataSet& table) {
+  siteField(table, kElevationAngleColumn).setDisplayFormat(kElevationPattern);
+  siteField(table, kAzimuthAngleColumn).setDisplayFormat(kAzimuthPattern);
 }
 
-std::optional<solar::PreciseResult> calculateCurrentRecord(platform::DataSet& table,
-                                                           solar::SunModel model,
-                                                           solar::SolarState& state) {
-  const ControlsDisabled still(table);
+shading::SitePosition calculateCurrentRecord(platform::DataSet& table, solar::SunModel model,
+                                             const solar::SolarState& last) {
+  const platform::ControlsHeld still(&table);
   prepareRecord(table);
-  return calculate(table, readSite(table), model, state);
+  return calculate(table, readSite(table), model, last);
 }
 
-std::optional<solar::PreciseResult> calculateCurrentRecord(platform::DataSet& table,
-                                                           const solar::Site& site,
-                                                           solar::SunModel model,
-                                                           solar::SolarState& state) {
-  const ControlsDisabled still(table);
+shading::SitePosition calculateCurrentRecord(platform::DataSet& table, const solar::Site& site,
+                                             solar::SunModel model, const solar::SolarState& last) {
+  const platform::ControlsHeld still(&table);
   prepareRecord(table);
-  return calculate(table, site, model, state);
+  return calculate(table, site, model, last);
 }
 
 }  // namespace kavintor::records

@@ -17,8 +17,8 @@ bool isBlank(const CsvRow& row) { return row.cells.size() == 1 && row.cells[0].e
 void appendRow(platform::DataSet& table, const std::vector<platform::Field*>& fields,
                const CsvRow& row) {
   if (row.cells.size() != fields.size())
-    throw std::runtime_error("expected " + std::to_string(fields.size()) + " values, found " +
-                             std::to_string(row.cells.size()));
+    throw platform::UserError("expected " + std::to_string(fields.size()) + " values, found " +
+                              std::to_string(row.cells.size()));
   table.append();
   for (size_t i = 0; i < fields.size(); ++i) fields[i]->setText(row.cells[i]);
   table.post();
@@ -28,7 +28,7 @@ void appendRow(platform::DataSet& table, const std::vector<platform::Field*>& fi
 
 ImportError::ImportError(const std::string& source, int line, const std::string& message,
                          int imported)
-    : std::runtime_error(source + ":" + std::to_string(line) + ": " + message),
+    : platform::UserError(source + ":" + std::to_string(line) + ": " + message),
       line_(line),
       imported_(imported) {}
 
@@ -38,7 +38,7 @@ int importSites(platform::DataSet& table, std::istream& csv, const std::string& 
   int line = 1;
   try {
     const auto header = reader.next();
-    if (!header) throw std::runtime_error("no header row");
+    if (!header) throw platform::UserError("no header row");
     const auto fields = headerFields(table, *header);
     while (auto row = reader.next()) {
       line = row->line;
@@ -51,7 +51,7 @@ int importSites(platform::DataSet& table, std::istream& csv, const std::string& 
   } catch (const CsvError& e) {
     table.cancel();
     throw ImportError(source, e.line(), e.what(), imported);
-  } catch (const std::exception& e) {
+  } catch (const platform::UserError& e) {
     table.cancel();  // the bad row is not written
     throw ImportError(source, line, e.what(), imported);
   }

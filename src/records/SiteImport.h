@@ -13,11 +13,12 @@
 #include <string>
 
 #include "platform/data/DataSet.h"
+#include "platform/errors/UserError.h"
 
 namespace kavintor::records {
 
 // A row that could not be imported: what() is "SOURCE:LINE: the table's message".
-class ImportError : public std::runtime_error {
+class ImportError : public platform::UserError {
  public:
   ImportError(const std::string& source, int line, const std::string& message, int imported);
   int line() const { return line_; }

@@ -23,17 +23,17 @@ class TableColumns {
   const platform::DataSet& table_;
 };
 
-class PlainColumns {
+class ValueColumns {
  public:
-  explicit PlainColumns(const PlainSiteRecord& record) : record_(record) {}
-  bool isNull(int column) const { return record_.isNull(columnName(column)); }
-  double number(int column) const { return record_.asFloat(columnName(column)); }
-  double dateTime(int column) const { return number(column); }
-  std::string text(int column) const { return record_.asText(columnName(column)); }
-  bool truth(int column) const { return record_.asBoolean(columnName(column)); }
+  explicit ValueColumns(const SiteRecordValues& record) : record_(record) {}
+  bool isNull(int column) const { return record_.isNull(column); }
+  double number(int column) const { return record_.number(column); }
+  double dateTime(int column) const { return record_.number(column); }
+  std::string text(int column) const { return record_.text(column); }
+  bool truth(int column) const { return record_.truth(column); }
 
  private:
-  const PlainSiteRecord& record_;
+  const SiteRecordValues& record_;
 };
 
 template <class Columns>
@@ -79,7 +79,7 @@ platform::Field& siteField(const platform::DataSet& table, int column) {
 
 solar::Site readSite(const platform::DataSet& table) { return read(TableColumns(table)); }
 
-solar::Site readSite(const PlainSiteRecord& record) { return read(PlainColumns(record)); }
+solar::Site readSite(const SiteRecordValues& record) { return read(ValueColumns(record)); }
 
 std::string notFiniteMessage(std::string_view column) {
   return "Field '" + std::string(column) + "' does not hold a finite number";

@@ -14,7 +14,6 @@
 #include <string_view>
 
 #include "platform/data/DataSet.h"
-#include "records/PlainSiteRecord.h"
 #include "solar/Site.h"
 #include "solar/SunModel.h"
 
@@ -25,7 +24,20 @@ solar::Site readSite(const platform::DataSet& table);
 // The table's field of a site column (SiteColumns.h): its persistent fields stand in column
 // order, so the position finds it without a search unless a table was built otherwise.
 platform::Field& siteField(const platform::DataSet& table, int column);
-solar::Site readSite(const PlainSiteRecord& record);
+
+// A site record's values by column number (SiteColumns.h), from somewhere other than the table
+// (a test's record); dates and times are numbers.
+class SiteRecordValues {
+ public:
+  virtual ~SiteRecordValues() = default;
+  virtual bool isNull(int column) const = 0;
+  virtual double number(int column) const = 0;
+  virtual std::string text(int column) const = 0;
+  virtual bool truth(int column) const = 0;
+};
+
+// Read as the table's current record is read.
+solar::Site readSite(const SiteRecordValues& record);
 
 std::string notFiniteMessage(std::string_view column);
 std::string tooLargeMessage(std::string_view column);

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "solar/EquationOfTime.h"
 #include "solar/SolarState.h"
 #include "solar/SunPosition.h"
 #include "solar/Units.h"
@@ -14,13 +13,8 @@ ClassicSunDay::ClassicSunDay(const solar::Place& place, bool daylightSaving, int
   solar::beginDay(place, dayNumber, state);
   solar::correctForLongitude(place, state);
 
-  // The calculation's hour angle at clock time t (days): H0 - (t - dst - correction - 1/2 -
-  // equation of time) · 2 pi, with the clock one hour ahead under daylight saving.
-  const long double equationDays =
-      solar::EquationOfTime(static_cast<float>(state.DayCount)) * solar::kDaysPerSecond;
-  const long double shiftDays =
-      (daylightSaving ? 1.0L / 24 : 0) + state.TimeCorrection + solar::kHalfDay;
-  circle_.angleAtMidnight = state.HourAngle + (shiftDays + equationDays) * solar::kTwoPi;
+  // The calculation's own hour angle, falling by 2 pi a day as the clock runs.
+  circle_.angleAtMidnight = solar::hourAngleAt(state, 0, solar::daylightOffset(daylightSaving));
   circle_.radiansPerSecond = -solar::kTwoPi / kSecondsPerDay;
 
   const long double sinD = std::sin(state.DayAngle), cosD = std::cos(state.DayAngle);

@@ -12,8 +12,8 @@ namespace kavintor::shading {
 class ClassicSunDay : public SunDay {
  public:
   // The day `dayNumber` (whole days, day 0 = 30 December 1899) at `place`. The clock is
-  // standard time by the reference longitude, one hour ahead under daylight saving. Calendar
-  // errors propagate.
+  // standard time by the reference longitude, ahead by the calculation's daylight offset under
+  // daylight saving. Calendar errors propagate.
   ClassicSunDay(const solar::Place& place, bool daylightSaving, int dayNumber);
 
   Vector3 direction(long double seconds) const override { return circle_.at(seconds); }

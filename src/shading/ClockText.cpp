@@ -53,4 +53,11 @@ std::string dayAndMonth(int dayNumber) {
   return std::to_string(date.day) + " " + kMonthNames[date.month - 1];
 }
 
+std::string isoDate(int dayNumber) {
+  const solar::CalendarDate d = solar::decodeDate(dayNumber);
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
+  return text;
+}
+
 }  // namespace kavintor::shading

@@ -28,4 +28,7 @@ std::string hoursText(long double hours);
 // A day number as "21 June".
 std::string dayAndMonth(int dayNumber);
 
+// A day number as an ISO date: "2023-06-21".
+std::string isoDate(int dayNumber);
+
 }  // namespace kavintor::shading

@@ -10,17 +10,14 @@ namespace {
 
 constexpr long double kRadiansPerDegree = solar::kPi / 180;
 
-long double clockStart(const solar::PreciseSite& site) {
-  return site.midnightJulianDay - (site.daylightSaving ? 1.0L / 24 : 0);
-}
-
 }  // namespace
 
 PreciseSunDay::PreciseSunDay(const solar::PreciseSite& site)
-    : PreciseSunDay(site, solar::precise::SunDay(clockStart(site), site.deltaT)) {}
+    : PreciseSunDay(site, solar::precise::SunDay(site.clockStartJulianDay, site.deltaT)) {}
 
 PreciseSunDay::PreciseSunDay(const solar::PreciseSite& site, const PreciseSunDay& before)
-    : PreciseSunDay(site, solar::precise::SunDay(clockStart(site), site.deltaT, before.day_)) {}
+    : PreciseSunDay(site,
+                    solar::precise::SunDay(site.clockStartJulianDay, site.deltaT, before.day_)) {}
 
 PreciseSunDay::PreciseSunDay(const solar::PreciseSite& site, const solar::precise::SunDay& day)
     : startJd_(day.startJd()), day_(day), observer_(site.observer) {

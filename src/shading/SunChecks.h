@@ -33,6 +33,7 @@ struct SunCheck {
   long double minHours = 0;
   bool continuous = false;
   long double minElevationDeg = 0;
+  bool operator==(const SunCheck&) const = default;
 };
 
 const std::vector<SunCheck>& builtInChecks();

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "shading/ClockText.h"
 #include "solar/Calendar.h"
 #include "solar/Units.h"
 
@@ -51,11 +52,23 @@ SunHoursAnswer sunHours(const solar::Site& record, const SunModel& model,
   answer.hours = totalSeconds(sun) / kHour;
   answer.windowHours = secondsWithin(sun, request.fromSeconds, request.toSeconds) / kHour;
   answer.longestHours = longestWithin(sun, 0, kSecondsPerDay) / kHour;
+  answer.longestWindowHours = longestWithin(sun, request.fromSeconds, request.toSeconds) / kHour;
   answer.possibleHours = totalSeconds(possible) / kHour;
   answer.possibleWindowHours =
       secondsWithin(possible, request.fromSeconds, request.toSeconds) / kHour;
   if (request.check) answer.check = evaluateCheck(*request.check, answer.day, answer.dayNumber);
   return answer;
+}
+
+SunHoursResult sunHoursFor(const solar::Site& record, const SunModel& model,
+                           const SunHoursRequest& request, bool withYear) {
+  SunHoursResult result;
+  result.model = model.name();
+  result.answer = sunHours(record, model, request);
+  if (request.check)
+    result.checkDescription = describeCheck(*request.check, dayAndMonth(result.answer.dayNumber));
+  if (withYear) result.year = sunHoursOfYear(record, model, request);
+  return result;
 }
 
 YearHours sunHoursOfYear(const solar::Site& record, const SunModel& model,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "shading/SiteGeometry.h"
 #include "shading/SunChecks.h"
@@ -21,13 +22,16 @@ struct SunHoursRequest {
   long double minElevationDeg = 0;
   std::optional<SunCheck> check;  // its date, window and elevation replace the above
   OutlineMode mode = OutlineMode::BelowOutline;
+  bool operator==(const SunHoursRequest&) const = default;
 };
 
 struct SunHoursAnswer {
   int dayNumber = 0;
   long double fromSeconds = 0, toSeconds = 0;
   SunlitDay day;
-  long double hours = 0, windowHours = 0, longestHours = 0;
+  long double hours = 0, windowHours = 0;
+  long double longestHours = 0;        // the whole day's longest stretch
+  long double longestWindowHours = 0;  // the longest stretch within the window
   long double possibleHours = 0, possibleWindowHours = 0;
   std::optional<CheckResult> check;
 };
@@ -44,5 +48,20 @@ SunHoursAnswer sunHours(const solar::Site& record, const SunModel& model,
 // The record's year (of its "Date") with the request's minimum elevation and outline mode.
 YearHours sunHoursOfYear(const solar::Site& record, const SunModel& model,
                          const SunHoursRequest& request);
+
+// What the Sun Hours window and kavintor-cli hours give for one record: the day's answer, the
+// check in its numbers and, when asked, the year.
+struct SunHoursResult {
+  std::string model;             // the model's name: "classic", "precise"
+  std::string checkDescription;  // the check in its numbers ("2 h between ..."); empty without one
+  SunHoursAnswer answer;
+  std::optional<YearHours> year;
+};
+
+// The one entry point of the sun hours below both front ends: `model` made for `record` (the
+// record refused beforehand where the model cannot use it), the request's day, window and check,
+// and with `withYear` the record's year too.
+SunHoursResult sunHoursFor(const solar::Site& record, const SunModel& model,
+                           const SunHoursRequest& request, bool withYear);
 
 }  // namespace kavintor::shading

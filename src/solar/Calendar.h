@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "platform/errors/UserError.h"
+
 namespace kavintor::solar {
 
 // A calendar operation on a date outside years 1 to 9999, or an impossible date.
-class CalendarError : public std::runtime_error {
+class CalendarError : public platform::UserError {
  public:
-  using std::runtime_error::runtime_error;
+  using platform::UserError::UserError;
 };
 
 // The system's message for a date that cannot be built.

@@ -39,11 +39,14 @@ PreciseSite readPreciseSite(const Place& place, const Clock& clock, const Precis
 
   site.zoneHours = east * static_cast<long double>(place.referenceLongitude) / 15;
   site.daylightSaving = clock.daylightSaving;
-  site.clockHours = static_cast<long double>(clock.time) * 24 - (site.daylightSaving ? 1 : 0);
+  // The precise model's clock runs exactly an hour ahead under daylight saving.
+  const long double daylightHours = site.daylightSaving ? 1 : 0;
+  site.clockHours = static_cast<long double>(clock.time) * 24 - daylightHours;
   site.deltaT = options.deltaT ? *options.deltaT : deltaTSeconds(site.year, site.month);
   site.midnightJulianDay =
       precise::julianDay(site.year, site.month, site.day) - site.zoneHours / 24;
   site.julianDay = site.midnightJulianDay + site.clockHours / 24;
+  site.clockStartJulianDay = site.midnightJulianDay - daylightHours / 24;
   return site;
 }
 

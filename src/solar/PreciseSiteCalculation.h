@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/errors/UserError.h"
 #include "solar/PreciseSun.h"
 #include "solar/Site.h"
 #include "solar/SolarState.h"
@@ -25,9 +26,9 @@ inline constexpr std::string_view kPreciseNeedsEastOrWest =
     "The precise sun needs 'E or W' to place the longitude.";
 
 // A record the precise model cannot place; what() is the message for the user.
-class PreciseSiteError : public std::runtime_error {
+class PreciseSiteError : public platform::UserError {
  public:
-  using std::runtime_error::runtime_error;
+  using platform::UserError::UserError;
 };
 
 struct PreciseOptions {
@@ -45,8 +46,10 @@ struct PreciseSite {
   bool daylightSaving = false;  // the record's clock is an hour ahead of standard time
   long double zoneHours = 0;    // how far the clock runs ahead of universal time
   long double deltaT = 0;
-  long double julianDay = 0;          // of the moment, universal time
-  long double midnightJulianDay = 0;  // of the local standard-time midnight that starts the day
+  long double julianDay = 0;            // of the moment, universal time
+  long double midnightJulianDay = 0;    // of the local standard-time midnight that starts the day
+  long double clockStartJulianDay = 0;  // of the record's clock at 00:00 (an hour earlier under
+                                        // daylight saving)
 };
 
 // Throws PreciseSiteError for an "E or W" that is neither, precise::RangeError for a year

@@ -14,15 +14,17 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/errors/UserError.h"
+
 namespace kavintor::solar::precise {
 
 inline constexpr int kFirstYear = -2000;
 inline constexpr int kLastYear = 6000;
 
 // A year outside kFirstYear..kLastYear; what() is the message for the user.
-class RangeError : public std::runtime_error {
+class RangeError : public platform::UserError {
  public:
-  using std::runtime_error::runtime_error;
+  using platform::UserError::UserError;
 };
 
 // Where the sun is seen from, and the air it is seen through.

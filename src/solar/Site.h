@@ -16,13 +16,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/errors/UserError.h"
+
 namespace kavintor::solar {
 
 // A site a calculation or drawing cannot use: a number that is not finite, or so large that a
 // step of the calculation leaves the finite numbers. what() is the message for the user.
-class NotFiniteError : public std::runtime_error {
+class NotFiniteError : public platform::UserError {
  public:
-  using std::runtime_error::runtime_error;
+  using platform::UserError::UserError;
 };
 
 struct Place {
@@ -31,6 +33,7 @@ struct Place {
   double longitude = 0;      // degrees
   std::string eastOrWest;    // "E", "e", "W" or "w" place the longitude; anything else does not
   double referenceLongitude = 0;  // degrees: the meridian of the clock's zone
+  bool operator==(const Place&) const = default;
 };
 
 struct Clock {
@@ -38,18 +41,21 @@ struct Clock {
   double time = 0;        // fraction of a day
   bool timeEmpty = true;  // no time given: a single position is worked out for midnight
   bool daylightSaving = false;
+  bool operator==(const Clock&) const = default;
 };
 
 struct WallFacing {
   double bearing = 0;         // degrees from north toward east
   double magVariation = 0;    // degrees
   std::string variationSide;  // exactly "E" adds the variation, exactly "W" subtracts it
+  bool operator==(const WallFacing&) const = default;
 };
 
 // One corner of the obstruction in the wall's frame: x along the wall bearing, y to its right,
 // z up, in the user's unit of length.
 struct Corner {
   double x = 0, y = 0, z = 0;
+  bool operator==(const Corner&) const = default;
 };
 
 inline constexpr int kCornerCount = 8;
@@ -63,6 +69,8 @@ struct Site {
   bool firstCornerEmpty = true;  // no X of corner 1: there is no obstruction to draw a plan of
   double azimuthAngle = 0;       // degrees, as last worked out and kept
   double elevationAngle = 0;
+  // The same values (a number that is not a number equals nothing, not even itself).
+  bool operator==(const Site&) const = default;
 };
 
 // Whether "E or W" places the longitude: "E", "e", "W" or "w".

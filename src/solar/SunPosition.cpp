@@ -102,17 +102,30 @@ bool SunResult::finite() const {
          std::isfinite(state.EastComponent);
 }
 
+long double hourAngleAt(const SolarState& state, long double time, float daylightOffset) {
+  const long double meanTimeFromNoon = time - daylightOffset - state.TimeCorrection - kHalfDay;
+  const long double equationSeconds = EquationOfTime(static_cast<float>(state.DayCount));
+  return state.HourAngle - (meanTimeFromNoon - equationSeconds * kDaysPerSecond) * kTwoPi;
+}
+
+float daylightOffset(bool daylightSaving) { return daylightSaving ? kDaylightOffset : 0.0f; }
+
+void beginDayAtMidnight(const Place& place, double date, SolarState& state) {
+  beginDay(place, date, state);
+  correctForLongitude(place, state);
+  state.HourAngle = hourAngleAt(state, 0, 0.0f);
+}
+
+void stepQuarterHour(SolarState& state) {
+  state.HourAngle = state.HourAngle - kQuarterHourRad;
+  computeSunVector(state);
+}
+
 SunResult calculateSunPosition(const Place& place, const Clock& clock, SolarState state) {
   beginDay(place, clock.date, state);
-  state.DaylightOffset = clock.daylightSaving ? kDaylightOffset : 0.0f;
+  state.DaylightOffset = daylightOffset(clock.daylightSaving);
   correctForLongitude(place, state);
-
-  // Local mean time from noon, then apparent solar time through the equation of time.
-  const long double meanTimeFromNoon =
-      static_cast<long double>(clock.time) - state.DaylightOffset - state.TimeCorrection - kHalfDay;
-  const long double equationSeconds = EquationOfTime(static_cast<float>(state.DayCount));
-  state.HourAngle =
-      state.HourAngle - (meanTimeFromNoon - equationSeconds * kDaysPerSecond) * kTwoPi;
+  state.HourAngle = hourAngleAt(state, clock.time, state.DaylightOffset);
 
   computeSunVector(state);
   SunResult result;

@@ -46,6 +46,25 @@ std::optional<float> longitudeCorrection(const Place& place);
 // TimeCorrection from longitudeCorrection; NotFiniteError when there is none.
 void correctForLongitude(const Place& place, SolarState& state);
 
+// The hour angle at clock time `time` (days from midnight) of the day that beginDay and
+// correctForLongitude have set up in `state`, the clock running `daylightOffset` days ahead of
+// standard time (kDaylightOffset under daylight saving, else 0): local mean time from noon, then
+// apparent solar time through the equation of time. The model's one conversion from clock time
+// to the sun's hour angle; the calculation, the chart's day and the sun hours all use it.
+long double hourAngleAt(const SolarState& state, long double time, float daylightOffset);
+
+// The clock's daylight-saving shift, days: kDaylightOffset under daylight saving, else 0.
+float daylightOffset(bool daylightSaving);
+
+// The day of `date` at `place` begun as the sun path chart begins it: beginDay and the
+// longitude correction, with HourAngle at midnight, standard time (no daylight offset).
+// Calendar errors propagate; NotFiniteError as correctForLongitude.
+void beginDayAtMidnight(const Place& place, double date, SolarState& state);
+
+// The chart's step: the hour angle a quarter of an hour on, then the sun's vector there
+// (computeSunVector).
+void stepQuarterHour(SolarState& state);
+
 // What one calculation gives: the angles as the record keeps them (degrees) and every quantity
 // of the calculation in the state.
 struct SunResult {

@@ -47,6 +47,8 @@ inline constexpr float kHalfPiFloat = static_cast<float>(kPi / 2);
 // (0.00017453200416639447): about 0.01 degree, so a shadow is at most ~5730 heights long.
 inline constexpr long double kDivisorLimit = 0.000174532L;
 inline constexpr float kDivisorReplacement = 0.000174532f;
+// A quarter of an hour of hour angle, radians (2 pi / 96): the sun path chart's step.
+inline constexpr long double kQuarterHourRad = 0.0654498469498083L;
 // Ten degrees in radians, the chart's elevation grid step.
 inline constexpr long double kTenDegrees = 0.17453292519943295L;
 

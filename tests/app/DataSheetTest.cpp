@@ -6,7 +6,7 @@
 
 #include "MainWindowFixture.h"
 #include "PdfPrinting.h"
-#include "app/DataSheet.h"
+#include "diagrams/DataSheet.h"
 #include "platform/ui/WindowPrinting.h"
 
 namespace kavintor::app::testing {
@@ -19,7 +19,7 @@ using testing_support::pdfPageCount;
 
 class DataSheetTest : public MainWindowTest {
  protected:
-  DataSheet& sheet() { return windows->dataSheet(); }
+  diagrams::DataSheet& sheet() { return windows->dataSheet(); }
 
   // File, Print confirmed onto a PDF file; the page read back at the sheet's own resolution.
   QImage printSheet() {

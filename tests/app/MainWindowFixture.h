@@ -14,11 +14,11 @@
 #include <optional>
 #include <string>
 
+#include "PlainSiteRecord.h"
 #include "RecordingMessages.h"
 #include "app/ProgramWindows.h"
 #include "app/Startup.h"
 #include "platform/ui/Dialogs.h"
-#include "records/PlainSiteRecord.h"
 #include "records/SiteTable.h"
 
 namespace kavintor::app::testing {

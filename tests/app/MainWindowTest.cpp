@@ -9,12 +9,12 @@
 #include <limits>
 
 #include "MainWindowFixture.h"
+#include "PlainSiteRecord.h"
 #include "StoredNumbers.h"
 #include "diagrams/SunHoursWindow.h"
 #include "platform/data/DateTimeText.h"
 #include "platform/data/DisplayFormat.h"
 #include "platform/ui/FormScaling.h"
-#include "records/PlainSiteRecord.h"
 #include "solar/SunPosition.h"
 
 namespace kavintor::app::testing {

@@ -4,13 +4,16 @@
 #include <QFile>
 #include <QPrinter>
 #include <QScrollBar>
+#include <limits>
 
 #include "MainWindowFixture.h"
 #include "PdfPrinting.h"
-#include "app/DataSheet.h"
+#include "StoredNumbers.h"
 #include "app/PrintCommands.h"
 #include "diagrams/ChartState.h"
 #include "diagrams/ChartWindow.h"
+#include "diagrams/DataSheet.h"
+#include "platform/paradox/Table.h"
 #include "platform/ui/PrintPreview.h"
 
 namespace kavintor::app::testing {
@@ -166,6 +169,29 @@ TEST_F(MainWindowTest, PrintPreviewShowsTheDataSheetAsFilePrintPrintsIt) {
   ASSERT_FALSE(previewed.isNull());
   EXPECT_EQ(previewed, printed);
   EXPECT_TRUE(hasInk(previewed, {342, 18, 116, 20}));
+}
+
+// A sheet showing "NAN" would pass for a result: File, Print refuses such a record, naming the
+// column, as kavintor-cli sheet does, before any dialog.
+TEST_F(MainWindowTest, FilePrintRefusesANumberThatIsNotFinite) {
+  const std::string file = siteTable("sites.db", {kSydney});
+  constexpr double kMarker = 12345.6789;  // stored the ordinary way, then its bytes replaced
+  {
+    auto table = paradox::Table::open(file);
+    auto record = table.read(0);
+    record[static_cast<std::size_t>(*table.fieldIndex("Latitude"))] = kMarker;
+    table.update(0, record);
+  }
+  testing_support::replaceStoredNumber(file, kMarker, std::numeric_limits<double>::quiet_NaN());
+  form().openTable(file);
+  testing_support::PdfPrintDialogs printDialogs;
+  printDialogs.pdfFile = QString::fromStdString(path("print.pdf"));
+  printDialogs.answers.push_back(true);
+  form().printItem->trigger();
+  EXPECT_EQ(shownTexts(),
+            std::vector<std::string>{"Field 'Latitude' does not hold a finite number."});
+  EXPECT_TRUE(printDialogs.parents.empty());
+  EXPECT_FALSE(QFile::exists(printDialogs.pdfFile));
 }
 
 }  // namespace

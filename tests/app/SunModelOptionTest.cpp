@@ -5,10 +5,11 @@
 #include <QTest>
 
 #include "MainWindowFixture.h"
+#include "PlainSiteRecord.h"
 #include "app/SunModelSetting.h"
 #include "diagrams/ChartWindow.h"
+#include "diagrams/SunHoursWindow.h"
 #include "platform/ui/HelpContext.h"
-#include "records/PlainSiteRecord.h"
 #include "solar/PreciseSiteCalculation.h"
 #include "solar/SunPosition.h"
 
@@ -91,6 +92,23 @@ TEST_F(SunModelOptionTest,
   EXPECT_FALSE(preciseItem().isChecked());
   chooseOpen(file);
   EXPECT_EQ(calculated(), classic);
+}
+
+// An open Sun Hours window shows the model chosen, at once, not at the next change of record.
+TEST_F(SunModelOptionTest, AnOpenSunHoursWindowFollowsTheChoice) {
+  chooseOpen(siteTable("sites.db", {kGreenwich}));
+  QAction* sunHours = nullptr;
+  for (QAction* item : form().siteMenu->actions())
+    if (item->text() == "Sun &Hours") sunHours = item;
+  ASSERT_NE(sunHours, nullptr);
+  sunHours->trigger();
+  auto* window = form().findChild<diagrams::SunHoursWindow*>();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->dayLabel->text().contains("(classic model)"); }))
+      << window->dayLabel->text().toStdString();
+  preciseItem().trigger();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window->dayLabel->text().contains("(precise model)"); }))
+      << window->dayLabel->text().toStdString();
 }
 
 }  // namespace

@@ -49,8 +49,9 @@ TEST_F(HoursCommandTest, OneRecordIsAnObjectWithItsIntervalsAndTotals) {
   EXPECT_EQ(result.out.find("{\"Record\": 1, \"Date\": \"2023-12-22\", \"Model\": \"classic\""),
             0u);
   EXPECT_NE(result.out.find("\"Intervals\": [[\"09:34:17\", \"16:12:00\"]]"), std::string::npos);
-  for (const char* key : {"\"Hours\": 6.62", "\"WindowHours\": 5.42", "\"LongestHours\": 6.62",
-                          "\"PossibleHours\": 6.62", "\"PossibleWindowHours\": 5.42"})
+  for (const char* key :
+       {"\"Hours\": 6.62", "\"WindowHours\": 5.42", "\"LongestHours\": 6.62",
+        "\"LongestWindowHours\": 5.42", "\"PossibleHours\": 6.62", "\"PossibleWindowHours\": 5.42"})
     EXPECT_NE(result.out.find(key), std::string::npos) << key;
   EXPECT_EQ(result.out.find("\"Check\""), std::string::npos);
 }

@@ -70,6 +70,12 @@ TEST_F(PlanCommandTest, FailuresWriteNoFile) {
        1,
        "Record 4 is not in " + table + ", which has 3 records\n"},
       {"not a size", {"--record", "1", "--size", "600"}, 2, "--size"},
+      // Beyond any int: refused by its range, never converted first.
+      {"offset far beyond the picture",
+       {"--record", "1", "--offset", "1e10"},
+       2,
+       "--offset: '1e10' is not a whole number from -20000 to 20000"},
+      {"offset not whole", {"--record", "1", "--offset", "2.5"}, 2, "--offset: '2.5'"},
       {"empty size", {"--record", "1", "--size", "0x375"}, 2, "--size"},
   };
   for (const auto& c : cases) {

@@ -100,6 +100,12 @@ TEST_F(SheetCommandTest, FailuresWriteNoFile) {
       {"not a record number", {"--record", "1.5"}, "x.pdf", 2, "--record"},
       {"unknown format", {"--record", "1"}, "x.svg", 2, "--out"},
       {"resolution out of range", {"--record", "1", "--dpi", "5"}, "x.png", 2, "--dpi"},
+      {"resolution beyond any int",
+       {"--record", "1", "--dpi", "1e10"},
+       "x.png",
+       2,
+       "--dpi: '1e10' is not a whole number from 72 to 2400"},
+      {"record beyond any int", {"--record", "1e10"}, "x.pdf", 2, "--record: '1e10'"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args{"sheet", table, "--out", path(c.out)};

@@ -32,21 +32,19 @@ class ChartExportTest : public testing::Test {
   std::string path(const std::string& name) const { return (folder / name).string(); }
 
   std::filesystem::path folder;
-  solar::SolarState state;
 };
 
 TEST_F(ChartExportTest, PngHoldsTheWindowsBitmap) {
   const auto record = siteRecord(Site{});
-  writeChartFile(record, ChartState{}, state, path("chart.png"));
+  writeChartFile(record, ChartState{}, path("chart.png"));
   const QImage written(QString::fromStdString(path("chart.png")));
-  EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32),
-            drawSunPathChart(record, ChartState{}, state));
+  EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), drawSunPathChart(record, ChartState{}));
 }
 
 TEST_F(ChartExportTest, SvgAndPdfDrawTheSameChartAsVectors) {
   const auto record = siteRecord(Site{});
-  writeChartFile(record, ChartState{}, state, path("chart.svg"));
-  writeChartFile(record, ChartState{}, state, path("chart.Pdf"));
+  writeChartFile(record, ChartState{}, path("chart.svg"));
+  writeChartFile(record, ChartState{}, path("chart.Pdf"));
 
   QSvgRenderer svg(QString::fromStdString(path("chart.svg")));
   ASSERT_TRUE(svg.isValid());
@@ -80,14 +78,14 @@ TEST_F(ChartExportTest, RefusesUnknownKindsAndUnwritableFiles) {
                {"chart.Svg", DrawingFileKind::Svg}, {"a.b.pdf", DrawingFileKind::Pdf}};
   for (const auto& k : kinds) EXPECT_EQ(drawingFileKind(k.name), k.kind) << k.name;
   try {
-    writeChartFile(record, ChartState{}, state, path("chart.gif"));
+    writeChartFile(record, ChartState{}, path("chart.gif"));
     ADD_FAILURE() << "wrote a chart.gif";
   } catch (const DrawingFileError& e) {
     EXPECT_EQ(std::string(e.what()),
               "The chart file name must end in .png, .svg or .pdf: " + path("chart.gif"));
   }
   for (const char* name : {"missing/chart.png", "missing/chart.svg", "missing/chart.pdf"})
-    EXPECT_THROW(writeChartFile(record, ChartState{}, state, path(name)), DrawingFileError) << name;
+    EXPECT_THROW(writeChartFile(record, ChartState{}, path(name)), DrawingFileError) << name;
   EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
@@ -116,7 +114,7 @@ TEST_F(ChartExportTest, AFullDiskIsAnErrorWithTheReasonAndLeavesNoFile) {
     DiskFullAfterOnePiece full;
     const platform::ScopedOutputFileSystem scope(full);
     try {
-      writeChartFile(record, ChartState{}, state, path(name));
+      writeChartFile(record, ChartState{}, path(name));
       ADD_FAILURE() << "reported success";
     } catch (const DrawingFileError& e) {
       EXPECT_EQ(std::string(e.what()),
@@ -158,8 +156,8 @@ TEST_F(ChartExportTest, SiteTableRecordDrawsLikeItsValues) {
   plain.set("X1", 4.0), plain.set("Y1", -3.0), plain.set("Z1", 1.0);
   plain.set("X2", 8.0), plain.set("Y2", 3.0), plain.set("Z2", 5.0);
   plain.clear("E or W");
-  EXPECT_EQ(drawSunPathChart(sites.currentSite(), ChartState{}, state),
-            drawSunPathChart(plain, ChartState{}, state));
+  EXPECT_EQ(drawSunPathChart(sites.currentSite(), ChartState{}),
+            drawSunPathChart(plain, ChartState{}));
   sites.dataSet.close();
 }
 

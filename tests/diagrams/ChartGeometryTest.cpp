@@ -7,11 +7,11 @@
 #include <numbers>
 #include <string>
 
+#include "PlainSiteRecord.h"
 #include "diagrams/ChartGeometry.h"
 #include "diagrams/ChartObstruction.h"
 #include "diagrams/Polyline.h"
 #include "platform/ui/Canvas.h"
-#include "records/PlainSiteRecord.h"
 
 namespace kavintor::diagrams {
 namespace {

@@ -34,7 +34,7 @@ class ChartPrintCommandTest : public ::testing::Test {
 
   QTemporaryDir dir;
   testing_support::PdfPrintDialogs dialogs;
-  ChartWindow window;
+  ChartWindow window{chartState()};
 };
 
 // The redraw sees the print layout: white, buttons hidden, the address line shown; it draws on

@@ -25,9 +25,8 @@ using chart_records::siteRecord;
 
 class ChartWindowTest : public testing::Test {
  protected:
-  void SetUp() override { resetChartState(); }
-  void TearDown() override { resetChartState(); }
-  ChartWindow form;
+  ChartState chart;  // the state the window is handed, as the program hands it its own
+  ChartWindow form{chart};
 };
 
 // Labels stand where designed in the scrolled content, the buttons in the window's top row (where
@@ -146,8 +145,7 @@ TEST_F(ChartWindowTest, PlotShowsTheWindowWithTheChart) {
   const records::PlainSiteRecord record = siteRecord(Site{});
   plotSunPathChart(form, record);
   EXPECT_TRUE(form.isVisible());
-  solar::SolarState state;
-  EXPECT_EQ(form.picture(), drawSunPathChart(record, ChartState{}, state));
+  EXPECT_EQ(form.picture(), drawSunPathChart(record, ChartState{}));
   EXPECT_EQ(form.image->size(), QSize(1000, 500));
 }
 
@@ -199,7 +197,7 @@ TEST_F(ChartWindowTest, ZoomStepsAndRedrawsThroughTheMainWindowsCommand) {
   });
   form.zoomInOut();
   EXPECT_EQ(redraws, 1);
-  EXPECT_NEAR(chartState().ChartZoom, 0.3535f, 0.00006f);
+  EXPECT_NEAR(chart.ChartZoom, 0.3535f, 0.00006f);
   // The 10-degree line now lies at 480 - round(0.3535 x 480 x 0.1745) = 450.
   EXPECT_EQ(form.picture().pixel(700, 450), qRgb(0, 0, 0));
   EXPECT_EQ(form.picture().pixel(700, 459), qRgb(0, 255, 255));
@@ -213,12 +211,12 @@ TEST_F(ChartWindowTest, CloseHidesAndReturnsToTheStartZoom) {
   form.closeChart();
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(form.picture(), zoomed);  // the picture stays until the next chart
-  EXPECT_FALSE(chartState().ChartZoomUsed);
-  EXPECT_TRUE(chartState().ChartZoomOut);
+  EXPECT_FALSE(chart.ChartZoomUsed);
+  EXPECT_TRUE(chart.ChartZoomOut);
   plotSunPathChart(form, record);
   EXPECT_EQ(form.picture().pixel(700, 459), qRgb(0, 0, 0));  // 10 degrees at zoom 0.25
   form.zoomInOut();
-  EXPECT_NEAR(chartState().ChartZoom, 0.1768f, 0.00006f);
+  EXPECT_NEAR(chart.ChartZoom, 0.1768f, 0.00006f);
 }
 
 TEST_F(ChartWindowTest, RecordTextsFollowTheBoundColumns) {

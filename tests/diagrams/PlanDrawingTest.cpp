@@ -6,11 +6,11 @@
 #include <QImage>
 #include <numbers>
 
+#include "PlainSiteRecord.h"
 #include "PlanTestSite.h"
 #include "RecordingMessages.h"
 #include "diagrams/PlanDrawing.h"
 #include "platform/ui/Canvas.h"
-#include "records/PlainSiteRecord.h"
 #include "solar/SunPosition.h"
 
 namespace kavintor::diagrams {
@@ -55,6 +55,7 @@ class PlanDrawingTest : public ::testing::Test {
       ++calculations;
       sun.ElevationRad = static_cast<float>(elevationDeg * std::numbers::pi / 180);
       sun.AzimuthRad = static_cast<float>(azimuthDeg * std::numbers::pi / 180);
+      return sun;
     };
   }
 
@@ -64,12 +65,13 @@ class PlanDrawingTest : public ::testing::Test {
     return [this, &record] {
       ++calculations;
       calculateInto(record, sun);
+      return sun;
     };
   }
 
   QImage draw(const PlainSiteRecord& record, const CalculateSun& calculate,
               PlanState plan = PlanState{}) {
-    const auto image = drawPlan(record, plan, kWorkedClient, calculate, sun);
+    const auto image = drawPlan(record, plan, kWorkedClient, calculate);
     EXPECT_TRUE(image.has_value());
     return image.value_or(QImage());
   }
@@ -83,7 +85,7 @@ TEST_F(PlanDrawingTest, EmptyX1GivesTheNoticeAndNothingElse) {
   PlainSiteRecord record;
   setPoint(record, 2, 5, 1, 2);
   const CalculateSun calculate = realSun(record);
-  EXPECT_FALSE(drawPlan(record, PlanState{}, kWorkedClient, calculate, sun).has_value());
+  EXPECT_FALSE(drawPlan(record, PlanState{}, kWorkedClient, calculate).has_value());
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].caption, "Error");
   EXPECT_EQ(messages.shown[0].text, "To draw a shadow diagram you must enter X1, Y1, Z1 etc.");
@@ -107,7 +109,7 @@ TEST_P(PlanDrawingStops, BeforeTheCalculationWithTheErrorBoxMessage) {
   setPoint(record, 2, GetParam().x2, 0, 1);
   const CalculateSun calculate = realSun(record);
   try {
-    drawPlan(record, PlanState{}, kWorkedClient, calculate, sun);
+    drawPlan(record, PlanState{}, kWorkedClient, calculate);
     FAIL() << "no error";
   } catch (const PlanArithmeticError& e) {
     EXPECT_STREQ(e.what(), GetParam().message);
@@ -236,6 +238,21 @@ TEST_F(PlanDrawingTest, EveryXNegativeDrawsAxesOnlyButStillCalculates) {
   EXPECT_EQ(draw(otherYZ, calculate), image) << "no outline line and no shadow depend on Y or Z";
 }
 
+// The shadow comes from the sun the calculation returns; nothing is read back from the
+// program's solar state.
+TEST_F(PlanDrawingTest, TheShadowFollowsTheSunTheCalculationReturns) {
+  PlainSiteRecord record;
+  setPoint(record, 1, 6, -2, 3);
+  setPoint(record, 2, 6, 2, 3);
+  const QImage high = draw(record, fixedSun(60, 10));
+  EXPECT_NE(draw(record, fixedSun(20, 10)), high);
+  const solar::SolarState kept = solar::solarState();
+  solar::solarState().ElevationRad = 0.2f;
+  solar::solarState().AzimuthRad = 1.0f;
+  EXPECT_EQ(draw(record, fixedSun(60, 10)), high);
+  solar::solarState() = kept;
+}
+
 TEST_F(PlanDrawingTest, OffsetOf700MovesTheVerticalAxisOffThePicture) {
   PlainSiteRecord record;
   setPoint(record, 1, 10, 0, 0);
@@ -262,6 +279,7 @@ TEST_F(PlanDrawingTest, WallBearingIsCorrectedByTheMagneticVariation) {
     return draw(record, [&] {
       ++calculations;
       calculateInto(record, sun);
+      return sun;
     });
   };
   const QImage corrected = withWall(30, 12, "E");

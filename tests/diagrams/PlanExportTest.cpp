@@ -8,10 +8,10 @@
 #include <QSvgRenderer>
 #include <numbers>
 
+#include "PlainSiteRecord.h"
 #include "PlanTestSite.h"
 #include "RecordingMessages.h"
 #include "diagrams/PlanExport.h"
-#include "records/PlainSiteRecord.h"
 
 namespace kavintor::diagrams {
 namespace {
@@ -31,8 +31,10 @@ class PlanExportTest : public ::testing::Test {
   CalculateSun sun() {
     return [this] {
       ++calculations;
-      solar::solarState().ElevationRad = static_cast<float>(49 * std::numbers::pi / 180);
-      solar::solarState().AzimuthRad = static_cast<float>(86 * std::numbers::pi / 180);
+      solar::SolarState sun;
+      sun.ElevationRad = static_cast<float>(49 * std::numbers::pi / 180);
+      sun.AzimuthRad = static_cast<float>(86 * std::numbers::pi / 180);
+      return sun;
     };
   }
 

@@ -6,10 +6,10 @@
 #include <numbers>
 #include <vector>
 
+#include "PlainSiteRecord.h"
 #include "diagrams/PlanDrawing.h"
 #include "diagrams/PlanGeometry.h"
 #include "diagrams/PlanLabels.h"
-#include "records/PlainSiteRecord.h"
 #include "shading/SiteGeometry.h"
 
 namespace kavintor::diagrams {

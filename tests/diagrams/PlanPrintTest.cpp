@@ -39,7 +39,7 @@ class PlanPrintTest : public ::testing::Test {
   QTemporaryDir dir;
   testing_support::RecordingMessages messages;
   testing_support::PdfPrintDialogs dialogs;
-  PlanWindow window;
+  PlanWindow window{planState()};
 };
 
 // Scrolled or not, the page holds the whole plan with its labels and record texts over it, as

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "records/PlainSiteRecord.h"
+#include "PlainSiteRecord.h"
 #include "solar/Calendar.h"
 #include "solar/SunPosition.h"
 

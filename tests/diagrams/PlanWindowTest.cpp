@@ -7,13 +7,13 @@
 #include <QCloseEvent>
 #include <vector>
 
+#include "PlainSiteRecord.h"
 #include "PlanTestSite.h"
 #include "RecordingMessages.h"
 #include "WholeText.h"
 #include "diagrams/PlanCommand.h"
 #include "diagrams/PlanState.h"
 #include "diagrams/PlanWindow.h"
-#include "records/PlainSiteRecord.h"
 #include "solar/SunPosition.h"
 
 namespace kavintor::diagrams {
@@ -37,7 +37,6 @@ int axisColumn(const QImage& picture) {
 class PlanWindowTest : public ::testing::Test {
  protected:
   PlanWindowTest() {
-    resetPlanState();
     // A wall 4 units ahead, 3 high, at the morning site.
     record.set("X1", 4.0);
     record.set("Y1", -3.0);
@@ -48,7 +47,6 @@ class PlanWindowTest : public ::testing::Test {
     setMorningSiteSouth(record);
     form.setRedraw([this] { drawShadowDiagram(record, form, calculate); });
   }
-  ~PlanWindowTest() override { resetPlanState(); }
 
   QImage picture() const { return form.image->pixmap().toImage(); }
   int centreColumn() const { return form.clientSize().width() / 2; }
@@ -56,11 +54,14 @@ class PlanWindowTest : public ::testing::Test {
   testing_support::RecordingMessages messages;
   PlainSiteRecord record;
   int calculations = 0;
+  solar::SolarState sun;
   CalculateSun calculate = [this] {
     ++calculations;
-    calculateInto(record, solar::solarState());
+    calculateInto(record, sun);
+    return sun;
   };
-  PlanWindow form;
+  PlanState plan;  // the state the window is handed, as the program hands it its own
+  PlanWindow form{plan};
 };
 
 TEST_F(PlanWindowTest, LayoutFollowsTheDesign) {
@@ -135,7 +136,7 @@ TEST_F(PlanWindowTest, MoveLeftRightSwingsThePlanThroughTheEighteenClickCycle) {
                                 300, 200, 100, 0,   -100, -200, -100, 0,   100};
   for (size_t click = 0; click < shifts.size(); ++click) {
     form.moveButton->click();
-    EXPECT_EQ(planState().PlanOffset, shifts[click]) << "click " << click + 1;
+    EXPECT_EQ(plan.PlanOffset, shifts[click]) << "click " << click + 1;
     const int expected = centreColumn() + shifts[click];
     EXPECT_EQ(axisColumn(picture()), expected < 1000 ? expected : -1) << "click " << click + 1;
   }
@@ -152,14 +153,14 @@ TEST_F(PlanWindowTest, CloseButtonCentresTheNextDrawingWhileTheCloseBoxKeepsTheS
   EXPECT_TRUE(form.isVisible());
   EXPECT_EQ(axisColumn(picture()), centreColumn() + 300);
   form.moveButton->click();
-  EXPECT_EQ(planState().PlanOffset, 400);
+  EXPECT_EQ(plan.PlanOffset, 400);
 
   form.closeButton->click();
   EXPECT_FALSE(form.isVisible());
   drawShadowDiagram(record, form, calculate);
   EXPECT_EQ(axisColumn(picture()), centreColumn());
   form.moveButton->click();
-  EXPECT_EQ(planState().PlanOffset, 100);
+  EXPECT_EQ(plan.PlanOffset, 100);
 }
 
 TEST_F(PlanWindowTest, MoveWhoseDrawingStopsKeepsTheShiftAndThePicture) {
@@ -169,8 +170,8 @@ TEST_F(PlanWindowTest, MoveWhoseDrawingStopsKeepsTheShiftAndThePicture) {
   form.moveButton->click();
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, "To draw a shadow diagram you must enter X1, Y1, Z1 etc.");
-  EXPECT_EQ(planState().PlanOffset, 100);
-  EXPECT_TRUE(planState().PlanOffsetUsed);
+  EXPECT_EQ(plan.PlanOffset, 100);
+  EXPECT_TRUE(plan.PlanOffsetUsed);
   EXPECT_EQ(picture(), before);
   EXPECT_EQ(calculations, 1);
 }

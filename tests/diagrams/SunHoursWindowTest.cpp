@@ -8,10 +8,16 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QTest>
+#include <atomic>
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <mutex>
 #include <sstream>
+#include <stdexcept>
+#include <thread>
 
 #include "PdfPrinting.h"
 #include "RecordingHelp.h"
@@ -20,6 +26,7 @@
 #include "platform/ui/HelpService.h"
 #include "records/SiteReading.h"
 #include "records/SiteTable.h"
+#include "shading/SunModel.h"
 
 namespace kavintor::diagrams {
 namespace {
@@ -40,6 +47,17 @@ class SaveAndPrintDialogs : public testing_support::PdfPrintDialogs {
   std::deque<std::string> saveAnswers;
   std::vector<std::string> saveTitles;
 };
+
+// Waits until the window shows the numbers (or the problem) of the last request: the numbers are
+// worked out off the window's thread.
+void settle(const SunHoursWindow& window) {
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.busy(); }, 20000)) << "still working";
+}
+
+void openAndSettle(SunHoursWindow& window) {
+  window.open();
+  settle(window);
+}
 
 std::string slurp(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -73,7 +91,7 @@ class SunHoursWindowTest : public ::testing::Test {
 
 TEST_F(SunHoursWindowTest, ShowsTheCurrentRecordsDayCheckAndYear) {
   SunHoursWindow window(table.dataSet, records::readUsableSite);
-  window.open();
+  openAndSettle(window);
   ASSERT_TRUE(window.report()) << window.resultLabel->text().toStdString();
   EXPECT_EQ(window.windowTitle(), "Sun Hours");
   EXPECT_EQ(window.placeLabel->text(), "Sun Hours: Opera House forecourt, Sydney");
@@ -87,16 +105,25 @@ TEST_F(SunHoursWindowTest, ShowsTheCurrentRecordsDayCheckAndYear) {
   EXPECT_TRUE(window.dayLabel->text().contains("11:10:17 to 15:03:12"))
       << window.dayLabel->text().toStdString();
   EXPECT_TRUE(window.dayLabel->text().contains("Whole day: 3 h 52 min (without the obstruction"));
+  // The longest stretch within the window, apart from the whole day's.
+  EXPECT_TRUE(
+      window.dayLabel->text().contains("Longest stretch from 09:00 to 15:00: 3 h 49 min\n"
+                                       "Longest stretch of the day: 3 h 52 min"))
+      << window.dayLabel->text().toStdString();
+  // The plot is drawn for the room it has; the report prints it at its own size.
   ASSERT_FALSE(window.plotLabel->pixmap().isNull());
-  EXPECT_EQ(window.plotLabel->pixmap().size(), QSize(kYearPlotWidthPx, kYearPlotHeightPx));
+  EXPECT_EQ(window.plotLabel->pixmap().size(), window.plotLabel->size());
   EXPECT_EQ(window.plotLabel->pixmap().toImage(),
-            window.report()->plot.convertToFormat(window.plotLabel->pixmap().toImage().format()));
+            drawYearPlot(window.report()->year, window.report()->marks, window.plotLabel->size())
+                .convertToFormat(window.plotLabel->pixmap().toImage().format()));
+  EXPECT_EQ(window.report()->plot.size(), QSize(kYearPlotWidthPx, kYearPlotHeightPx));
 }
 
 TEST_F(SunHoursWindowTest, FollowsTheRecordAndTheChosenCheckAndOutline) {
   SunHoursWindow window(table.dataSet, records::readUsableSite);
-  window.open();
+  openAndSettle(window);
   table.dataSet.moveTo(3);  // Greenwich: the sun twice, either side of the low block
+  settle(window);
   EXPECT_EQ(window.placeLabel->text(), "Sun Hours: Royal Observatory, Greenwich");
   EXPECT_TRUE(window.dayLabel->text().contains("09:09:55 to 10:33:17\n    15:27:09 to 16:45:52"))
       << window.dayLabel->text().toStdString();
@@ -106,20 +133,24 @@ TEST_F(SunHoursWindowTest, FollowsTheRecordAndTheChosenCheckAndOutline) {
   const QString onTheGround = window.dayLabel->text();
   table.dataSet.edit();
   for (const char* z : {"Z1", "Z2"}) table.dataSet.fieldByName(z).setFloat(1.0);
+  settle(window);
   const QString below = window.dayLabel->text();
   EXPECT_EQ(below, onTheGround);  // below the outline, a raised lower edge changes nothing
   window.outlineList->setCurrentIndex(1);
+  settle(window);
   EXPECT_NE(window.dayLabel->text(), below);
   EXPECT_TRUE(window.report()->obstruction.join('\n').contains("Outline: closed outline"));
   table.dataSet.cancel();
 
   window.checkList->setCurrentIndex(
       window.checkList->findText("3 h between 09:00 and 15:00 at the winter solstice"));
+  settle(window);
   EXPECT_TRUE(window.resultLabel->text().contains(": does not meet 3 h"))
       << window.resultLabel->text().toStdString();
   EXPECT_TRUE(window.resultLabel->styleSheet().contains("#b00000"));  // not met: red
 
   window.checkList->setCurrentIndex(0);
+  settle(window);
   EXPECT_EQ(window.resultLabel->text(), "No check asked.");
   EXPECT_TRUE(window.resultLabel->styleSheet().isEmpty());
   EXPECT_EQ(window.numbersCsv().find("Check,"), std::string::npos);
@@ -127,8 +158,10 @@ TEST_F(SunHoursWindowTest, FollowsTheRecordAndTheChosenCheckAndOutline) {
   // Hidden, it leaves the record alone; shown again, it catches up.
   window.hide();
   table.dataSet.moveTo(1);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(window.busy());
   EXPECT_EQ(window.placeLabel->text(), "Sun Hours: Royal Observatory, Greenwich");
-  window.open();
+  openAndSettle(window);
   EXPECT_EQ(window.placeLabel->text(), "Sun Hours: Opera House forecourt, Sydney");
 }
 
@@ -136,13 +169,14 @@ TEST_F(SunHoursWindowTest, WorksWithTheSunModelChosenAtEachRefresh) {
   solar::SunModel chosen = solar::SunModel::Classic;
   SunHoursWindow window(table.dataSet, records::readUsableSite, nullptr,
                         [&chosen] { return chosen; });
-  window.open();
+  openAndSettle(window);
   ASSERT_TRUE(window.report()) << window.resultLabel->text().toStdString();
   EXPECT_TRUE(window.dayLabel->text().contains("(classic model)"));
   const QString classic = window.dayLabel->text();
 
   chosen = solar::SunModel::Precise;
   window.refresh();
+  settle(window);
   ASSERT_TRUE(window.report()) << window.resultLabel->text().toStdString();
   EXPECT_TRUE(window.dayLabel->text().contains("(precise model)"))
       << window.dayLabel->text().toStdString();
@@ -152,22 +186,161 @@ TEST_F(SunHoursWindowTest, WorksWithTheSunModelChosenAtEachRefresh) {
 
 TEST_F(SunHoursWindowTest, AClosedTableLeavesNothingToCopySaveOrPrint) {
   SunHoursWindow window(table.dataSet, records::readUsableSite);
-  window.open();
+  openAndSettle(window);
   table.dataSet.close();
+  settle(window);
   EXPECT_FALSE(window.report());
   EXPECT_EQ(window.resultLabel->text(), "There is no record to work out");
   EXPECT_FALSE(window.copyButton->isEnabled());
   EXPECT_FALSE(window.printButton->isEnabled());
 }
 
+// A record that cannot be worked out is the user's to mend, and the window says why; a fault of
+// the program is not: it goes to the error box as one, never shown as an ordinary message.
+TEST_F(SunHoursWindowTest, AFaultIsAnInternalErrorNotTheWindowsMessage) {
+  SunHoursWindow window(table.dataSet,
+                        [](const platform::DataSet&, solar::SunModel) -> solar::Site {
+                          throw std::logic_error("map::at");
+                        });
+  openAndSettle(window);
+  EXPECT_FALSE(window.report());
+  EXPECT_FALSE(window.resultLabel->text().contains("map::at"));
+  ASSERT_FALSE(messages.shown.empty());
+  EXPECT_EQ(messages.shown.back().text, "Internal error: map::at (std::logic_error)");
+}
+
+// One request per change: opening reads the record once and works it out once, off the window's
+// thread; an edit posted (the table tells of it more than once) reads it once more, and a record
+// that comes back unchanged is not worked out again.
+TEST_F(SunHoursWindowTest, ReadsAndWorksOutOncePerChangeOffTheWindowsThread) {
+  int reads = 0;
+  std::atomic<int> computed = 0;
+  std::atomic<bool> offThread = true;
+  const auto windowThread = std::this_thread::get_id();
+  SunHoursWindow window(
+      table.dataSet,
+      [&](const platform::DataSet& t, solar::SunModel model) {
+        ++reads;
+        return records::readUsableSite(t, model);
+      },
+      nullptr, {},
+      [&](const solar::Site& record, solar::SunModel model,
+          const shading::SunHoursRequest& request) {
+        ++computed;
+        if (std::this_thread::get_id() == windowThread) offThread = false;
+        return shading::sunHoursFor(record, *shading::makeSunModel(record, model), request, true);
+      });
+  openAndSettle(window);
+  EXPECT_EQ(reads, 1);
+  EXPECT_EQ(computed, 1);
+  table.dataSet.edit();
+  table.dataSet.fieldByName("Address").setText("Opera House steps, Sydney");
+  table.dataSet.post();
+  settle(window);
+  EXPECT_EQ(reads, 2);
+  EXPECT_EQ(computed, 2);
+  EXPECT_EQ(window.placeLabel->text(), "Sun Hours: Opera House steps, Sydney");
+  table.dataSet.moveTo(2);
+  settle(window);
+  table.dataSet.moveTo(1);
+  settle(window);
+  EXPECT_EQ(computed, 4);
+  window.refresh();  // the same record, model and choices: nothing to work out
+  settle(window);
+  EXPECT_EQ(computed, 4);
+  EXPECT_TRUE(offThread);
+}
+
+// While a year is worked out the window goes on answering; requests made meanwhile replace one
+// another, and only the last is worked out and shown.
+TEST_F(SunHoursWindowTest, NeverWaitsForTheYearAndTheLastRequestWins) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::vector<std::string> worked;
+  std::mutex guard;
+  SunHoursWindow window(table.dataSet, records::readUsableSite, nullptr, {},
+                        [&](const solar::Site& record, solar::SunModel model,
+                            const shading::SunHoursRequest& request) {
+                          released.wait();
+                          const std::lock_guard<std::mutex> lock(guard);
+                          worked.push_back(record.address);
+                          return shading::sunHoursFor(record, *shading::makeSunModel(record, model),
+                                                      request, true);
+                        });
+  window.open();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.resultLabel->text().startsWith("Working"); }));
+  EXPECT_TRUE(window.busy());
+  EXPECT_FALSE(window.copyButton->isEnabled());
+  table.dataSet.moveTo(3);
+  QTest::qWait(50);
+  table.dataSet.moveTo(2);
+  QTest::qWait(50);
+  EXPECT_TRUE(window.busy());  // the first request is still being worked out
+  EXPECT_EQ(window.placeLabel->text(),
+            "Sun Hours: " + QString::fromStdString(table.currentSite().address));
+  release.set_value();
+  settle(window);
+  ASSERT_TRUE(window.report());
+  EXPECT_EQ(window.report()->title,
+            "Sun Hours: " + QString::fromStdString(table.currentSite().address));
+  const std::lock_guard<std::mutex> lock(guard);
+  EXPECT_EQ(worked, (std::vector<std::string>{"Opera House forecourt, Sydney",
+                                              table.currentSite().address}));
+}
+
+// A record with two intervals takes a line from the plot; the window keeps its size and place,
+// and the plot is drawn for the room it has.
+TEST_F(SunHoursWindowTest, KeepsItsSizeAsTheTextsChangeAndThePlotFollowsTheWindow) {
+  SunHoursWindow window(table.dataSet, records::readUsableSite);
+  openAndSettle(window);
+  const QRect opened = window.geometry();
+  table.dataSet.moveTo(3);  // Greenwich: the sun twice
+  settle(window);
+  ASSERT_TRUE(window.dayLabel->text().contains("15:27:09 to 16:45:52"))
+      << window.dayLabel->text().toStdString();
+  EXPECT_EQ(window.geometry(), opened);
+
+  window.resize(window.width() + 200, window.height() + 100);
+  QCoreApplication::processEvents();
+  const QSize plot = window.plotLabel->pixmap().size();
+  EXPECT_GE(plot.width(), kYearPlotWidthPx + 150) << plot.width();
+  EXPECT_GE(plot.height(), kYearPlotHeightPx + 50) << plot.height();
+  EXPECT_EQ(plot, window.plotLabel->size());
+}
+
+// The numbers name the site and the model they belong to, the year's too; a saved plot names the
+// site.
+TEST_F(SunHoursWindowTest, NumbersAndPlotSayWhoseTheyAre) {
+  SunHoursWindow window(table.dataSet, records::readUsableSite);
+  openAndSettle(window);
+  EXPECT_EQ(window.numbersCsv().rfind("Site,\"Opera House forecourt, Sydney\"\nModel,classic\n", 0),
+            0u)
+      << window.numbersCsv();
+  dialogs.saveAnswers = {(folder / "year.csv").string(), (folder / "year.svg").string()};
+  window.saveYearNumbers();
+  const std::string year = slurp(folder / "year.csv");
+  EXPECT_EQ(year, window.yearCsv());
+  EXPECT_EQ(year.rfind("Site,\"Opera House forecourt, Sydney\"\nModel,classic\nYear,2023\n"
+                       "Date,Hours,PossibleHours\n2023-01-01,",
+                       0),
+            0u)
+      << year.substr(0, 200);
+  EXPECT_NE(year.find("\n2023-12-31,"), std::string::npos);
+  EXPECT_NE(year.find("\nMonth,Hours,PossibleHours,PercentLost\n1,"), std::string::npos);
+  EXPECT_EQ(dialogs.saveTitles[0], "Save Year Numbers");
+  window.savePlot();
+  EXPECT_NE(slurp(folder / "year.svg").find("Opera House forecourt, Sydney"), std::string::npos);
+  EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(SunHoursWindowTest, CopyAndSaveNumbersGiveTheSameCsv) {
   SunHoursWindow window(table.dataSet, records::readUsableSite);
-  window.open();
+  openAndSettle(window);
   window.copyNumbers();
   const std::string csv = window.numbersCsv();
   EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), csv);
-  EXPECT_EQ(csv.rfind("Date,2023-06-21\nFrom,09:00\nTo,15:00\nStart,End\n11:10:17,15:03:12\n", 0),
-            0u)
+  EXPECT_NE(csv.find("\nDate,2023-06-21\nFrom,09:00\nTo,15:00\nStart,End\n11:10:17,15:03:12\n"),
+            std::string::npos)
       << csv;
   for (const char* row : {"\nHours,3.881986\n", "\nWindowHours,3.828605\n",
                           "\nPossibleWindowHours,6.000000\n", "\nPass,true\n"})
@@ -182,7 +355,7 @@ TEST_F(SunHoursWindowTest, CopyAndSaveNumbersGiveTheSameCsv) {
 
 TEST_F(SunHoursWindowTest, SavePlotWritesTheKindItsNameAsksForAndRefusesOthers) {
   SunHoursWindow window(table.dataSet, records::readUsableSite);
-  window.open();
+  openAndSettle(window);
   dialogs.saveAnswers = {(folder / "year.png").string(), (folder / "year.svg").string(),
                          (folder / "year.gif").string(), (folder / "absent" / "year.pdf").string()};
   window.savePlot();
@@ -203,7 +376,7 @@ TEST_F(SunHoursWindowTest, SavePlotWritesTheKindItsNameAsksForAndRefusesOthers) 
 // by the new file, and the file it pointed to stays as it was.
 TEST_F(SunHoursWindowTest, SavingReplacesALinkAtTheNameAndNeverWritesThroughIt) {
   SunHoursWindow window(table.dataSet, records::readUsableSite);
-  window.open();
+  openAndSettle(window);
   const fs::path victim = folder / "victim.txt";
   std::ofstream(victim) << "precious";
   for (const char* name : {"numbers.csv", "year.png"}) {
@@ -223,7 +396,7 @@ TEST_F(SunHoursWindowTest, SavingReplacesALinkAtTheNameAndNeverWritesThroughIt) 
 
 TEST_F(SunHoursWindowTest, PrintPutsTheReportOnOnePage) {
   SunHoursWindow window(table.dataSet, records::readUsableSite);
-  window.open();
+  openAndSettle(window);
   dialogs.pdfFile = QString::fromStdString((folder / "printed.pdf").string());
   dialogs.dpi = 150;
   window.print();  // cancelled: nothing printed
@@ -245,7 +418,7 @@ using testing_support::RecordingHelp;
 TEST_F(SunHoursWindowTest, HelpOpensTheSunHoursTopicAndCloseHides) {
   RecordingHelp help;
   SunHoursWindow window(table.dataSet, records::readUsableSite);
-  window.open();
+  openAndSettle(window);
   window.helpButton->click();
   EXPECT_EQ(help.contexts, std::vector<int>{118});
   window.closeButton->click();
@@ -262,6 +435,7 @@ TEST_F(SunHoursWindowTest, TheSiteMenuItemOpensOneWindowForTheTable) {
   const auto windows = owner.findChildren<SunHoursWindow*>();
   ASSERT_EQ(windows.size(), 1);
   EXPECT_TRUE(windows[0]->isVisible());
+  settle(*windows[0]);
   EXPECT_EQ(windows[0]->placeLabel->text(), "Sun Hours: Opera House forecourt, Sydney");
 }
 

@@ -32,8 +32,7 @@ const std::vector<int> kBearingColumns = {500, 456, 544, 409, 591, 356, 644,
 const std::vector<int> kGridRows = {480, 459, 438, 417, 396, 375, 354, 333, 312, 292};
 
 QImage chartOf(const Site& site, const ChartState& chart = ChartState{}) {
-  solar::SolarState state;
-  return drawSunPathChart(siteRecord(site), chart, state);
+  return drawSunPathChart(siteRecord(site), chart);
 }
 
 Site polarNight() {
@@ -137,10 +136,7 @@ TEST(SunPathChart, DiscsStandAtTheSunsPixels) {
   EXPECT_EQ(chart.pixel(497, 424), kBlackPx);  // the outline
   EXPECT_EQ(colourBox(chart, {519, 425}, kYellowPx), QRect(QPoint(517, 423), QPoint(520, 426)));
 
-  solar::SolarState state;
-  const records::PlainSiteRecord record = siteRecord(site);
-  beginChartDay(record, state);
-  const auto path = traceSunPath(state, readWall(record), 0.25f, false);
+  const auto path = computeSunPathChart(siteRecord(site), ChartState{}).path;
   for (size_t i = 1; i < path.size(); ++i) {
     const QPoint at = path[i].at;
     if (path[i].mark == StepMark::Hour) {
@@ -200,9 +196,7 @@ TEST(SunPathChart, PaintsTheSamePrimitivesAsVectors) {
   svg.setSize(QSize(1000, 500));
   {
     platform::Canvas canvas(svg);
-    solar::SolarState state;
-    paintSunPathChart(canvas, computeSunPathChart(siteRecord(Site{}), ChartState{}, state),
-                      ChartState{});
+    paintSunPathChart(canvas, computeSunPathChart(siteRecord(Site{}), ChartState{}), ChartState{});
   }
   const QString text = QString::fromUtf8(buffer.data());
   EXPECT_TRUE(text.contains("Elevation"));

@@ -9,6 +9,7 @@
 #include "ChartRecords.h"
 #include "diagrams/ChartGeometry.h"
 #include "diagrams/SunPath.h"
+#include "solar/SunPosition.h"
 
 namespace kavintor::diagrams {
 namespace {
@@ -17,11 +18,16 @@ using chart_records::Site;
 using chart_records::siteRecord;
 
 std::vector<SunPathStep> trace(const Site& site, solar::SolarState& state, float zoom = 0.25f) {
-  const records::PlainSiteRecord record = siteRecord(site);
-  const Wall wall = readWall(record);
-  beginChartDay(record, state);
-  return traceSunPath(state, wall, zoom, site.daylightSaving);
+  const solar::Site record = siteRecord(site);
+  const auto sun = shading::ClassicSunModel(record).quarterHours(state);
+  return traceSunPath(*sun, state, readWall(record), zoom, site.daylightSaving);
 }
+
+// The classic step alone, from whatever day the state holds.
+class Stepping : public shading::QuarterHourSun {
+ public:
+  void place(long long, solar::SolarState& state) const override { solar::stepQuarterHour(state); }
+};
 
 std::vector<SunPathStep> trace(const Site& site, float zoom = 0.25f) {
   solar::SolarState state;
@@ -233,7 +239,7 @@ TEST(SunPath, SunAHairFromDueEastOrWestIsNotDrawn) {
   state.LatitudeRad = 0;
   state.DayAngle = std::numbers::pi_v<long double> / 2;
   state.HourAngle = 0;
-  const auto path = traceSunPath(state, Wall{0, 0}, 0.25f, false);
+  const auto path = traceSunPath(Stepping(), state, Wall{0, 0}, 0.25f, false);
   EXPECT_LE(path.size(), 1u);
   for (const SunPathStep& step : path) {
     EXPECT_GT(step.at.x(), 0);

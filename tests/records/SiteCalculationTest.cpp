@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: Apache-2.0
 #include <gtest/gtest.h>
 
+#include "PlainSiteRecord.h"
 #include "RecordingMessages.h"
 #include "SiteTableFiles.h"
 #include "platform/data/DataSetError.h"
-#include "records/PlainSiteRecord.h"
 #include "records/SiteCalculation.h"
+#include "solar/SolarState.h"
 #include "solar/SunPosition.h"
 
 namespace kavintor::records {
@@ -44,6 +45,12 @@ class SiteCalculationTest : public testing::SiteTableFiles {
     return site;
   }
 
+  // The calculation as the main window runs it: from the last calculation's quantities, which
+  // it then keeps.
+  void calculate(platform::DataSet& set) {
+    state = calculateCurrentRecord(set, solar::SunModel::Classic, state).state;
+  }
+
   RecordingMessages messages;
   SiteTable table;
   solar::SolarState state;
@@ -51,7 +58,7 @@ class SiteCalculationTest : public testing::SiteTableFiles {
 
 TEST_F(SiteCalculationTest, WritesBothAnglesAndLeavesTheRecordUnposted) {
   appendCanberraSite("09:00");
-  calculateCurrentRecord(table.dataSet, state);
+  calculate(table.dataSet);
   EXPECT_EQ(table.dataSet.state(), DataSetState::Edit);
   EXPECT_NEAR(table.elevationAngle.asFloat(), 49.024, 0.001);
   EXPECT_NEAR(table.azimuthAngle.asFloat(), 86.254, 0.001);
@@ -72,9 +79,31 @@ TEST_F(SiteCalculationTest, WritesBothAnglesAndLeavesTheRecordUnposted) {
   EXPECT_FALSE(platform::isNullValue(platform::paradoxOpener()(path("sites.db"))->read(0)[10]));
 }
 
+// The result travels as a value: the calculation returns its angles and quantities and leaves
+// the program's solar state alone.
+TEST_F(SiteCalculationTest, ReturnsWhatItWorkedOutAndKeepsNothingItself) {
+  appendCanberraSite("09:00");
+  solar::solarState() = {};
+  const shading::SitePosition result =
+      calculateCurrentRecord(table.dataSet, solar::SunModel::Classic, {});
+  EXPECT_EQ(result.elevationAngle, table.elevationAngle.asFloat());
+  EXPECT_EQ(result.azimuthAngle, table.azimuthAngle.asFloat());
+  EXPECT_EQ(result.state.DayCount, 0);  // 22 December
+  EXPECT_NE(result.state.AzimuthRad, 0);
+  EXPECT_FALSE(result.precise);
+  EXPECT_EQ(solar::solarState().AzimuthRad, 0);
+
+  const shading::SitePosition precise =
+      calculateCurrentRecord(table.dataSet, solar::SunModel::Precise, {});
+  ASSERT_TRUE(precise.precise);
+  EXPECT_EQ(precise.elevationAngle, table.elevationAngle.asFloat());
+  EXPECT_NEAR(precise.elevationAngle, result.elevationAngle, 0.5);
+  EXPECT_EQ(solar::solarState().AzimuthRad, 0);
+}
+
 TEST_F(SiteCalculationTest, DisplayPatternsStayForEveryRecord) {
   appendCanberraSite("09:00");
-  calculateCurrentRecord(table.dataSet, state);
+  calculate(table.dataSet);
   table.dataSet.append();
   table.elevationAngle.setFloat(0.5);
   table.azimuthAngle.setFloat(-81.0163);
@@ -85,12 +114,12 @@ TEST_F(SiteCalculationTest, DisplayPatternsStayForEveryRecord) {
 
 TEST_F(SiteCalculationTest, ANullTimeShowsTheNoticeOnceAndWorksOutMidnight) {
   appendCanberraSite("00:00");
-  calculateCurrentRecord(table.dataSet, state);
+  calculate(table.dataSet);
   const double midnightElevation = table.elevationAngle.asFloat();
   const double midnightAzimuth = table.azimuthAngle.asFloat();
   EXPECT_TRUE(messages.shown.empty());
   table.dataSet.fieldByName("Time").clear();
-  calculateCurrentRecord(table.dataSet, state);
+  calculate(table.dataSet);
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].caption, "Information");
   EXPECT_EQ(messages.shown[0].text,
@@ -101,7 +130,7 @@ TEST_F(SiteCalculationTest, ANullTimeShowsTheNoticeOnceAndWorksOutMidnight) {
 }
 
 TEST_F(SiteCalculationTest, AnEmptyTableStartsANewRecordWithoutADate) {
-  calculateCurrentRecord(table.dataSet, state);
+  calculate(table.dataSet);
   EXPECT_EQ(table.dataSet.state(), DataSetState::Insert);
   EXPECT_EQ(messages.shown.size(), 1u);  // the new record has no time
   EXPECT_EQ(state.DayCount, 8);          // no date reads as 30 December 1899
@@ -113,7 +142,7 @@ TEST_F(SiteCalculationTest, AnEmptyTableStartsANewRecordWithoutADate) {
 TEST_F(SiteCalculationTest, AClosedTableRefusesTheCalculation) {
   SiteTable closed;
   try {
-    calculateCurrentRecord(closed.dataSet, state);
+    calculate(closed.dataSet);
     FAIL();
   } catch (const platform::DataSetError& e) {
     EXPECT_STREQ(e.what(), "Cannot perform this operation on a closed dataset");
@@ -126,7 +155,7 @@ TEST_F(SiteCalculationTest, ControlsHearOneRefreshAtTheEnd) {
   std::vector<platform::DataEvent> heard;
   const int id = table.dataSet.subscribe(
       [&](platform::DataEvent event, const platform::Field*) { heard.push_back(event); });
-  calculateCurrentRecord(table.dataSet, state);
+  calculate(table.dataSet);
   table.dataSet.unsubscribe(id);
   EXPECT_EQ(heard, std::vector<platform::DataEvent>{platform::DataEvent::DataSetChanged});
 }
@@ -135,7 +164,7 @@ TEST_F(SiteCalculationTest, ADateInYearOneBeforeTheSolsticeAbandonsWithControlsB
   table.dataSet.append();
   table.dataSet.fieldByName("Date").setText("0001-06-01");
   try {
-    calculateCurrentRecord(table.dataSet, state);
+    calculate(table.dataSet);
     FAIL();
   } catch (const std::exception& e) {
     EXPECT_STREQ(e.what(), "Invalid argument to date encode");

@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "PlainSiteRecord.h"
 #include "records/SiteReading.h"
 #include "solar/Calendar.h"
 
@@ -111,7 +112,7 @@ TEST(SiteReadingTest, APlainRecordReadsLikeTheTable) {
   record.set("X1", 0.0);
   record.set("Z8", 3.5);
   record.set("E OR W VAR.", std::string("W"));
-  const solar::Site site = readSite(record);
+  const solar::Site site = record;
   EXPECT_EQ(site.address, "Quay");
   EXPECT_FALSE(site.firstCornerEmpty);
   EXPECT_EQ(site.corners[7].z, 3.5);
@@ -121,7 +122,7 @@ TEST(SiteReadingTest, APlainRecordReadsLikeTheTable) {
   EXPECT_FALSE(site.clock.daylightSaving);
   record.clear("X1");
   record.set("Time", 0.5);
-  const solar::Site other = readSite(record);
+  const solar::Site other = record;
   EXPECT_TRUE(other.firstCornerEmpty);
   EXPECT_FALSE(other.clock.timeEmpty);
   EXPECT_EQ(other.clock.time, 0.5);

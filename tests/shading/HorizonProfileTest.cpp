@@ -16,8 +16,8 @@ TEST(HorizonProfileTest, ACentredWallRisesToItsHeightAheadAndFallsAwayTowardItsE
   // 20 wide and 5 high at 10 in front of a wall facing 170 magnetic, 10 east: true south.
   const std::vector<testing::Corner> wall{{10, -10, 0}, {10, -10, 5}, {10, 10, 5}, {10, 10, 0}};
   auto record = testing::siteRecord(40, "N", 0, "E", 0, 2023, 1, 1, 170, wall);
-  record.set("Mag. Variation", 10.0);
-  record.set("E or W Var.", std::string("E"));
+  record.wall.magVariation = 10.0;
+  record.wall.variationSide = "E";
   const HorizonProfile profile =
       horizonProfile(readSiteGeometry(record, OutlineMode::BelowOutline));
   // Along the top edge the elevation at bearing b from south is atan(0.5 cos b); each degree holds

@@ -17,10 +17,9 @@ using testing::Corner;
 using testing::preciseSunAt;
 using testing::siteRecord;
 
-SunlitDay preciseDayOf(const records::PlainSiteRecord& record, OutlineMode mode,
-                       double minElevationDeg = 0) {
+SunlitDay preciseDayOf(const solar::Site& record, OutlineMode mode, double minElevationDeg = 0) {
   const PreciseSunModel model(record);
-  const auto day = model.day(static_cast<int>(record.asFloat("Date")));
+  const auto day = model.day(static_cast<int>(record.clock.date));
   return sunlitDay(*day, readSiteGeometry(record, mode),
                    {std::sin(static_cast<long double>(minElevationDeg) * M_PI / 180)});
 }
@@ -35,7 +34,7 @@ void expectSameIntervals(const std::vector<Interval>& exact, const std::vector<I
 
 struct Case {
   const char* name;
-  records::PlainSiteRecord record;
+  solar::Site record;
   std::vector<Corner> outline;
   bool closed;
   double minElevation;
@@ -84,8 +83,8 @@ TEST(PreciseSunlitDayTest, TheApparentSunRisesBeforeTheGeometricOne) {
   // the horizon brings sunrise on an east wall about two minutes forward of the classic model's.
   const auto record = siteRecord(0, "N", 0, "E", 0, 2023, 3, 21, 90);
   const SunlitDay precise = preciseDayOf(record, OutlineMode::BelowOutline);
-  const ClassicSunDay classicDay(solar::Site(record).place, record.asBoolean("Daylight saving?"),
-                                 static_cast<int>(record.asFloat("Date")));
+  const ClassicSunDay classicDay(record.place, record.clock.daylightSaving,
+                                 static_cast<int>(record.clock.date));
   const SunlitDay classic =
       sunlitDay(classicDay, readSiteGeometry(record, OutlineMode::BelowOutline), {0});
   ASSERT_EQ(precise.possible.size(), 1u);
@@ -106,7 +105,7 @@ TEST(PreciseSunlitDayTest, InColdDenseAirTheSunRisesAndSetsInOneJump) {
     air.pressure = 1100;
     air.temperature = temperature;
     const SunlitDay day =
-        sunlitDay(*PreciseSunModel(record, air).day(static_cast<int>(record.asFloat("Date"))),
+        sunlitDay(*PreciseSunModel(record, air).day(static_cast<int>(record.clock.date)),
                   readSiteGeometry(record, OutlineMode::BelowOutline), {0});
     std::vector<long double> up;  // the seconds whose middle sees the sun above the horizon
     const solar::Site site = record;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-// Site records for the sun-hours tests, and an independent count of the sun at the observer:
+// Sites for the sun-hours tests, and an independent count of the sun at the observer:
 // the calculation's own azimuth and elevation at every second of the day, judged in the chart's
 // angles (bearing tangent across, elevation tangent over the bearing's cosine up).
 #pragma once
@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "records/PlainSiteRecord.h"
 #include "shading/SiteGeometry.h"
 #include "shading/SunlitDay.h"
 #include "solar/Calendar.h"
@@ -21,26 +20,17 @@ struct Corner {
   double x, y, z;
 };
 
-inline records::PlainSiteRecord siteRecord(double latitude, const char* nOrS, double longitude,
-                                           const char* eOrW, double referenceLong, int y, int m,
-                                           int d, double wallBearing,
-                                           std::vector<Corner> corners = {},
-                                           bool daylightSaving = false) {
-  records::PlainSiteRecord r;
-  r.set("Latitude", latitude);
-  r.set("N or S", std::string(nOrS));
-  r.set("Longitude", longitude);
-  r.set("E or W", std::string(eOrW));
-  r.set("Reference Long.", referenceLong);
-  r.set("Date", solar::encodeDate(y, m, d));
-  r.set("Daylight saving?", daylightSaving);
-  r.set("Wall Bearing", wallBearing);
-  for (std::size_t i = 0; i < corners.size(); ++i) {
-    const std::string n = std::to_string(i + 1);
-    r.set("X" + n, corners[i].x);
-    r.set("Y" + n, corners[i].y);
-    r.set("Z" + n, corners[i].z);
-  }
+inline solar::Site siteRecord(double latitude, const char* nOrS, double longitude, const char* eOrW,
+                              double referenceLong, int y, int m, int d, double wallBearing,
+                              std::vector<Corner> corners = {}, bool daylightSaving = false) {
+  solar::Site r;
+  r.place = {latitude, nOrS, longitude, eOrW, referenceLong};
+  r.clock.date = solar::encodeDate(y, m, d);
+  r.clock.daylightSaving = daylightSaving;
+  r.wall.bearing = wallBearing;
+  for (std::size_t i = 0; i < corners.size() && i < r.corners.size(); ++i)
+    r.corners[i] = {corners[i].x, corners[i].y, corners[i].z};
+  r.firstCornerEmpty = corners.empty();
   return r;
 }
 
@@ -49,17 +39,20 @@ struct SunAngles {
   double elevation, azimuth;
 };
 
-inline SunAngles sunAt(records::PlainSiteRecord record, long double seconds) {
-  record.set("Time", static_cast<double>(seconds / 86400));
-  const solar::Site site = record;
+inline void setTime(solar::Site& site, long double seconds) {
+  site.clock.time = static_cast<double>(seconds / 86400);
+  site.clock.timeEmpty = false;
+}
+
+inline SunAngles sunAt(solar::Site site, long double seconds) {
+  setTime(site, seconds);
   const solar::SunResult result = solar::calculateSunPosition(site.place, site.clock, {});
   return {result.elevationAngle, result.azimuthAngle};
 }
 
 // The precise model's full algorithm at a clock time: apparent elevation and azimuth, degrees.
-inline SunAngles preciseSunAt(records::PlainSiteRecord record, long double seconds) {
-  record.set("Time", static_cast<double>(seconds / 86400));
-  const solar::Site site = record;
+inline SunAngles preciseSunAt(solar::Site site, long double seconds) {
+  setTime(site, seconds);
   const auto result = solar::calculatePreciseSunPosition(site.place, site.clock, {}, {});
   return {static_cast<double>(result.position.topocentric.e),
           static_cast<double>(result.recordAzimuth)};
@@ -98,11 +91,11 @@ inline bool reachesObserver(const SunAngles& sun, double wallDeg,
 }
 
 // The runs of seconds (sampled at their middles) in which the sun reaches the observer.
-inline std::vector<Interval> bruteForceSun(
-    const records::PlainSiteRecord& record, const std::vector<Corner>& outline, bool closed,
-    double minElevation = 0, SunAngles (*at)(records::PlainSiteRecord, long double) = sunAt) {
-  const double wall =
-      static_cast<double>(correctedWallBearingRad(solar::Site(record).wall)) * 180 / M_PI;
+inline std::vector<Interval> bruteForceSun(const solar::Site& record,
+                                           const std::vector<Corner>& outline, bool closed,
+                                           double minElevation = 0,
+                                           SunAngles (*at)(solar::Site, long double) = sunAt) {
+  const double wall = static_cast<double>(correctedWallBearingRad(record.wall)) * 180 / M_PI;
   std::vector<Interval> runs;
   for (int s = 0; s < 86400; ++s) {
     if (!reachesObserver(at(record, s + 0.5L), wall, outline, closed, minElevation)) continue;

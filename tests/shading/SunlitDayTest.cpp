@@ -8,6 +8,7 @@
 
 #include "ShadingSites.h"
 #include "shading/ClassicSunDay.h"
+#include "solar/Units.h"
 
 namespace kavintor::shading {
 namespace {
@@ -19,10 +20,10 @@ using testing::sunAt;
 
 constexpr long double kHour = 3600;
 
-SunlitDay dayOf(const records::PlainSiteRecord& record,
-                OutlineMode mode = OutlineMode::BelowOutline, double minElevationDeg = 0) {
-  const ClassicSunDay day(solar::Site(record).place, record.asBoolean("Daylight saving?"),
-                          static_cast<int>(record.asFloat("Date")));
+SunlitDay dayOf(const solar::Site& record, OutlineMode mode = OutlineMode::BelowOutline,
+                double minElevationDeg = 0) {
+  const ClassicSunDay day(record.place, record.clock.daylightSaving,
+                          static_cast<int>(record.clock.date));
   return sunlitDay(day, readSiteGeometry(record, mode),
                    {std::sin(static_cast<long double>(minElevationDeg) * M_PI / 180)});
 }
@@ -121,8 +122,8 @@ TEST(SunlitDayTest, ANorthWallInTheSouthernWinterFacesTheSunAfterItsVariation) {
   // 350 magnetic with 10 degrees east variation faces true north, as the chart turns it.
   const std::vector<Corner> fence{{6, -20, 1}, {6, 20, 4}};
   auto turned = siteRecord(34, "S", 151, "E", 150, 2023, 6, 21, 350, fence);
-  turned.set("Mag. Variation", 10.0);
-  turned.set("E or W Var.", std::string("E"));
+  turned.wall.magVariation = 10.0;
+  turned.wall.variationSide = "E";
   const auto trueNorth = siteRecord(34, "S", 151, "E", 150, 2023, 6, 21, 0, fence);
   const SunlitDay day = dayOf(turned);
   expectSameIntervals(day.possible, dayOf(trueNorth).possible, 1e-3);
@@ -131,15 +132,19 @@ TEST(SunlitDayTest, ANorthWallInTheSouthernWinterFacesTheSunAfterItsVariation) {
   expectSameIntervals(day.sun, bruteForceSun(turned, fence, false));
 }
 
-TEST(SunlitDayTest, DaylightSavingShiftsEveryClockTimeByOneHour) {
+// The classic clock runs ahead under daylight saving by the calculation's own offset, a hair
+// (0.2 ms) short of an hour, as the record's angles do.
+TEST(SunlitDayTest, DaylightSavingShiftsEveryClockTimeByTheCalculationsOffset) {
   const std::vector<Corner> peaks{{10, -6, 0}, {10, -4, 8}, {10, -2, 0}, {10, 2, 0}, {10, 4, 8}};
   const auto standard = siteRecord(40, "N", 0, "E", 0, 2023, 12, 21, 180, peaks, false);
   const auto summer = siteRecord(40, "N", 0, "E", 0, 2023, 12, 21, 180, peaks, true);
   const SunlitDay a = dayOf(standard), b = dayOf(summer);
   ASSERT_EQ(a.sun.size(), b.sun.size());
+  const long double offset = solar::kDaylightOffset * kSecondsPerDay;
+  EXPECT_NEAR(static_cast<double>(offset), 3599.99979, 1e-5);
   for (std::size_t k = 0; k < a.sun.size(); ++k) {
-    EXPECT_NEAR(b.sun[k].start - a.sun[k].start, kHour, 1e-6);
-    EXPECT_NEAR(b.sun[k].end - a.sun[k].end, kHour, 1e-6);
+    EXPECT_NEAR(b.sun[k].start - a.sun[k].start, offset, 1e-6);
+    EXPECT_NEAR(b.sun[k].end - a.sun[k].end, offset, 1e-6);
   }
 }
 
@@ -176,10 +181,10 @@ TEST(SunlitDayTest, AgreesWithACountAtEverySecond) {
                                  {30, 25, 40}, {30, 40, 0},   {-1, 0, 0}};
   const std::vector<Corner> trees{{3, 8, 2}, {4, 2, 5}, {6, -1, 1}, {5, -9, 3}};
   auto dst = siteRecord(51.5, "N", 0.1, "W", 0, 2023, 3, 21, 135, city, true);
-  dst.set("Mag. Variation", 2.5);
-  dst.set("E or W Var.", std::string("W"));
+  dst.wall.magVariation = 2.5;
+  dst.wall.variationSide = "W";
   const struct {
-    records::PlainSiteRecord record;
+    solar::Site record;
     std::vector<Corner> outline;
     bool closed;
     double minElevation;
@@ -202,8 +207,8 @@ TEST(SunlitDayTest, TheClassicDayIsACircleOfFixedDeclinationTurningOncePerClockD
   // What a model with its own declination and hour angle would give as its guide: built from the
   // classic day's own values at noon, it must reproduce that day at every hour.
   const auto record = siteRecord(40, "N", 74, "W", 75, 2023, 6, 21, 180);
-  const ClassicSunDay classic(solar::Site(record).place, record.asBoolean("Daylight saving?"),
-                              static_cast<int>(record.asFloat("Date")));
+  const ClassicSunDay classic(record.place, record.clock.daylightSaving,
+                              static_cast<int>(record.clock.date));
   const long double latitude = 40 * M_PI / 180, noon = 12 * kHour;
   const Vector3 pole{0, std::cos(latitude), std::sin(latitude)};
   const Vector3 s = classic.direction(noon);
@@ -240,8 +245,8 @@ class GuidedSunDay : public SunDay {
 TEST(SunlitDayTest, CrossingsOnAnApproximateCircleAreRefinedOnTheRealPath) {
   const std::vector<Corner> peaks{{10, -6, 0}, {10, -4, 8}, {10, -2, 0}, {10, 2, 0}, {10, 4, 8}};
   const auto record = siteRecord(40, "N", 0, "E", 0, 2023, 12, 21, 180, peaks);
-  const ClassicSunDay real(solar::Site(record).place, record.asBoolean("Daylight saving?"),
-                           static_cast<int>(record.asFloat("Date")));
+  const ClassicSunDay real(record.place, record.clock.daylightSaving,
+                           static_cast<int>(record.clock.date));
   const SiteGeometry site = readSiteGeometry(record, OutlineMode::BelowOutline);
   expectSameIntervals(sunlitDay(GuidedSunDay(real), site, {}).sun, sunlitDay(real, site, {}).sun,
                       1e-3);

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
-// What a site record's columns mean to the precise sun, and the angles it writes back.
+// What a site's place and clock mean to the precise sun, and the angles it writes back.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "records/PlainSiteRecord.h"
 #include "solar/Calendar.h"
 #include "solar/PreciseSiteCalculation.h"
 #include "solar/SunPosition.h"
@@ -13,17 +12,16 @@
 namespace kavintor::solar {
 namespace {
 
-using records::PlainSiteRecord;
+void setTime(Site& site, double time) {
+  site.clock.time = time;
+  site.clock.timeEmpty = false;
+}
 
-PlainSiteRecord site(const char* nOrS, const char* eOrW, double referenceLong) {
-  PlainSiteRecord record;
-  record.set("Latitude", 35.0);
-  record.set("N or S", std::string(nOrS));
-  record.set("Longitude", 149.0);
-  record.set("E or W", std::string(eOrW));
-  record.set("Reference Long.", referenceLong);
-  record.set("Date", encodeDate(2023, 12, 22));
-  record.set("Time", 0.375);  // 09:00
+Site site(const char* nOrS, const char* eOrW, double referenceLong) {
+  Site record;
+  record.place = {35.0, nOrS, 149.0, eOrW, referenceLong};
+  record.clock.date = encodeDate(2023, 12, 22);
+  setTime(record, 0.375);  // 09:00
   return record;
 }
 
@@ -44,8 +42,8 @@ TEST(PreciseSiteCalculation, ReadsSidesZoneAndDaylightSaving) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.nOrS) + c.eOrW);
-    PlainSiteRecord record = site(c.nOrS, c.eOrW, c.referenceLong);
-    record.set("Daylight saving?", c.daylightSaving);
+    Site record = site(c.nOrS, c.eOrW, c.referenceLong);
+    record.clock.daylightSaving = c.daylightSaving;
     const Site read = record;
     const PreciseSite s = readPreciseSite(read.place, read.clock, PreciseOptions{});
     EXPECT_EQ(s.observer.latitude, c.latitude);
@@ -73,12 +71,12 @@ TEST(PreciseSiteCalculation, RefusesAnEOrWThatIsNeither) {
 
 TEST(PreciseSiteCalculation, WritesTheApparentElevationAndTheRecordsAzimuth) {
   // Sydney on a summer evening: the sun in the west-north-west, azimuth past 270 from north.
-  PlainSiteRecord record = site("S", "E", 150);
-  record.set("Latitude", 33.8688);
-  record.set("Longitude", 151.2093);
-  record.set("Time", 18.5 / 24);
-  record.clear("Date");
-  record.set("Date", encodeDate(2023, 12, 22));
+  Site record = site("S", "E", 150);
+  record.place.latitude = 33.8688;
+  record.place.longitude = 151.2093;
+  setTime(record, 18.5 / 24);
+  record.clock.date = 0;
+  record.clock.date = encodeDate(2023, 12, 22);
   const Site read = record;
   const PreciseResult r =
       calculatePreciseSunPosition(read.place, read.clock, SolarState{}, PreciseOptions{});
@@ -94,8 +92,9 @@ TEST(PreciseSiteCalculation, WritesTheApparentElevationAndTheRecordsAzimuth) {
 }
 
 TEST(PreciseSiteCalculation, AnEmptyTimeIsMidnight) {
-  PlainSiteRecord record = site("N", "E", 150);
-  record.clear("Time");
+  Site record = site("N", "E", 150);
+  record.clock.time = 0;
+  record.clock.timeEmpty = true;
   const Site read = record;
   const PreciseResult r =
       calculatePreciseSunPosition(read.place, read.clock, SolarState{}, PreciseOptions{});

@@ -7,16 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "records/PlainSiteRecord.h"
 #include "solar/Calendar.h"
 #include "solar/SunPosition.h"
 
 namespace kavintor::solar {
 namespace {
 
-using records::PlainSiteRecord;
+using solar::Site;
 
-// The day's first steps for a record written by column names.
+// The day's first steps for a site.
 void beginDay(const Site& site, SolarState& state) {
   solar::beginDay(site.place, site.clock.date, state);
 }
@@ -26,16 +25,17 @@ void correctForLongitude(const Site& site, SolarState& state) {
 
 double dayFraction(int hours, int minutes) { return (hours * 60 + minutes) * 60000 / 86400000.0; }
 
-PlainSiteRecord site(double latitude, const char* nOrS, double longitude, const char* eOrW,
-                     double referenceLong, double date) {
-  PlainSiteRecord record;
-  record.set("Latitude", latitude);
-  record.set("N or S", std::string(nOrS));
-  record.set("Longitude", longitude);
-  record.set("E or W", std::string(eOrW));
-  record.set("Reference Long.", referenceLong);
-  record.set("Date", date);
+Site site(double latitude, const char* nOrS, double longitude, const char* eOrW,
+          double referenceLong, double date) {
+  Site record;
+  record.place = {latitude, nOrS, longitude, eOrW, referenceLong};
+  record.clock.date = date;
   return record;
+}
+
+void setTime(Site& site, double time) {
+  site.clock.time = time;
+  site.clock.timeEmpty = false;
 }
 
 struct Outcome {
@@ -69,8 +69,8 @@ TEST(DayCountTest, CountsFromTheLatestTwentySecondOfDecember) {
 }
 
 TEST(DayCountTest, AMissingDateIsDayZeroThirtiethOfDecember1899) {
-  PlainSiteRecord record = site(0, "N", 0, "", 0, 0);
-  record.clear("Date");
+  Site record = site(0, "N", 0, "", 0, 0);
+  record.clock.date = 0;
   SolarState state;
   beginDay(record, state);
   EXPECT_EQ(state.DateYear, 1899);
@@ -91,7 +91,7 @@ TEST(DayCountTest, YearOneBeforeTheSolsticeCannotBuildItsReferenceDate) {
 // design's worked examples); they pin the arithmetic order and widths to 1e-9 degrees.
 struct WorkedSite {
   const char* name;
-  PlainSiteRecord record;
+  Site record;
   int dayCount;
   float equationOfTime;
   double elevationDeg;
@@ -102,12 +102,12 @@ struct WorkedSite {
 
 std::vector<WorkedSite> workedSites() {
   auto canberra = site(35, "S", 149, "E", 150, encodeDate(2023, 12, 22));
-  canberra.set("Time", dayFraction(9, 0));
+  setTime(canberra, dayFraction(9, 0));
   auto newYorkSummer = site(40.7, "N", 74, "W", 75, encodeDate(2023, 7, 4));
-  newYorkSummer.set("Time", dayFraction(18, 0));
-  newYorkSummer.set("Daylight saving?", true);
+  setTime(newYorkSummer, dayFraction(18, 0));
+  newYorkSummer.clock.daylightSaving = true;
   auto newYorkLeap = site(40.7, "N", 74, "W", 75, encodeDate(2024, 12, 21));
-  newYorkLeap.set("Time", dayFraction(12, 0));
+  setTime(newYorkLeap, dayFraction(12, 0));
   return {
       {"SouthernMorning", canberra, 0, -120, 49.024036430443338, 86.254130561151158, 49.024,
        86.254},
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Sites, WorkedSiteTest, testing::ValuesIn(workedSites())
 
 TEST(SunPositionTest, SouthernMorningIntermediates) {
   auto record = site(35, "S", 149, "E", 150, encodeDate(2023, 12, 22));
-  record.set("Time", dayFraction(9, 0));
+  setTime(record, dayFraction(9, 0));
   const Outcome out = calculate(record);
   EXPECT_EQ(out.state.DayAngle, 0);
   EXPECT_NEAR(out.state.TimeCorrection, 0.00277778, 1e-8);
@@ -157,7 +157,7 @@ TEST(SunPositionTest, SouthernMorningIntermediates) {
 TEST(SunPositionTest, AnEmptyTimeCalculatesMidnight) {
   auto withoutTime = site(35, "S", 149, "E", 150, encodeDate(2023, 12, 22));
   auto atMidnight = withoutTime;
-  atMidnight.set("Time", 0.0);
+  setTime(atMidnight, 0.0);
   const Outcome missing = calculate(withoutTime);
   const Outcome midnight = calculate(atMidnight);
   EXPECT_EQ(missing.elevationDeg, midnight.elevationDeg);
@@ -194,11 +194,11 @@ TEST(SunPositionTest, LongitudeCorrectionOnlyForEAndWInEitherCase) {
 
 TEST(SunPositionTest, DaylightSavingShiftsTheClockByTheModelsOffset) {
   auto record = site(51.5, "N", 0, "W", 0, encodeDate(2023, 6, 21));
-  record.set("Time", dayFraction(13, 0));
+  setTime(record, dayFraction(13, 0));
   auto saving = record;
-  saving.set("Daylight saving?", true);
+  saving.clock.daylightSaving = true;
   auto earlier = record;
-  earlier.set("Time", dayFraction(13, 0) - 0.0416666641831398f);
+  setTime(earlier, dayFraction(13, 0) - 0.0416666641831398f);
   const Outcome withSaving = calculate(saving);
   EXPECT_EQ(std::bit_cast<std::uint32_t>(withSaving.state.DaylightOffset), 0x3D2AAAAAu);
   EXPECT_NEAR(withSaving.elevationDeg, calculate(earlier).elevationDeg, 1e-12);

@@ -7,11 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/errors/UserError.h"
+
 namespace kavintor::platform {
 
-class DataSetError : public std::runtime_error {
+class DataSetError : public platform::UserError {
  public:
-  using std::runtime_error::runtime_error;
+  using platform::UserError::UserError;
 };
 
 // The system's messages, with their placeholders filled in.

@@ -5,7 +5,7 @@
 
 namespace kavintor::platform {
 
-InOutError::InOutError(int code) : std::runtime_error(inOutMessage(code)), code_(code) {}
+InOutError::InOutError(int code) : platform::UserError(inOutMessage(code)), code_(code) {}
 
 std::string inOutMessage(int code) {
   switch (code) {

@@ -8,13 +8,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/errors/UserError.h"
+
 namespace kavintor::platform {
 
 // An input-output error with its run-time error code.
-class InOutError : public std::runtime_error {
+class InOutError : public platform::UserError {
  public:
   explicit InOutError(int code);
-  InOutError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+  InOutError(int code, const std::string& message) : platform::UserError(message), code_(code) {}
   int code() const { return code_; }
 
  private:

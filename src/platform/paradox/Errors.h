@@ -7,11 +7,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/errors/UserError.h"
+
 namespace kavintor::paradox {
 
-class ParadoxError : public std::runtime_error {
+class ParadoxError : public platform::UserError {
  public:
-  using std::runtime_error::runtime_error;
+  using platform::UserError::UserError;
 };
 
 // The file is not a Paradox table (an index, a memo file, or something else entirely).

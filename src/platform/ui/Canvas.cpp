@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/errors/UserError.h"
+
 namespace kavintor::platform {
 namespace {
 
@@ -22,19 +24,24 @@ constexpr int kFontPixelHeight = 13;
 // 96 dots per inch in dots per metre, recorded in new bitmaps.
 constexpr int kDotsPerMetre = 3780;
 
-void registerFontsOnce() {
-  static const bool registered = [] {
-    QFontDatabase::addApplicationFont(QString::fromLatin1(kRegularFontFile));
-    QFontDatabase::addApplicationFont(QString::fromLatin1(kBoldFontFile));
-    return true;
-  }();
-  (void)registered;
-}
-
 }  // namespace
 
+void registerFontFiles(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths)
+    if (QFontDatabase::addApplicationFont(QString::fromStdString(path)) < 0)
+      throw UserError("Cannot load the drawings' font " + path +
+                      ": the program's installation is incomplete");
+}
+
+void registerDrawingFonts() {
+  static bool registered = false;
+  if (registered) return;
+  registerFontFiles({kRegularFontFile, kBoldFontFile});
+  registered = true;
+}
+
 QFont Canvas::defaultFont() {
-  registerFontsOnce();
+  registerDrawingFonts();
   QFont font(QString::fromLatin1(kFontFamily));
   font.setPixelSize(kFontPixelHeight);
   font.setStyleStrategy(

@@ -28,10 +28,21 @@
 #include <QPainter>
 #include <QPoint>
 #include <QString>
+#include <string>
+#include <vector>
 
 class QPaintDevice;
 
 namespace kavintor::platform {
+
+// Registers the drawings' font (regular and bold) from the files the setup script installs, once
+// per run. A file that is missing or not a font is a clear error (platform::UserError naming the
+// file), never a drawing quietly made in another font. Needs a QGuiApplication; the program and
+// kavintor-cli call it as they start, and every canvas makes sure of it.
+void registerDrawingFonts();
+
+// The same for any font files: each is registered, or UserError names the first that cannot be.
+void registerFontFiles(const std::vector<std::string>& paths);
 
 class Canvas {
  public:

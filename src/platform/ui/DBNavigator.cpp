@@ -5,6 +5,7 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
+#include "platform/data/ControlsHeld.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/MessageService.h"
 
@@ -179,16 +180,10 @@ void DBNavigator::act(NavigateButton which) {
 // Reads the file again, on the same record: closing in browse state posts nothing.
 void DBNavigator::refreshTable(DataSet& set) {
   const int recNo = set.recNo();
-  set.disableControls();
-  try {
-    set.close();
-    set.open();
-    set.moveTo(recNo);
-  } catch (...) {
-    set.enableControls();
-    throw;
-  }
-  set.enableControls();
+  const ControlsHeld still(&set);
+  set.close();
+  set.open();
+  set.moveTo(recNo);
 }
 
 void DBNavigator::updateButtons() {

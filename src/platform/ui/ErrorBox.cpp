@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "platform/ui/ErrorBox.h"
 
+#include "platform/errors/UserError.h"
 #include "platform/ui/MessageService.h"
 
 namespace kavintor::platform {
@@ -30,8 +31,12 @@ bool runCommand(const std::function<void()>& command) {
     command();
     return true;
   } catch (const SilentAbort&) {
-  } catch (const std::exception& error) {
+  } catch (const UserError& error) {
     showErrorBox(error.what());
+  } catch (const std::exception& error) {
+    showErrorBox(internalErrorText(&error));
+  } catch (...) {
+    showErrorBox(internalErrorText(nullptr));
   }
   return false;
 }

@@ -3,7 +3,9 @@
 // modal error box titled with the application's title and the program goes on.
 //
 // Every handler bound to a control or menu item runs through runCommand. A command that wants
-// to stop without a further message (it has already told the user) throws SilentAbort.
+// to stop without a further message (it has already told the user) throws SilentAbort. A
+// user's error (platform::UserError) shows its message; anything else is a fault of the program
+// and shows as "Internal error: ..." with its kind, to be reported.
 #pragma once
 
 #include <functional>
@@ -30,8 +32,9 @@ std::string errorBoxText(std::string_view message);
 // Shows the error box for a message through the message service (modal, one OK button).
 void showErrorBox(std::string_view message);
 
-// Runs a command; any exception abandons it and, unless it is SilentAbort, shows its message in
-// the error box. Returns true when the command ran to its end.
+// Runs a command; any exception abandons it and, unless it is SilentAbort, shows the error box:
+// a user's error with its message, a fault as an internal error. Returns true when the command
+// ran to its end.
 bool runCommand(const std::function<void()>& command);
 
 }  // namespace kavintor::platform

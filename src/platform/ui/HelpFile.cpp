@@ -8,7 +8,7 @@
 
 namespace kavintor::platform {
 
-HelpFileError::HelpFileError(const QString& message) : std::runtime_error(message.toStdString()) {}
+HelpFileError::HelpFileError(const QString& message) : platform::UserError(message.toStdString()) {}
 
 namespace {
 

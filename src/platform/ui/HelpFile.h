@@ -21,11 +21,13 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/errors/UserError.h"
+
 namespace kavintor::platform {
 
 // A help file that cannot be read or does not follow the format. The message is for the user:
 // it names the file and, for a format fault, the line.
-class HelpFileError : public std::runtime_error {
+class HelpFileError : public platform::UserError {
  public:
   explicit HelpFileError(const QString& message);
   QString message() const { return QString::fromUtf8(what()); }

@@ -19,13 +19,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/errors/UserError.h"
+
 namespace kavintor::platform {
 
 // A file that could not be written; what() names it and gives the system's reason.
-class OutputFileError : public std::runtime_error {
+class OutputFileError : public platform::UserError {
  public:
   OutputFileError(const std::string& path, const std::string& reason)
-      : std::runtime_error("Cannot write " + path + ": " + reason), reason_(reason) {}
+      : platform::UserError("Cannot write " + path + ": " + reason), reason_(reason) {}
   const std::string& reason() const { return reason_; }
 
  private:

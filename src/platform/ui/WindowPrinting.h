@@ -16,6 +16,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/errors/UserError.h"
+
 class QPagedPaintDevice;
 class QPdfWriter;
 class QPrinter;
@@ -26,9 +28,9 @@ namespace kavintor::platform {
 class OutputFile;
 
 // A printer that cannot start or finish a job; the message is the error box's text.
-class PrintError : public std::runtime_error {
+class PrintError : public platform::UserError {
  public:
-  using std::runtime_error::runtime_error;
+  using platform::UserError::UserError;
 };
 
 // The part of a window that prints: a window whose content scrolls keeps its scroll bars

@@ -73,7 +73,12 @@ Record siteRecord(int n) {
   r.push_back(359.999);
   r.push_back(-15.0);
   r.push_back(std::string("W"));
-  for (int i = 0; i < 24; ++i) r.push_back(i % 5 == 4 ? Value{Null{}} : Value{i * 1.5 - n});
+  for (int i = 0; i < 24; ++i) {
+    if (i % 5 == 4)
+      r.emplace_back(Null{});
+    else
+      r.emplace_back(i * 1.5 - n);
+  }
   return r;
 }
 

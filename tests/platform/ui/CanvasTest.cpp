@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/errors/UserError.h"
 #include "platform/ui/Canvas.h"
 
 namespace kavintor::platform {
@@ -190,6 +191,21 @@ TEST(Canvas, BoldTextIsHeavierAndTheFontIsFixed) {
   const QFontInfo info(Canvas::defaultFont());
   EXPECT_EQ(info.family(), "DejaVu Sans");
   EXPECT_EQ(info.pixelSize(), 13);
+}
+
+// A font file that is not there stops with its name, rather than letting every drawing fall back
+// to whatever font the system offers.
+TEST(Canvas, AMissingFontFileIsAnErrorNamingIt) {
+  try {
+    registerFontFiles({"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                       "/nonexistent/fonts/DejaVuSans-Bold.ttf"});
+    FAIL() << "no error";
+  } catch (const UserError& e) {
+    EXPECT_NE(std::string(e.what()).find("/nonexistent/fonts/DejaVuSans-Bold.ttf"),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_NO_THROW(registerDrawingFonts());
 }
 
 TEST(Canvas, PenPositionCanBeSavedAndRestoredAroundText) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "RecordingMessages.h"
+#include "platform/errors/UserError.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/FormScaling.h"
 
@@ -33,7 +34,7 @@ TEST(ErrorBoxTest, AppendsAFullStopOnlyAfterCharactersThatSortAfterIt) {
 TEST(ErrorBoxTest, AFailedCommandShowsItsMessageAndTheProgramGoesOn) {
   testing_support::RecordingMessages messages;
   setApplicationTitle("Kavintor");
-  EXPECT_FALSE(runCommand([] { throw std::runtime_error("Floating point division by zero"); }));
+  EXPECT_FALSE(runCommand([] { throw UserError("Floating point division by zero"); }));
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].caption, "Kavintor");
   EXPECT_EQ(messages.shown[0].text, "Floating point division by zero.");
@@ -43,6 +44,19 @@ TEST(ErrorBoxTest, AFailedCommandShowsItsMessageAndTheProgramGoesOn) {
   EXPECT_TRUE(runCommand([&] { ran = true; }));
   EXPECT_TRUE(ran);
   EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+// A fault of the program is no user's message: the box says so and names the kind, so that it
+// gets reported rather than read as advice.
+TEST(ErrorBoxTest, AFaultShowsAsAnInternalErrorWithItsKind) {
+  testing_support::RecordingMessages messages;
+  setApplicationTitle("Kavintor");
+  EXPECT_FALSE(runCommand([] { throw std::logic_error("vector index out of range"); }));
+  EXPECT_FALSE(runCommand([] { throw 42; }));
+  ASSERT_EQ(messages.shown.size(), 2u);
+  EXPECT_EQ(messages.shown[0].caption, "Kavintor");
+  EXPECT_EQ(messages.shown[0].text, "Internal error: vector index out of range (std::logic_error)");
+  EXPECT_EQ(messages.shown[1].text, "Internal error: an exception of unknown kind.");
 }
 
 TEST(ErrorBoxTest, ASilentAbortShowsNothing) {

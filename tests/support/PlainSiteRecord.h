@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
-// A site record held as plain values by column name, for tests and benchmarks that write a site
-// the way a user fills in the table: columns are created by the first write, a column never
-// written reads as empty. Lookup ignores case. readSite turns it into a site value.
+// A site record held as plain values by column name, for tests that write a site the way a user
+// fills in the table: columns are created by the first write, a column never written reads as
+// empty. Lookup ignores case. It turns into a site value as the table's record does (readSite).
 #pragma once
 
 #include <string>
@@ -27,8 +27,8 @@ class PlainSiteRecord {
   std::string asText(std::string_view column) const;
   bool asBoolean(std::string_view column) const;
 
-  // Read as the site table's current record is read (readSite), so that a test or benchmark
-  // can hand the record wherever a site value is taken.
+  // Read as the site table's current record is read (readSite), so that a test can hand the
+  // record wherever a site value is taken.
   operator solar::Site() const;  // NOLINT(google-explicit-constructor)
 
  private:

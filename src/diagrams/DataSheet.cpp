@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "app/DataSheet.h"
+#include "diagrams/DataSheet.h"
 
 #include <QFont>
 #include <QPalette>
 #include <string>
 
-namespace kavintor::app {
+namespace kavintor::diagrams {
 namespace {
 
 constexpr QSize kClientSize(800, 469);
@@ -130,4 +130,4 @@ platform::DBText* DataSheet::textOf(std::string_view column) const {
   return nullptr;
 }
 
-}  // namespace kavintor::app
+}  // namespace kavintor::diagrams

@@ -1,12 +1,29 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "records/PlainSiteRecord.h"
+#include "PlainSiteRecord.h"
 
 #include <algorithm>
 
 #include "platform/text/IgnoringCase.h"
+#include "records/SiteColumns.h"
 #include "records/SiteReading.h"
 
 namespace kavintor::records {
+namespace {
+
+// The record's columns as the site table's reader takes them, by their names.
+class ByName : public SiteRecordValues {
+ public:
+  explicit ByName(const PlainSiteRecord& record) : record_(record) {}
+  bool isNull(int column) const override { return record_.isNull(columnName(column)); }
+  double number(int column) const override { return record_.asFloat(columnName(column)); }
+  std::string text(int column) const override { return record_.asText(columnName(column)); }
+  bool truth(int column) const override { return record_.asBoolean(columnName(column)); }
+
+ private:
+  const PlainSiteRecord& record_;
+};
+
+}  // namespace
 
 void PlainSiteRecord::set(std::string_view column, Value value) {
   for (auto& [name, held] : values_) {
@@ -48,6 +65,6 @@ bool PlainSiteRecord::asBoolean(std::string_view column) const {
   return false;
 }
 
-PlainSiteRecord::operator solar::Site() const { return readSite(*this); }
+PlainSiteRecord::operator solar::Site() const { return readSite(ByName(*this)); }
 
 }  // namespace kavintor::records

@@ -5,10 +5,10 @@
 
 #include <string>
 
-namespace kavintor::app {
+namespace kavintor::platform {
 
 // <prefix>/share/doc/kavintor/examples/Examples.db, the example site table; empty when there is
 // none (a program run from its build folder).
 std::string installedExampleTable();
 
-}  // namespace kavintor::app
+}  // namespace kavintor::platform

@@ -14,7 +14,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/ui/DBText.h"
 
-namespace kavintor::app {
+namespace kavintor::diagrams {
 
 class DataSheet : public QWidget {
   Q_OBJECT
@@ -38,4 +38,4 @@ class DataSheet : public QWidget {
                int valueWidth, int top);
 };
 
-}  // namespace kavintor::app
+}  // namespace kavintor::diagrams

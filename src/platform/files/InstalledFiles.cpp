@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "app/InstalledFiles.h"
+#include "platform/files/InstalledFiles.h"
 
 #include <filesystem>
 #include <system_error>
 
-namespace kavintor::app {
+namespace kavintor::platform {
 
 std::string installedExampleTable() {
   std::error_code error;
@@ -15,4 +15,4 @@ std::string installedExampleTable() {
   return std::filesystem::is_regular_file(table, error) ? table.string() : std::string();
 }
 
-}  // namespace kavintor::app
+}  // namespace kavintor::platform
