@@ -95,6 +95,8 @@ int runDump(const Arguments& args) {
   if (format != "csv" && format != "json")
     throw UsageError("--format: " + quotedValue(format) + " is not csv or json");
   const Table table = Table::open(args.positional()[0]);
+  // One state of the table from the first record to the last: a writer elsewhere waits.
+  const Table::ReadHold hold = table.holdForReading();
   // Build the whole text first, so a table that fails halfway prints nothing but the error.
   std::ostringstream text;
   if (format == "csv")

@@ -49,27 +49,79 @@ const std::vector<std::uint8_t>& Table::State::block(std::uint16_t number) const
   return *cache.find(number);
 }
 
-// Under a shared lock a write in progress in another program is never seen half done. A journal
-// it left behind when it died needs the exclusive lock to be played back; one that appears
-// while we wait for the shared lock sends us round again.
+bool Table::State::headerChanged() {
+  std::vector<std::uint8_t> bytes(header.bytes.size());
+  return file->readAt(0, bytes) != bytes.size() || bytes != header.bytes;
+}
+
+// Under a shared lock a write in progress in another program is never seen half done, and a
+// journal found then was left by a writer that died.
+bool Table::State::readableAsIs() {
+  if (!detail::journalExists(*files, journal)) return true;
+  if (fileWritable) return false;
+  if (const auto hot = detail::hotJournal(*files, journal))
+    throw IoError(path, "open",
+                  "an interrupted write left " + *hot +
+                      "; open the table with write access once to repair it");
+  return true;
+}
+
+void Table::State::repairAndLoad() {
+  TableLockGuard lock(*file, LockKind::Exclusive, path);
+  detail::recoverJournal(*files, *file, journal);
+  load();
+}
+
 void Table::State::lockedLoad() {
-  const std::string journal = detail::journalPathFor(path);
-  for (;;) {
-    const bool repair = fileWritable && files->exists(journal);
-    TableLockGuard lock(*file, repair ? LockKind::Exclusive : LockKind::Shared, path);
-    if (repair) {
-      detail::recoverJournal(*files, *file, path);
-    } else if (files->exists(journal)) {
-      if (fileWritable) continue;
-      if (detail::hasHotJournal(*files, path))
-        throw IoError(path, "open",
-                      "an interrupted write left " + journal +
-                          "; open the table with write access once to repair it");
+  {
+    TableLockGuard lock(*file, LockKind::Shared, path);
+    if (readableAsIs()) return load();
+  }
+  repairAndLoad();
+}
+
+void Table::State::beginReading() {
+  if (readHolds > 0) {
+    ++readHolds;
+    return;
+  }
+  for (bool repaired = false;;) {
+    lockTable(*file, LockKind::Shared, path);
+    try {
+      if (!readableAsIs()) {
+        if (repaired) throw IoError(path, "read", "its journal came back after it was played back");
+        file->unlock();
+        repairAndLoad();
+        repaired = true;
+        continue;
+      }
+      // Blocks read before may have changed within the change stamp's resolution: read again.
+      if (stale || file->changeStamp() != stamp || headerChanged())
+        load();
+      else
+        cache.clear();
+    } catch (...) {
+      file->unlock();
+      throw;
     }
-    load();
+    readHolds = 1;
     return;
   }
 }
+
+void Table::State::endReading() {
+  if (--readHolds == 0) file->unlock();
+}
+
+Table::ReadHold::ReadHold(State& state) : state_(&state) { state.beginReading(); }
+Table::ReadHold::ReadHold(ReadHold&& other) noexcept : state_(other.state_) {
+  other.state_ = nullptr;
+}
+Table::ReadHold::~ReadHold() {
+  if (state_) state_->endReading();
+}
+
+Table::ReadHold Table::holdForReading() const { return ReadHold(*state_); }
 
 Table::Table(std::unique_ptr<State> state) : state_(std::move(state)) {}
 Table::Table(Table&&) noexcept = default;
@@ -87,6 +139,7 @@ Table Table::open(const std::string& path, FileSystem& files) {
     state->file = files.open(path, OpenFor::Reading);
     state->fileWritable = false;
   }
+  state->journal = detail::journalNamesFor(files, path);
   state->lockedLoad();
   if (!state->readOnly && !state->fileWritable) state->readOnly = kReadOnlyFile;
   return Table(std::move(state));
@@ -121,20 +174,32 @@ const std::uint8_t* Table::State::recordBytes(std::int64_t index) const {
 
 namespace {
 
+// The caller holds the table for reading. A block that holds another number of records than
+// the chain says was changed by another program within one tick of the change stamp, leaving
+// the header as it was: the chain is read again.
 const std::uint8_t* readableRecord(Table::State& s, std::int64_t index) {
-  if (s.stale) s.lockedLoad();
-  if (index < 0 || index >= s.chain.total)
-    throw NoSuchRecord("Record " + std::to_string(index) + " does not exist: " + s.path + " has " +
-                       std::to_string(s.chain.total) + " records");
-  if (s.header.encrypted) throw UnsupportedTable(s.path, "it is encrypted");
-  return s.recordBytes(index);
+  for (bool reloaded = false;; reloaded = true) {
+    if (index < 0 || index >= s.chain.total)
+      throw NoSuchRecord("Record " + std::to_string(index) + " does not exist: " + s.path +
+                         " has " + std::to_string(s.chain.total) + " records");
+    if (s.header.encrypted) throw UnsupportedTable(s.path, "it is encrypted");
+    const auto& ref = s.chain.blocks[s.chain.locate(index).first];
+    const int stored = detail::recordsInBlock(s.block(ref.number), s.header.recordSize,
+                                              detail::blockCapacity(s.header));
+    if (stored == ref.count || reloaded) return s.recordBytes(index);
+    s.load();
+  }
 }
 
 }  // namespace
 
-Record Table::read(std::int64_t index) const { return decode(readableRecord(*state_, index)); }
+Record Table::read(std::int64_t index) const {
+  const ReadHold hold(*state_);
+  return decode(readableRecord(*state_, index));
+}
 
 std::vector<std::uint8_t> Table::readStored(std::int64_t index) const {
+  const ReadHold hold(*state_);
   const std::uint8_t* bytes = readableRecord(*state_, index);
   return {bytes, bytes + state_->header.recordSize};
 }

@@ -2,6 +2,7 @@
 // Writing a table: every change is one locked, journaled transaction on fresh bytes from disk.
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 #include "platform/paradox/Table.h"
 #include "platform/paradox/detail/ChainEditor.h"
@@ -71,18 +72,13 @@ Schema normalized(const std::string& path, const Schema& schema) {
 
 namespace {
 
-// The change stamp has the file system's time resolution; the header itself shows a change by
-// another program made within the same tick.
-bool headerChanged(Table::State& s) {
-  std::vector<std::uint8_t> bytes(s.header.bytes.size());
-  return s.file->readAt(0, bytes) != bytes.size() || bytes != s.header.bytes;
-}
-
 void writeTransaction(Table::State& s, const std::function<void(detail::ChainEditor&)>& change) {
   if (s.readOnly) throw ReadOnlyTable(*s.readOnly);
+  if (s.readHolds > 0)
+    throw std::logic_error("A table held for reading cannot be written: " + s.path);
   TableLockGuard lock(*s.file, LockKind::Exclusive, s.path);
-  if (detail::recoverJournal(*s.files, *s.file, s.path) || s.stale ||
-      s.file->changeStamp() != s.stamp || headerChanged(s))
+  if (detail::recoverJournal(*s.files, *s.file, s.journal) || s.stale ||
+      s.file->changeStamp() != s.stamp || s.headerChanged())
     s.load();
   std::optional<detail::ChainEditor> editor;
   try {
@@ -94,7 +90,7 @@ void writeTransaction(Table::State& s, const std::function<void(detail::ChainEdi
     change(*editor);
   }
   try {
-    detail::commitAtomically(*s.files, *s.file, s.path, editor->patches(), s.flushEachWrite);
+    detail::commitAtomically(*s.files, *s.file, s.journal, editor->patches(), s.flushEachWrite);
   } catch (...) {
     s.stale = true;
     s.cache.clear();

@@ -15,6 +15,7 @@
 #include "platform/paradox/detail/CodePage.h"
 #include "platform/paradox/detail/FieldCodec.h"
 #include "platform/paradox/detail/Header.h"
+#include "platform/paradox/detail/Journal.h"
 
 namespace kavintor::paradox {
 
@@ -63,6 +64,7 @@ struct Table::State {
   std::string path;
   FileSystem* files = nullptr;
   std::unique_ptr<File> file;
+  detail::JournalNames journal;
   detail::Header header;
   detail::BlockChain chain;
   std::vector<detail::FieldLayout> layout;
@@ -73,11 +75,21 @@ struct Table::State {
   std::string stamp;         // the file's change stamp when we last read it
   bool stale = false;
   bool flushEachWrite = true;  // a failed write may have left memory and disk apart
+  int readHolds = 0;           // ReadHolds alive: the shared lock is held while above zero
   mutable BlockCache cache;
 
   void load();  // (re)reads header and chain, drops the cache; the caller holds a lock
   // load() under a shared lock, dealing first with a journal a crashed writer left behind.
   void lockedLoad();
+  // Under a shared lock: false when a journal a dead writer left must be played back first.
+  bool readableAsIs();
+  // Plays back a journal under the exclusive lock and loads what it leaves.
+  void repairAndLoad();
+  // Whether the header on disk differs from the one we read: the change stamp has the file
+  // system's time resolution, and the header shows a change another program made within a tick.
+  bool headerChanged();
+  void beginReading();  // the first hold takes the shared lock and brings the state up to date
+  void endReading();
   // The stored bytes of record `index` (which must exist) in the block cache.
   const std::uint8_t* recordBytes(std::int64_t index) const;
   const std::vector<std::uint8_t>& block(std::uint16_t number) const;
