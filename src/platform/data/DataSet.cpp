@@ -260,10 +260,7 @@ void DataSet::post() {
   updateRecord();
   checkRequired();
   const bool inserting = state_ == DataSetState::Insert;
-  // Columns that no field names keep what the file holds.
-  RecordValues stored = inserting ? RecordValues(storage_->columns().size()) : stored_.values;
-  for (size_t i = 0; i < fields_.size(); ++i)
-    stored[static_cast<size_t>(columnOf_[i])] = buffer_[i];
+  const RecordValues stored = storedValuesOfBuffer();
   if (inserting && appending_) {
     storage_->append(stored);
     cursor_ = storage_->recordCount() - 1;
@@ -279,6 +276,42 @@ void DataSet::post() {
   bof_ = eof_ = false;
   setState(DataSetState::Browse);
   notify(DataEvent::DataSetChanged);
+}
+
+// Columns that no field names keep what the file holds; a new record has nothing there.
+RecordValues DataSet::storedValuesOfBuffer() const {
+  RecordValues stored =
+      state_ == DataSetState::Insert ? RecordValues(storage_->columns().size()) : stored_.values;
+  for (size_t i = 0; i < fields_.size(); ++i)
+    stored[static_cast<size_t>(columnOf_[i])] = buffer_[i];
+  return stored;
+}
+
+// Observers hear of the records once, when they are stored, not of each one being filled in.
+int DataSet::appendAll(const std::function<bool()>& fillNext) {
+  checkBrowseMode();
+  disableControls();
+  std::vector<RecordValues> records;
+  try {
+    for (startInsert(recordCount(), true); fillNext(); startInsert(recordCount(), true)) {
+      checkRequired();
+      records.push_back(storedValuesOfBuffer());
+      storage_->check(records.back());
+    }
+    cancel();
+    if (!records.empty()) {
+      storage_->appendAll(records);
+      cursor_ = recordCount() - 1;  // as post() leaves it, reading what is stored now
+      bof_ = eof_ = false;
+      loadCurrent();
+    }
+  } catch (...) {
+    cancel();
+    enableControls();
+    throw;
+  }
+  enableControls();
+  return static_cast<int>(records.size());
 }
 
 void DataSet::cancel() {
