@@ -103,7 +103,7 @@ void BM_EngineReadAll(benchmark::State& state) {
   const std::string path = baseTable();
   for (auto _ : state) {
     Table table = Table::open(path);
-    const Table::ReadHold hold = table.holdForReading();
+    const auto hold = table.hold(LockKind::Shared);
     for (std::int64_t i = 0; i < table.recordCount(); ++i) benchmark::DoNotOptimize(table.read(i));
   }
   state.SetItemsProcessed(state.iterations() * kRecords);

@@ -73,6 +73,7 @@ void Table::State::repairAndLoad() {
 }
 
 void Table::State::lockedLoad() {
+  if (held) return load();  // the hold took the lock and dealt with any journal
   {
     TableLockGuard lock(*file, LockKind::Shared, path);
     if (readableAsIs()) return load();
@@ -80,48 +81,52 @@ void Table::State::lockedLoad() {
   repairAndLoad();
 }
 
-void Table::State::beginReading() {
-  if (readHolds > 0) {
-    ++readHolds;
-    return;
-  }
-  for (bool repaired = false;;) {
-    lockTable(*file, LockKind::Shared, path);
+// A journal is played back under the exclusive lock; a reader that finds one lets go of its
+// shared lock for it and starts again. The block cache is dropped even when nothing shows a
+// change: another program's rewrite of a record within one tick of the change stamp leaves the
+// header as it was.
+void Table::State::lockCurrent(LockKind kind) {
+  for (;;) {
+    lockTable(*file, kind, path);
     try {
-      if (!readableAsIs()) {
-        if (repaired) throw IoError(path, "read", "its journal came back after it was played back");
+      if (kind == LockKind::Exclusive) {
+        if (detail::recoverJournal(*files, *file, journal)) stale = true;
+      } else if (!readableAsIs()) {
         file->unlock();
         repairAndLoad();
-        repaired = true;
         continue;
       }
-      // Blocks read before may have changed within the change stamp's resolution: read again.
       if (stale || file->changeStamp() != stamp || headerChanged())
         load();
       else
         cache.clear();
+      return;
     } catch (...) {
       file->unlock();
       throw;
     }
-    readHolds = 1;
-    return;
   }
 }
 
-void Table::State::endReading() {
-  if (--readHolds == 0) file->unlock();
-}
+namespace {
 
-Table::ReadHold::ReadHold(State& state) : state_(&state) { state.beginReading(); }
-Table::ReadHold::ReadHold(ReadHold&& other) noexcept : state_(other.state_) {
-  other.state_ = nullptr;
-}
-Table::ReadHold::~ReadHold() {
-  if (state_) state_->endReading();
-}
+// The shared lock for one read, unless a hold keeps a lock already.
+class ReadLock {
+ public:
+  explicit ReadLock(Table::State& state) : state_(state.held ? nullptr : &state) {
+    if (state_) state_->lockCurrent(LockKind::Shared);
+  }
+  ~ReadLock() {
+    if (state_) state_->file->unlock();
+  }
+  ReadLock(const ReadLock&) = delete;
+  ReadLock& operator=(const ReadLock&) = delete;
 
-Table::ReadHold Table::holdForReading() const { return ReadHold(*state_); }
+ private:
+  Table::State* state_;
+};
+
+}  // namespace
 
 Table::Table(std::unique_ptr<State> state) : state_(std::move(state)) {}
 Table::Table(Table&&) noexcept = default;
@@ -174,7 +179,7 @@ const std::uint8_t* Table::State::recordBytes(std::int64_t index) const {
 
 namespace {
 
-// The caller holds the table for reading. A block that holds another number of records than
+// The caller holds the table's lock. A block that holds another number of records than
 // the chain says was changed by another program within one tick of the change stamp, leaving
 // the header as it was: the chain is read again.
 const std::uint8_t* readableRecord(Table::State& s, std::int64_t index) {
@@ -194,12 +199,12 @@ const std::uint8_t* readableRecord(Table::State& s, std::int64_t index) {
 }  // namespace
 
 Record Table::read(std::int64_t index) const {
-  const ReadHold hold(*state_);
+  const ReadLock lock(*state_);
   return decode(readableRecord(*state_, index));
 }
 
 std::vector<std::uint8_t> Table::readStored(std::int64_t index) const {
-  const ReadHold hold(*state_);
+  const ReadLock lock(*state_);
   const std::uint8_t* bytes = readableRecord(*state_, index);
   return {bytes, bytes + state_->header.recordSize};
 }

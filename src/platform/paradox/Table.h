@@ -5,8 +5,8 @@
 //
 // Record positions run from 0 to recordCount()-1 in file order (the order of the block chain).
 // Every read happens under a shared lock on the file, which first re-reads the header and chain
-// when another program changed them; a ReadHold keeps that lock over many reads, so that they
-// all see one state of the table. Every write (update, append, insert, remove) takes the
+// when another program changed them; a Hold keeps that lock over many reads, so that they all see
+// one state of the table. Every write (update, append, insert, remove) takes the
 // exclusive lock, re-reads the header and the blocks it changes, and is made atomic by a
 // rollback journal kept beside the table file ("<file>-journal") until the write is complete; a
 // journal left by a crash is rolled back by the next open (Journal.h). A lock held elsewhere is
@@ -76,26 +76,8 @@ class Table {
   const std::optional<std::string>& readOnlyReason() const;
   bool isReadOnly() const { return readOnlyReason().has_value(); }
 
-  // Holds the table for reading while it lives: takes the shared lock (waiting as a write does),
-  // re-reads the header and chain if another program changed the file, and keeps every read in
-  // its scope on that one state, which no writer can change meanwhile. recordCount() is then
-  // the count the reads see. Nothing may write through the table while a hold lives.
-  class ReadHold {
-   public:
-    explicit ReadHold(State& state);
-    ReadHold(ReadHold&& other) noexcept;
-    ReadHold(const ReadHold&) = delete;
-    ReadHold& operator=(const ReadHold&) = delete;
-    ReadHold& operator=(ReadHold&&) = delete;
-    ~ReadHold();
-
-   private:
-    State* state_;
-  };
-  ReadHold holdForReading() const;
-
-  // Reads record `index` (under a hold of its own when none is held); NoSuchRecord when out of
-  // range.
+  // Reads record `index` (under a shared lock of its own when no hold is kept); NoSuchRecord
+  // when out of range.
   Record read(std::int64_t index) const;
   // The record's bytes as stored, for update() to check against; decode() makes a Record of them.
   std::vector<std::uint8_t> readStored(std::int64_t index) const;
@@ -113,6 +95,15 @@ class Table {
   void appendAll(const std::vector<Record>& records);
   void insert(std::int64_t index, const Record& record);  // index == recordCount() appends
   void remove(std::int64_t index);
+  // Removes the records at these positions (any order, repeats ignored) in one write: all of
+  // them or, if anything fails, none (TableRemoveAll.cpp).
+  void removeAll(std::vector<std::int64_t> indices);
+
+  // Adds a field after the last one, empty in every record (TableRestructure.cpp). The whole
+  // table is rebuilt beside it ("<table>-restructuring") and written over the old one through
+  // the journal, so a crash at any moment leaves the old table or the new one. The rebuilt table
+  // is a Paradox 7 table with the old code page and block size.
+  void appendField(const FieldSpec& field);
 
   // Whether each write waits until the disk holds it (on by default). Off, a write is still
   // all-or-nothing if the program dies, but a power failure may undo or tear recent writes.
@@ -127,6 +118,24 @@ class Table {
 
   // A record of nulls with the table's field count.
   Record blankRecord() const;
+
+  // Keeps the table's lock from now until the hold ends, across any number of reads and (with
+  // Exclusive) writes through this Table: several steps that other programs must see together,
+  // one state of the table from its first record to its last, or locks on two tables taken in a
+  // fixed order (TableHold.cpp). Taking it waits as a write does (TableLocked), deals with a
+  // journal a crash left and re-reads a table changed meanwhile.
+  class Hold {
+   public:
+    Hold(Hold&& other) noexcept;
+    Hold& operator=(Hold&&) = delete;
+    ~Hold();
+
+   private:
+    friend class Table;
+    explicit Hold(State* state) : state_(state) {}
+    State* state_;
+  };
+  [[nodiscard]] Hold hold(LockKind kind);
 
  private:
   explicit Table(std::unique_ptr<State> state);

@@ -2,12 +2,12 @@
 // Writing a table: every change is one locked, journaled transaction on fresh bytes from disk.
 #include <functional>
 #include <optional>
-#include <stdexcept>
 
 #include "platform/paradox/Table.h"
 #include "platform/paradox/detail/ChainEditor.h"
 #include "platform/paradox/detail/Journal.h"
 #include "platform/paradox/detail/TableState.h"
+#include "platform/paradox/detail/WriteTransaction.h"
 
 namespace kavintor::paradox {
 namespace {
@@ -70,13 +70,10 @@ Schema normalized(const std::string& path, const Schema& schema) {
 
 }  // namespace
 
-namespace {
-
 void writeTransaction(Table::State& s, const std::function<void(detail::ChainEditor&)>& change) {
   if (s.readOnly) throw ReadOnlyTable(*s.readOnly);
-  if (s.readHolds > 0)
-    throw std::logic_error("A table held for reading cannot be written: " + s.path);
-  TableLockGuard lock(*s.file, LockKind::Exclusive, s.path);
+  s.checkWritableUnderHold();
+  TableLockGuard lock(*s.file, LockKind::Exclusive, s.path, s.held.has_value());
   if (detail::recoverJournal(*s.files, *s.file, s.journal) || s.stale ||
       s.file->changeStamp() != s.stamp || s.headerChanged())
     s.load();
@@ -103,8 +100,6 @@ void writeTransaction(Table::State& s, const std::function<void(detail::ChainEdi
   for (const auto& [number, image] : editor->images()) s.cache.put(number, image);
   s.stamp = s.file->changeStamp();
 }
-
-}  // namespace
 
 void Table::update(std::int64_t index, const Record& record) {
   State& s = *state_;

@@ -63,6 +63,13 @@ std::string makeTable(const ScratchFolder& folder) {
   return path;
 }
 
+std::string tableTextOf(const Table& table) {
+  std::string text;
+  for (std::int64_t i = 0; i < table.recordCount(); ++i)
+    text += (i ? "|" : "") + std::get<std::string>(table.read(i)[0]);
+  return text;
+}
+
 TEST(TableLock, ASharedLockElsewhereLetsUsReadButNotWrite) {
   ScratchFolder folder;
   const std::string path = makeTable(folder);
@@ -92,6 +99,31 @@ TEST(TableLock, AnExclusiveLockElsewhereKeepsReadersOut) {
   GivingUpWaiter waiter;
   EXPECT_THROW(Table::open(path), TableLocked);
   EXPECT_EQ(waiter.waits, 1);
+}
+
+// A hold keeps the lock across the table's own writes (which would otherwise each take and free
+// it), and frees it at its end.
+TEST(TableLock, AHoldKeepsOthersOutAcrossWritesUntilItEnds) {
+  ScratchFolder folder;
+  const std::string path = makeTable(folder);
+  Table table = Table::open(path);
+  Table other = Table::open(path);
+  GivingUpWaiter waiter;
+  {
+    const auto hold = table.hold(LockKind::Exclusive);
+    table.append({std::string("second")});
+    table.update(0, {std::string("changed")});
+    EXPECT_THROW(other.append({std::string("elsewhere")}), TableLocked);
+    EXPECT_THROW(Table::open(path), TableLocked);
+  }
+  other.append({std::string("third")});
+  EXPECT_EQ(tableTextOf(Table::open(path)), "changed|second|third");
+  {
+    const auto hold = table.hold(LockKind::Shared);
+    EXPECT_EQ(table.recordCount(), 3);              // the other table's append, seen at the hold
+    EXPECT_EQ(Table::open(path).recordCount(), 3);  // readers share it
+    EXPECT_THROW(other.append({std::string("fourth")}), TableLocked);
+  }
 }
 
 // The waiter that runs without a window: it gives up after the limit, and takes a lock that
@@ -138,25 +170,6 @@ TEST(TableLock, AReaderGoesOnWithTheTableAsAnotherProgramLeftIt) {
   const auto now = testing::tableText(Table::open(path));
   ASSERT_EQ(now.size(), 29u);
   EXPECT_EQ(testing::tableText(reader), now);
-}
-
-// A hold keeps the shared lock across reads: a writer elsewhere waits until it ends, and the
-// reads in it all see one state of the table.
-TEST(TableLock, AReadHoldKeepsWritersOutUntilItEnds) {
-  ScratchFolder folder;
-  const std::string path = makeSites(folder, 30);
-  Table reader = Table::open(path);
-  Table writer = Table::open(path);
-  GivingUpWaiter waiter;
-  {
-    const Table::ReadHold hold = reader.holdForReading();
-    EXPECT_THROW(writer.remove(0), TableLocked);
-    EXPECT_EQ(testing::tableText(reader).size(), 30u);
-  }
-  writer.remove(0);
-  const Table::ReadHold hold = reader.holdForReading();
-  EXPECT_EQ(reader.recordCount(), 29);
-  EXPECT_EQ(waiter.waits, 1);
 }
 
 }  // namespace

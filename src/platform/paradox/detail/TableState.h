@@ -46,18 +46,21 @@ class BlockCache {
   std::vector<Slot> slots_;
 };
 
-// Holds the table file's lock for a scope.
+// Holds the table file's lock for a scope; nothing when `held` (a Table::Hold already has it).
 class TableLockGuard {
  public:
-  TableLockGuard(File& file, LockKind kind, const std::string& path) : file_(file) {
-    lockTable(file_, kind, path);
+  TableLockGuard(File& file, LockKind kind, const std::string& path, bool held = false)
+      : file_(held ? nullptr : &file) {
+    if (file_) lockTable(*file_, kind, path);
   }
-  ~TableLockGuard() { file_.unlock(); }
+  ~TableLockGuard() {
+    if (file_) file_->unlock();
+  }
   TableLockGuard(const TableLockGuard&) = delete;
   TableLockGuard& operator=(const TableLockGuard&) = delete;
 
  private:
-  File& file_;
+  File* file_;
 };
 
 struct Table::State {
@@ -75,8 +78,8 @@ struct Table::State {
   std::string stamp;         // the file's change stamp when we last read it
   bool stale = false;
   bool flushEachWrite = true;  // a failed write may have left memory and disk apart
-  int readHolds = 0;           // ReadHolds alive: the shared lock is held while above zero
   mutable BlockCache cache;
+  std::optional<LockKind> held;  // the lock a Table::Hold keeps (TableHold.cpp)
 
   void load();  // (re)reads header and chain, drops the cache; the caller holds a lock
   // load() under a shared lock, dealing first with a journal a crashed writer left behind.
@@ -88,11 +91,14 @@ struct Table::State {
   // Whether the header on disk differs from the one we read: the change stamp has the file
   // system's time resolution, and the header shows a change another program made within a tick.
   bool headerChanged();
-  void beginReading();  // the first hold takes the shared lock and brings the state up to date
-  void endReading();
+  // Takes the lock (waiting as a write does) and brings the state up to what the file holds:
+  // a journal a crashed writer left played back, header and chain re-read when another program
+  // changed them, no block kept from before. Throws with the lock let go.
+  void lockCurrent(LockKind kind);
   // The stored bytes of record `index` (which must exist) in the block cache.
   const std::uint8_t* recordBytes(std::int64_t index) const;
   const std::vector<std::uint8_t>& block(std::uint16_t number) const;
+  void checkWritableUnderHold() const;
   std::vector<std::uint8_t> readBlock(std::uint16_t number) const;
 };
 
