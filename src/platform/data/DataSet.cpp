@@ -91,14 +91,17 @@ void DataSet::open() {
 }
 
 // Each field takes the column of its name; the first field without one, in field order, fails
-// the open. Columns no field names are left alone.
+// the open, naming the table's file (the user knows it, not the data set's own name). Columns no
+// field names are left alone.
 void DataSet::bind(const std::vector<ColumnInfo>& columns) {
+  const std::string table =
+      tableName_.empty() ? name_ : std::filesystem::path(tableName_).filename().string();
   std::vector<int> columnOf;
   for (const auto& field : fields_) {
     const auto it = std::find_if(columns.begin(), columns.end(), [&](const ColumnInfo& c) {
       return equalIgnoringCase(c.name, field->fieldName());
     });
-    if (it == columns.end()) throw DataSetError(message::fieldNotFound(name_, field->fieldName()));
+    if (it == columns.end()) throw DataSetError(message::fieldNotFound(table, field->fieldName()));
     const bool sameSize = field->kind() != FieldKind::Text || it->size == field->definition().size;
     if (it->kind != field->kind() || !sameSize)
       throw DataSetError(message::notExpectedType(field->fieldName()));
