@@ -280,18 +280,22 @@ TEST(JournalName, IsTheTableFilesOwnWhicheverNameReachedIt) {
 }
 
 // Earlier builds named the journal after the link a write went through; opening the table
-// through that link still plays such a journal back.
+// through that link, or by its own name beside that link, still plays such a journal back.
 TEST(JournalName, AJournalLeftUnderALinksNameIsStillPlayedBack) {
-  ScratchFolder folder;
-  const std::string path = makeSites(folder, "k.db", 30);
-  const std::string link = folder.file("L.db");
-  std::filesystem::create_symlink(path, link);
-  const auto oldRows = tableText(Table::open(path));
-  interruptedAppend(path);
-  std::filesystem::rename(path + "-journal", link + "-journal");
-  EXPECT_EQ(tableText(Table::open(link)), oldRows);
-  EXPECT_FALSE(std::filesystem::exists(link + "-journal"));
-  EXPECT_FALSE(std::filesystem::exists(link + "-journal-kept"));
+  for (const bool throughLink : {true, false}) {
+    SCOPED_TRACE(throughLink ? "opened through the link" : "opened by the file's own name");
+    ScratchFolder folder;
+    const std::string path = makeSites(folder, "k.db", 30);
+    const std::string link = folder.file("L.db");
+    std::filesystem::create_symlink(path, link);
+    std::filesystem::create_symlink(folder.file("elsewhere.db"), folder.file("M.db"));
+    const auto oldRows = tableText(Table::open(path));
+    interruptedAppend(path);
+    std::filesystem::rename(path + "-journal", link + "-journal");
+    EXPECT_EQ(tableText(Table::open(throughLink ? link : path)), oldRows);
+    EXPECT_FALSE(std::filesystem::exists(link + "-journal"));
+    EXPECT_FALSE(std::filesystem::exists(link + "-journal-kept"));
+  }
 }
 
 // Another user's write was cut off: its journal is that user's to play back. The message says

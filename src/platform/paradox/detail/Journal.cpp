@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "platform/paradox/Errors.h"
 #include "platform/paradox/detail/Bytes.h"
@@ -242,6 +243,33 @@ void removeQuietly(FileSystem& files, const std::string& path) {
 
 }  // namespace
 
+namespace {
+
+// A journal an earlier build left beside the table file under the name of a link to it, found
+// when the table is opened by another name. Only journals are looked at closely, so a large
+// folder costs one listing.
+std::string journalOfALinkBeside(FileSystem& files, const std::string& file) {
+  namespace fs = std::filesystem;
+  constexpr std::string_view kSuffix = "-journal";
+  std::error_code error;
+  for (fs::directory_iterator it(fs::path(file).parent_path(), error), end; !error && it != end;
+       it.increment(error)) {
+    const std::string name = it->path().string();
+    if (name.size() <= kSuffix.size() || !name.ends_with(kSuffix)) continue;
+    const std::string link = name.substr(0, name.size() - kSuffix.size());
+    std::error_code ignored;
+    if (!fs::is_symlink(link, ignored)) continue;
+    try {
+      if (files.resolve(link) == file) return name;
+    } catch (const IoError&) {
+      // a link that leads nowhere is no way to this table
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
 JournalNames journalNamesFor(FileSystem& files, const std::string& tablePath) {
   const std::string file = files.resolve(tablePath);
   JournalNames names{tablePath, file + "-journal", {}};
@@ -250,6 +278,8 @@ JournalNames journalNamesFor(FileSystem& files, const std::string& tablePath) {
   const std::filesystem::path folder = given.has_parent_path() ? given.parent_path() : ".";
   if ((std::filesystem::path(files.resolve(folder.string())) / given.filename()).string() != file)
     names.byLink = tablePath + "-journal";
+  else
+    names.byLink = journalOfALinkBeside(files, file);
   return names;
 }
 

@@ -7,7 +7,8 @@
 //
 // The journal is named after the table file itself ("<file>-journal" beside the file a symbolic
 // link leads to), so whatever name reaches the table finds it. A journal that an earlier build
-// left under the name of the link the table was opened through is still found there.
+// left under the name of a link to the table is still found: beside the path the table was
+// opened through when that is the link, else beside the table file.
 //
 // A journal found later (the writer died) is read only when it is a plain file of the user's
 // own; anything else is refused and left alone (another user's journal is that user's to play
@@ -37,7 +38,8 @@ struct Patch {
 };
 
 // The names a table's journal may have. `journal` is where writes put it; `byLink` is the name
-// beside the path the caller gave, when that path is a symbolic link (else empty).
+// beside the path the caller gave, when that path is a symbolic link, or else the journal of a
+// link to the table beside the table file, when there is one (else empty).
 struct JournalNames {
   std::string table;  // the table as the caller named it, for messages
   std::string journal;
