@@ -178,7 +178,7 @@ struct Change {
   int records;  // in the table before it: 3 fit a block of 1 KB
   std::function<void(Table&)> run;
   std::function<void(Table&)> prepare = [](Table&) {};
-  bool removes = false;
+  int removes = 0;  // records the change deletes
 };
 
 const std::vector<Change> kChanges = {
@@ -196,21 +196,27 @@ const std::vector<Change> kChanges = {
        t.remove(19);
        t.remove(18);  // empties the last block, which goes onto the free list
      }},
-    {"DeleteWithinABlock", 20, [](Table& t) { t.remove(10); }, [](Table&) {}, true},
-    {"DeleteTheLastRecord", 20, [](Table& t) { t.remove(19); }, [](Table&) {}, true},
-    {"DeleteEmptyingTheLastBlock", 19, [](Table& t) { t.remove(18); }, [](Table&) {}, true},
+    {"DeleteWithinABlock", 20, [](Table& t) { t.remove(10); }, [](Table&) {}, 1},
+    {"DeleteTheLastRecord", 20, [](Table& t) { t.remove(19); }, [](Table&) {}, 1},
+    {"DeleteEmptyingTheLastBlock", 19, [](Table& t) { t.remove(18); }, [](Table&) {}, 1},
     {"DeleteEmptyingAMiddleBlock", 20, [](Table& t) { t.remove(9); },
      [](Table& t) {
        t.remove(11);
        t.remove(9);  // block four holds one record
      },
-     true},
+     1},
     {"DeleteEmptyingTheFirstBlock", 19, [](Table& t) { t.remove(0); },
      [](Table& t) {
        t.remove(2);
        t.remove(1);  // the first block holds one record and takes over the second's
      },
-     true},
+     1},
+    // As the scene table drops a site's rows: several blocks changed, two of them emptied.
+    {"DeleteManyAcrossBlocks", 20,
+     [](Table& t) {
+       t.removeAll({18, 0, 1, 2, 5, 4, 17, 19});
+     },
+     [](Table&) {}, 8},
 };
 
 void PrintTo(const Change& change, std::ostream* out) { *out << change.name; }
@@ -250,10 +256,10 @@ TEST_P(WriteBoundary, OtherReadersSeeTheOldOrTheNewTable) {
         std::all_of(view.rows.begin(), view.rows.end(), [&](const std::string& row) {
           return std::find(before.begin(), before.end(), row) != before.end();
         });
-    const bool asFarAsAllowed = change.removes ? view.rows.size() + 1 >= before.size() &&
-                                                     view.rows.size() <= before.size() &&
-                                                     readsARecordOfTheTable
-                                               : view.rows == before || view.rows == after;
+    const bool asFarAsAllowed =
+        change.removes > 0 ? view.rows.size() + change.removes >= before.size() &&
+                                 view.rows.size() <= before.size() && readsARecordOfTheTable
+                           : view.rows == before || view.rows == after;
     EXPECT_TRUE(asFarAsAllowed) << change.name << " halted at call " << haltAt << ": pxlib reads "
                                 << view.rows.size() << " records of " << before.size()
                                 << " before and " << after.size() << " after";
