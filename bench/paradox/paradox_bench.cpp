@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
-// The engine on a 100,000-record site table: open, read every record, update one, append
-// 10,000 one write at a time; and the same work through pxlib as the peer, in the same run.
+// The engine on a 100,000-record site table: open, read every record (under one hold, and each
+// read on its own), update one, append 10,000 one write at a time; and the same work through
+// pxlib as the peer, in the same run.
 // Run with --benchmark_repetitions=5 --benchmark_report_aggregates_only=true.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -97,7 +98,20 @@ void BM_EngineOpen(benchmark::State& state) {
   }
 }
 
+// Under one read hold, as dump reads a table.
 void BM_EngineReadAll(benchmark::State& state) {
+  const std::string path = baseTable();
+  for (auto _ : state) {
+    Table table = Table::open(path);
+    const auto hold = table.hold(LockKind::Shared);
+    for (std::int64_t i = 0; i < table.recordCount(); ++i) benchmark::DoNotOptimize(table.read(i));
+  }
+  state.SetItemsProcessed(state.iterations() * kRecords);
+}
+
+// Each read on its own, as a grid row is read: the shared lock and the check for another
+// program's change every time.
+void BM_EngineReadAllEachLocked(benchmark::State& state) {
   const std::string path = baseTable();
   for (auto _ : state) {
     Table table = Table::open(path);
@@ -196,6 +210,7 @@ void BM_PxlibAppend10000(benchmark::State& state) {
 BENCHMARK(BM_EngineOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PxlibOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineReadAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineReadAllEachLocked)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PxlibReadAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineUpdateOne)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PxlibUpdateOne)->Unit(benchmark::kMillisecond);

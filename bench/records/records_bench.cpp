@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: Apache-2.0
 // Cost of the calculation on the site table's current record (edit state, display patterns,
 // column reads through the field objects, the two writes with their range checks) against the
-// bare computation on a plain record; and of posting the results into a Paradox file.
+// bare computation on a plain record; of posting the results into a Paradox file; and of
+// importing 10,000 CSV rows into a new table file (open, check every row, one write, close).
+// Run with --benchmark_repetitions=5 --benchmark_report_aggregates_only=true.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "PlainSiteRecord.h"
 #include "records/SiteCalculation.h"
+#include "records/SiteImport.h"
 #include "records/SiteTable.h"
 #include "solar/Calendar.h"
 #include "solar/SunPosition.h"
@@ -90,6 +94,37 @@ void CalculationPostedToTheFile(benchmark::State& run) {
   }
 }
 BENCHMARK(CalculationPostedToTheFile);
+
+// Rows with the place, clock, wall and two corners set, as a survey's spreadsheet holds them.
+std::string surveyCsv(int rows) {
+  std::string csv =
+      "Address,Latitude,N or S,Longitude,E or W,Reference Long.,Date,Time,Wall Bearing,"
+      "Mag. Variation,E or W Var.,X1,Y1,Z1,X2,Y2,Z2\n";
+  for (int n = 0; n < rows; ++n)
+    csv += "Site " + std::to_string(n) + "," + std::to_string(10 + n % 70) + ".5,S," +
+           std::to_string(100 + n % 80) + ",E,150,2023-06-" + std::to_string(1 + n % 28) +
+           ",12:" + std::to_string(10 + n % 50) + "," + std::to_string(n % 360) +
+           ",12.5,E,5,-4,0,5,4,3\n";
+  return csv;
+}
+
+void ImportTenThousandRows(benchmark::State& run) {
+  const std::string csv = surveyCsv(10000);
+  const auto path = std::filesystem::temp_directory_path() / "kavintor-import-bench.db";
+  for (auto _ : run) {
+    run.PauseTiming();
+    std::filesystem::remove(path);
+    records::createSiteTable(path.string());
+    std::istringstream in(csv);
+    run.ResumeTiming();
+    records::SiteTable table;
+    table.openFile(path.string());
+    benchmark::DoNotOptimize(records::importSites(table.dataSet, in, "survey.csv"));
+    table.dataSet.close();
+  }
+  std::filesystem::remove(path);
+}
+BENCHMARK(ImportTenThousandRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -45,8 +45,8 @@
 // The site table (records::SiteTable, held by the main window):
 //
 //   Varkelin                 dataSet          the table component; its own name stays
-//                                             "Varkelin", which messages about a missing
-//                                             column show
+//                                             "Varkelin" (messages about a missing column
+//                                             name the table's file instead)
 //   dsVarkelin               dataSource       what the grid and navigator show; the data
 //                                             sheet has its own (DataSheet::dataSource), the
 //                                             chart and plan windows bindRecordTexts

@@ -73,7 +73,9 @@ int runDump(const Arguments& args) {
   const std::string format = args.value("--format").value_or("csv");
   if (format != "csv" && format != "json")
     throw UsageError("--format: " + quotedValue(format) + " is not csv or json");
-  const Table table = Table::open(args.positional()[0]);
+  Table table = Table::open(args.positional()[0]);
+  // One state of the table from the first record to the last: a writer elsewhere waits.
+  const auto hold = table.hold(LockKind::Shared);
   // Build the whole text first, so a table that fails halfway prints nothing but the error.
   std::ostringstream text;
   if (format == "csv")

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // kavintor-cli import: appends the rows of a CSV file to a site table through the table's own
-// rules; a bad row stops the import with its line number and the table's message.
+// rules, all in one write; a bad row stops the import with its line number and the table's
+// message, and nothing is stored.
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -28,8 +29,8 @@ int runImport(const Arguments& args) {
   try {
     const int imported = records::importSites(table.dataSet, csv, csvName);
     std::cout << imported << " rows imported\n";
-  } catch (const records::ImportError& e) {
-    std::cout << e.imported() << " rows imported\n";
+  } catch (const records::ImportError&) {
+    std::cout << "0 rows imported\n";
     throw;
   }
   table.dataSet.close();

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
 // Comma-separated values as spreadsheets write them: fields separated by commas, a field in
-// double quotes may hold commas, line breaks and doubled quotes; CRLF or LF line ends.
+// double quotes may hold commas, line breaks and doubled quotes; CRLF, LF or CR line ends.
+//
+// The text is UTF-8, with or without a byte-order mark; a file that is not valid UTF-8 is read
+// as Latin-1, as older spreadsheets save it. UTF-16 is refused with a message that says so.
 #pragma once
 
 #include <istream>
@@ -30,17 +33,17 @@ struct CsvRow {
 
 class CsvReader {
  public:
-  explicit CsvReader(std::istream& in) : in_(in) {}
-  // The next row, or nothing at the end. Throws CsvError for an unclosed quote. A UTF-8
-  // byte-order mark before the first row is not part of it.
+  // Reads all of `in`; CsvError when it is UTF-16.
+  explicit CsvReader(std::istream& in);
+  // The next row, or nothing at the end. Throws CsvError for an unclosed quote.
   std::optional<CsvRow> next();
 
  private:
-  void skipByteOrderMark();
+  bool lineEndAt(char c);  // true for CR, LF or CRLF (taking the LF)
 
-  std::istream& in_;
+  std::string text_;
+  std::size_t at_ = 0;
   int line_ = 1;
-  bool started_ = false;
 };
 
 }  // namespace kavintor::records

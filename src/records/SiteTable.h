@@ -7,8 +7,8 @@
 //
 // The data set starts closed, on the alias "DATA" (the directory the program defines for it;
 // the current directory unless defined otherwise) and the table name "Examples.DB". A table name
-// that is a full path opens that file. Its own name stays "Varkelin": messages about a missing
-// column name it.
+// that is a full path opens that file. Its own name stays "Varkelin"; messages about a missing
+// column name the table's file, which the user knows.
 #pragma once
 
 #include <string>

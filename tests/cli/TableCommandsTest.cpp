@@ -67,10 +67,10 @@ TEST_F(TableCommandsTest, FailuresCarryTheTablesMessages) {
         file("bad.csv", "Latitude,N or S,Date\n10,N,2023-01-01\n10,E,2023-01-02\n")},
        1,
        file("bad.csv") + ":3: must enter N or S\n"},
-      {"record beyond the table",
+      {"record beyond the table, which the bad import left empty",
        {"calc", table, "--record", "2"},
        1,
-       "Record 2 is not in " + table + ", which has 1 record\n"},
+       "Record 2 is not in " + table + ", which has 0 records\n"},
       {"not a record number", {"calc", table, "--record", "1.5"}, 2, ""},
       {"not a table", {"calc", file("notes.txt", "plain text")}, 1, ""},
   };
@@ -83,7 +83,6 @@ TEST_F(TableCommandsTest, FailuresCarryTheTablesMessages) {
       EXPECT_EQ(r.err, c.err);
     }
   }
-  EXPECT_EQ(runCli({"calc", table}).out.find("{"), 0u);  // the good row before the bad one stayed
 }
 
 // Values of any length are read without recursion: the import refuses the row with the table's

@@ -50,14 +50,14 @@ TEST_F(SiteTableTest, OpeningAFileThatIsNotASiteTableFailsAndLeavesItClosed) {
     const char* message;
   } cases[] = {
       {"lacks Z8", tableWithColumns("noz8.db", [](auto& c) { c.pop_back(); }),
-       "Varkelin: Field 'Z8' not found"},
+       "noz8.db: Field 'Z8' not found"},
       {"lacks Time and Z8",
        tableWithColumns("notime.db",
                         [](auto& c) {
                           c.erase(c.begin() + 7);
                           c.pop_back();
                         }),
-       "Varkelin: Field 'Time' not found"},
+       "notime.db: Field 'Time' not found"},
       {"N or S too wide", tableWithColumns("wide.db", [](auto& c) { c[2].size = 2; }),
        "Field 'N or S' is not of the expected type"},
       {"Date as a number",

@@ -91,14 +91,17 @@ void DataSet::open() {
 }
 
 // Each field takes the column of its name; the first field without one, in field order, fails
-// the open. Columns no field names are left alone.
+// the open, naming the table's file (the user knows it, not the data set's own name). Columns no
+// field names are left alone.
 void DataSet::bind(const std::vector<ColumnInfo>& columns) {
+  const std::string table =
+      tableName_.empty() ? name_ : std::filesystem::path(tableName_).filename().string();
   std::vector<int> columnOf;
   for (const auto& field : fields_) {
     const auto it = std::find_if(columns.begin(), columns.end(), [&](const ColumnInfo& c) {
       return equalIgnoringCase(c.name, field->fieldName());
     });
-    if (it == columns.end()) throw DataSetError(message::fieldNotFound(name_, field->fieldName()));
+    if (it == columns.end()) throw DataSetError(message::fieldNotFound(table, field->fieldName()));
     const bool sameSize = field->kind() != FieldKind::Text || it->size == field->definition().size;
     if (it->kind != field->kind() || !sameSize)
       throw DataSetError(message::notExpectedType(field->fieldName()));
@@ -260,10 +263,7 @@ void DataSet::post() {
   updateRecord();
   checkRequired();
   const bool inserting = state_ == DataSetState::Insert;
-  // Columns that no field names keep what the file holds.
-  RecordValues stored = inserting ? RecordValues(storage_->columns().size()) : stored_.values;
-  for (size_t i = 0; i < fields_.size(); ++i)
-    stored[static_cast<size_t>(columnOf_[i])] = buffer_[i];
+  const RecordValues stored = storedValuesOfBuffer();
   if (inserting && appending_) {
     storage_->append(stored);
     cursor_ = storage_->recordCount() - 1;
@@ -279,6 +279,42 @@ void DataSet::post() {
   bof_ = eof_ = false;
   setState(DataSetState::Browse);
   notify(DataEvent::DataSetChanged);
+}
+
+// Columns that no field names keep what the file holds; a new record has nothing there.
+RecordValues DataSet::storedValuesOfBuffer() const {
+  RecordValues stored =
+      state_ == DataSetState::Insert ? RecordValues(storage_->columns().size()) : stored_.values;
+  for (size_t i = 0; i < fields_.size(); ++i)
+    stored[static_cast<size_t>(columnOf_[i])] = buffer_[i];
+  return stored;
+}
+
+// Observers hear of the records once, when they are stored, not of each one being filled in.
+int DataSet::appendAll(const std::function<bool()>& fillNext) {
+  checkBrowseMode();
+  disableControls();
+  std::vector<RecordValues> records;
+  try {
+    for (startInsert(recordCount(), true); fillNext(); startInsert(recordCount(), true)) {
+      checkRequired();
+      records.push_back(storedValuesOfBuffer());
+      storage_->check(records.back());
+    }
+    cancel();
+    if (!records.empty()) {
+      storage_->appendAll(records);
+      cursor_ = recordCount() - 1;  // as post() leaves it, reading what is stored now
+      bof_ = eof_ = false;
+      loadCurrent();
+    }
+  } catch (...) {
+    cancel();
+    enableControls();
+    throw;
+  }
+  enableControls();
+  return static_cast<int>(records.size());
 }
 
 void DataSet::cancel() {

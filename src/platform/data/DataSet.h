@@ -91,6 +91,12 @@ class DataSet {
   void post();
   void cancel();
   void deleteRecord();
+  // Many new records stored in one write after the last record, all of them or none: `fillNext`
+  // sets the fields of one new record at a time, as after append(), and returns false when there
+  // are no more. Every record is checked as post() and the storage check it before any is stored;
+  // anything that fails (fillNext included) cancels the lot and is passed on. The last new
+  // record is then the current one. Returns how many were stored.
+  int appendAll(const std::function<bool()>& fillNext);
 
   // Controls that hold typed text not yet handed to a field (a grid's open cell editor) register
   // how to hand it over; a refused text throws, after its control has told the user. Post and
@@ -128,6 +134,7 @@ class DataSet {
   void setState(DataSetState state);
   void checkRequired();
   RecordValues fieldValuesOf(const RecordValues& stored) const;  // one value per field
+  RecordValues storedValuesOfBuffer() const;  // what post() stores, one value per column
   void notify(DataEvent event, const Field* field = nullptr);
 
   std::string name_;

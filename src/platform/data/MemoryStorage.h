@@ -16,6 +16,7 @@ class MemoryStorage : public TableStorage {
   void write(int position, const RecordValues& values) override;
   void insert(int position, const RecordValues& values) override;
   void remove(int position) override;
+  void check(const RecordValues& values) const override { checkWidth(values); }
 
  private:
   void checkPosition(int position, int limit) const;

@@ -120,16 +120,30 @@ void ParadoxStorage::update(int position, const RecordValues& values,
   table_->update(position, record, image);
 }
 
-void ParadoxStorage::append(const RecordValues& values) {
+paradox::Record ParadoxStorage::newRecord(const RecordValues& values) const {
   paradox::Record record = table_->blankRecord();
   fill(record, values);
-  table_->append(record);
+  return record;
 }
 
+void ParadoxStorage::append(const RecordValues& values) { table_->append(newRecord(values)); }
+
 void ParadoxStorage::insert(int position, const RecordValues& values) {
-  paradox::Record record = table_->blankRecord();
-  fill(record, values);
-  table_->insert(position, record);
+  table_->insert(position, newRecord(values));
+}
+
+void ParadoxStorage::check(const RecordValues& values) const {
+  const paradox::Record record = newRecord(values);
+  for (std::size_t i = 0; i < record.size(); ++i)
+    table_->checkValue(static_cast<int>(i), record[i]);
+}
+
+// One write under one journal: a failure or a crash at any moment leaves the table as it was.
+void ParadoxStorage::appendAll(const std::vector<RecordValues>& records) {
+  std::vector<paradox::Record> converted;
+  converted.reserve(records.size());
+  for (const auto& values : records) converted.push_back(newRecord(values));
+  table_->appendAll(converted);
 }
 
 void ParadoxStorage::remove(int position) { table_->remove(position); }

@@ -34,9 +34,12 @@ class ParadoxStorage : public TableStorage {
   void update(int position, const RecordValues& values,
               const std::vector<std::uint8_t>& image) override;
   void append(const RecordValues& values) override;
+  void check(const RecordValues& values) const override;
+  void appendAll(const std::vector<RecordValues>& records) override;
 
  private:
   RecordValues fromRecord(const paradox::Record& record) const;
+  paradox::Record newRecord(const RecordValues& values) const;
   void fill(paradox::Record& record, const RecordValues& values) const;
   std::unique_ptr<paradox::Table> table_;
   std::vector<ColumnInfo> columns_;

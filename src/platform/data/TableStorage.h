@@ -45,6 +45,15 @@ class TableStorage {
   }
   // Stores a new record after the last one there is at the time of writing.
   virtual void append(const RecordValues& values) { insert(recordCount(), values); }
+
+  // Throws what storing these values as a record would refuse, storing nothing.
+  virtual void check(const RecordValues& values) const { (void)values; }
+  // Stores new records after the last one there is: all of them or, when one is refused, none.
+  // Storage whose writes can fail partway (a file) overrides this with a single write.
+  virtual void appendAll(const std::vector<RecordValues>& records) {
+    for (const auto& values : records) check(values);
+    for (const auto& values : records) append(values);
+  }
 };
 
 // Opens the stored table at a file path (the data set's resolved table name).

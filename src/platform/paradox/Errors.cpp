@@ -26,6 +26,9 @@ IoError::IoError(const std::string& path, const std::string& operation, int osEr
 IoError::IoError(const std::string& path, const std::string& operation, const std::string& reason)
     : ParadoxError("Cannot " + operation + " " + path + ": " + reason) {}
 
+FileOfAnotherUser::FileOfAnotherUser(const std::string& path, const std::string& owner)
+    : NotAPlainFile(path, "open", "it belongs to another user, " + owner), owner_(owner) {}
+
 JournalRefused::JournalRefused(const std::string& table, const std::string& journal)
     : ParadoxError("The table " + table + " has a journal " + journal +
                    " that is not a regular file; move it away and try again") {}
@@ -34,8 +37,16 @@ JournalKeptAside::JournalKeptAside(const std::string& table, const std::string& 
                                    const std::string& kept)
     : ParadoxError("The table " + table + " was not opened: the journal " + journal +
                    " left by an interrupted write does not match the table as it is now (the table "
-                   "was replaced or changed since), so it was not played back. It was kept as " +
+                   "was replaced or changed since), so it was not played back and the table was "
+                   "not changed. It was kept as " +
                    kept + ".") {}
+
+JournalOfAnotherUser::JournalOfAnotherUser(const std::string& table, const std::string& journal,
+                                           const std::string& owner)
+    : ParadoxError("The table " + table + " has a journal " + journal + " that belongs to " +
+                   owner + ": a write by " + owner +
+                   " was interrupted, and the table cannot be opened until " + owner +
+                   " opens it.") {}
 
 TableLocked::TableLocked(const std::string& table)
     : ParadoxError("The table " + table + " is locked by another program.") {}

@@ -59,6 +59,16 @@ class NotAPlainFile : public IoError {
   using IoError::IoError;
 };
 
+// A file of ours that another user owns; owner() is that user's name (or number).
+class FileOfAnotherUser : public NotAPlainFile {
+ public:
+  FileOfAnotherUser(const std::string& path, const std::string& owner);
+  const std::string& owner() const { return owner_; }
+
+ private:
+  std::string owner_;
+};
+
 // The journal beside a table cannot be trusted to be ours; nothing was changed:
 // "The table T has a journal J that is not a regular file; move it away and try again".
 class JournalRefused : public ParadoxError {
@@ -66,8 +76,17 @@ class JournalRefused : public ParadoxError {
   JournalRefused(const std::string& table, const std::string& journal);
 };
 
+// The journal beside a table belongs to another user, whose write was interrupted: only that
+// user may play it back, and until then the table cannot be read as it stands. Nothing was changed.
+class JournalOfAnotherUser : public ParadoxError {
+ public:
+  JournalOfAnotherUser(const std::string& table, const std::string& journal,
+                       const std::string& owner);
+};
+
 // A journal left by an interrupted write does not fit the table as it is now (the table was
-// replaced or changed since). It was renamed to `kept`, never deleted, and the table not opened.
+// replaced or changed since). It was renamed to `kept`, never deleted, and neither the table
+// was changed nor opened.
 class JournalKeptAside : public ParadoxError {
  public:
   JournalKeptAside(const std::string& table, const std::string& journal, const std::string& kept);

@@ -35,8 +35,9 @@ class File {
 
 // Creating makes a new file and fails when anything, a link included, has the name.
 // Private opens an existing file for reading only when it is a regular file of the user's own
-// with no other name (no symbolic or hard link), and throws NotAPlainFile otherwise: what the
-// engine reads back from its own side files must be what it wrote there.
+// with no other name (no symbolic or hard link), and throws NotAPlainFile otherwise
+// (FileOfAnotherUser when only its owner is wrong): what the engine reads back from its own side
+// files must be what it wrote there.
 enum class OpenFor { Reading, Writing, Creating, Private };
 
 class FileSystem {
@@ -50,6 +51,9 @@ class FileSystem {
   virtual void syncDirectoryOf(const std::string& path) = 0;
   // Gives the file `from` the name `to` in one step, failing when `to` exists.
   virtual void publish(const std::string& from, const std::string& to) = 0;
+  // The file's own name, every symbolic link on the way followed: one name whatever path
+  // reached it.
+  virtual std::string resolve(const std::string& path) = 0;
 };
 
 // The operating system's files (POSIX).

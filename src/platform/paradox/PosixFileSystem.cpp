@@ -2,6 +2,7 @@
 // The operating system's files: pread/pwrite, fdatasync, and flock for the table lock (a lock
 // on the open file, so two Tables in one process exclude each other like two processes do).
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -10,12 +11,24 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <vector>
 
 #include "platform/paradox/Errors.h"
 #include "platform/paradox/File.h"
 
 namespace kavintor::paradox {
 namespace {
+
+// The user's login name, or "user N" when the system has none for the number.
+std::string userName(uid_t uid) {
+  struct passwd entry {};
+  struct passwd* found = nullptr;
+  std::vector<char> buffer(16384);
+  if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+    return found->pw_name;
+  return "user " + std::to_string(uid);
+}
 
 class PosixFile : public File {
  public:
@@ -164,6 +177,14 @@ class PosixFileSystem : public FileSystem {
     ::unlink(from.c_str());
   }
 
+  std::string resolve(const std::string& path) override {
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (!resolved) throw IoError(path, "resolve", errno);
+    std::string name(resolved);
+    std::free(resolved);
+    return name;
+  }
+
  private:
   // O_NOFOLLOW refuses a symbolic link; O_NONBLOCK keeps a FIFO from hanging the open; a hard
   // link passes both and shows only in the link count.
@@ -172,14 +193,14 @@ class PosixFileSystem : public FileSystem {
     if (fd < 0 && errno == ELOOP) throw NotAPlainFile(path, "open", "it is a symbolic link");
     if (fd < 0) throw IoError(path, "open", errno);
     struct stat st {};
-    const char* why = ::fstat(fd, &st) != 0      ? "it cannot be examined"
-                      : !S_ISREG(st.st_mode)     ? "it is not a regular file"
-                      : st.st_nlink != 1         ? "it has another name (a hard link)"
-                      : st.st_uid != ::geteuid() ? "it belongs to another user"
-                                                 : nullptr;
-    if (why) {
+    const char* why = ::fstat(fd, &st) != 0  ? "it cannot be examined"
+                      : !S_ISREG(st.st_mode) ? "it is not a regular file"
+                      : st.st_nlink != 1     ? "it has another name (a hard link)"
+                                             : nullptr;
+    if (why || st.st_uid != ::geteuid()) {
       ::close(fd);
-      throw NotAPlainFile(path, "open", why);
+      if (why) throw NotAPlainFile(path, "open", why);
+      throw FileOfAnotherUser(path, userName(st.st_uid));
     }
     return std::make_unique<PosixFile>(path, fd);
   }

@@ -49,31 +49,84 @@ const std::vector<std::uint8_t>& Table::State::block(std::uint16_t number) const
   return *cache.find(number);
 }
 
-// Under a shared lock a write in progress in another program is never seen half done. A journal
-// it left behind when it died needs the exclusive lock to be played back; one that appears
-// while we wait for the shared lock sends us round again.
+bool Table::State::headerChanged() {
+  std::vector<std::uint8_t> bytes(header.bytes.size());
+  return file->readAt(0, bytes) != bytes.size() || bytes != header.bytes;
+}
+
+// Under a shared lock a write in progress in another program is never seen half done, and a
+// journal found then was left by a writer that died.
+bool Table::State::readableAsIs() {
+  if (!detail::journalExists(*files, journal)) return true;
+  if (fileWritable) return false;
+  if (const auto hot = detail::hotJournal(*files, journal))
+    throw IoError(path, "open",
+                  "an interrupted write left " + *hot +
+                      "; open the table with write access once to repair it");
+  return true;
+}
+
+void Table::State::repairAndLoad() {
+  TableLockGuard lock(*file, LockKind::Exclusive, path);
+  detail::recoverJournal(*files, *file, journal);
+  load();
+}
+
 void Table::State::lockedLoad() {
-  if (held) {  // the hold took the lock and dealt with any journal
-    load();
-    return;
+  if (held) return load();  // the hold took the lock and dealt with any journal
+  {
+    TableLockGuard lock(*file, LockKind::Shared, path);
+    if (readableAsIs()) return load();
   }
-  const std::string journal = detail::journalPathFor(path);
+  repairAndLoad();
+}
+
+// A journal is played back under the exclusive lock; a reader that finds one lets go of its
+// shared lock for it and starts again. The block cache is dropped even when nothing shows a
+// change: another program's rewrite of a record within one tick of the change stamp leaves the
+// header as it was.
+void Table::State::lockCurrent(LockKind kind) {
   for (;;) {
-    const bool repair = fileWritable && files->exists(journal);
-    TableLockGuard lock(*file, repair ? LockKind::Exclusive : LockKind::Shared, path);
-    if (repair) {
-      detail::recoverJournal(*files, *file, path);
-    } else if (files->exists(journal)) {
-      if (fileWritable) continue;
-      if (detail::hasHotJournal(*files, path))
-        throw IoError(path, "open",
-                      "an interrupted write left " + journal +
-                          "; open the table with write access once to repair it");
+    lockTable(*file, kind, path);
+    try {
+      if (kind == LockKind::Exclusive) {
+        if (detail::recoverJournal(*files, *file, journal)) stale = true;
+      } else if (!readableAsIs()) {
+        file->unlock();
+        repairAndLoad();
+        continue;
+      }
+      if (stale || file->changeStamp() != stamp || headerChanged())
+        load();
+      else
+        cache.clear();
+      return;
+    } catch (...) {
+      file->unlock();
+      throw;
     }
-    load();
-    return;
   }
 }
+
+namespace {
+
+// The shared lock for one read, unless a hold keeps a lock already.
+class ReadLock {
+ public:
+  explicit ReadLock(Table::State& state) : state_(state.held ? nullptr : &state) {
+    if (state_) state_->lockCurrent(LockKind::Shared);
+  }
+  ~ReadLock() {
+    if (state_) state_->file->unlock();
+  }
+  ReadLock(const ReadLock&) = delete;
+  ReadLock& operator=(const ReadLock&) = delete;
+
+ private:
+  Table::State* state_;
+};
+
+}  // namespace
 
 Table::Table(std::unique_ptr<State> state) : state_(std::move(state)) {}
 Table::Table(Table&&) noexcept = default;
@@ -91,6 +144,7 @@ Table Table::open(const std::string& path, FileSystem& files) {
     state->file = files.open(path, OpenFor::Reading);
     state->fileWritable = false;
   }
+  state->journal = detail::journalNamesFor(files, path);
   state->lockedLoad();
   if (!state->readOnly && !state->fileWritable) state->readOnly = kReadOnlyFile;
   return Table(std::move(state));
@@ -125,20 +179,32 @@ const std::uint8_t* Table::State::recordBytes(std::int64_t index) const {
 
 namespace {
 
+// The caller holds the table's lock. A block that holds another number of records than
+// the chain says was changed by another program within one tick of the change stamp, leaving
+// the header as it was: the chain is read again.
 const std::uint8_t* readableRecord(Table::State& s, std::int64_t index) {
-  if (s.stale) s.lockedLoad();
-  if (index < 0 || index >= s.chain.total)
-    throw NoSuchRecord("Record " + std::to_string(index) + " does not exist: " + s.path + " has " +
-                       std::to_string(s.chain.total) + " records");
-  if (s.header.encrypted) throw UnsupportedTable(s.path, "it is encrypted");
-  return s.recordBytes(index);
+  for (bool reloaded = false;; reloaded = true) {
+    if (index < 0 || index >= s.chain.total)
+      throw NoSuchRecord("Record " + std::to_string(index) + " does not exist: " + s.path +
+                         " has " + std::to_string(s.chain.total) + " records");
+    if (s.header.encrypted) throw UnsupportedTable(s.path, "it is encrypted");
+    const auto& ref = s.chain.blocks[s.chain.locate(index).first];
+    const int stored = detail::recordsInBlock(s.block(ref.number), s.header.recordSize,
+                                              detail::blockCapacity(s.header));
+    if (stored == ref.count || reloaded) return s.recordBytes(index);
+    s.load();
+  }
 }
 
 }  // namespace
 
-Record Table::read(std::int64_t index) const { return decode(readableRecord(*state_, index)); }
+Record Table::read(std::int64_t index) const {
+  const ReadLock lock(*state_);
+  return decode(readableRecord(*state_, index));
+}
 
 std::vector<std::uint8_t> Table::readStored(std::int64_t index) const {
+  const ReadLock lock(*state_);
   const std::uint8_t* bytes = readableRecord(*state_, index);
   return {bytes, bytes + state_->header.recordSize};
 }

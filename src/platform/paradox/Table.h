@@ -4,14 +4,17 @@
 // place, keeping the file a plain Paradox table that any other reader opens.
 //
 // Record positions run from 0 to recordCount()-1 in file order (the order of the block chain).
-// Reading the header and chain takes a shared lock on the file; every write (update, append,
-// insert, remove) takes the exclusive lock, re-reads the header and the blocks it changes, and
-// is made atomic by a rollback journal kept beside the table ("<table>-journal") until the
-// write is complete; a journal left by a crash is rolled back by the next open (Journal.h). A
-// lock held elsewhere is waited for at most kLockWaitLimit (TableLock.h); then TableLocked.
+// Every read happens under a shared lock on the file, which first re-reads the header and chain
+// when another program changed them; a Hold keeps that lock over many reads, so that they all see
+// one state of the table. Every write (update, append, insert, remove) takes the
+// exclusive lock, re-reads the header and the blocks it changes, and is made atomic by a
+// rollback journal kept beside the table file ("<file>-journal") until the write is complete; a
+// journal left by a crash is rolled back by the next open (Journal.h). A lock held elsewhere is
+// waited for at most kLockWaitLimit (TableLock.h); then TableLocked.
 // The table file itself never holds anything but Paradox data, and a write puts its bytes in
-// an order that keeps the file readable by other programs at every step where the format
-// allows it: new blocks first, then the blocks that link to them, the header last.
+// an order that keeps every record the header counts readable by other programs at every step:
+// new blocks first, then the blocks that link to them, the header last; a write that removes
+// records writes the header first.
 //
 // Tables with a primary key are read-only: writing would leave their index files stale for
 // other programs. So are encrypted tables and files we may not write.
@@ -45,6 +48,9 @@ struct CreateOptions {
 
 class Table {
  public:
+  // The open table's internals (detail/TableState.h); nothing outside this folder uses them.
+  struct State;
+
   // Opens for reading and, where allowed, writing. Throws NotAParadoxTable, CorruptTable,
   // UnsupportedTable or IoError.
   static Table open(const std::string& path, FileSystem& files = osFileSystem());
@@ -70,7 +76,8 @@ class Table {
   const std::optional<std::string>& readOnlyReason() const;
   bool isReadOnly() const { return readOnlyReason().has_value(); }
 
-  // Reads record `index`; NoSuchRecord when out of range.
+  // Reads record `index` (under a shared lock of its own when no hold is kept); NoSuchRecord
+  // when out of range.
   Record read(std::int64_t index) const;
   // The record's bytes as stored, for update() to check against; decode() makes a Record of them.
   std::vector<std::uint8_t> readStored(std::int64_t index) const;
@@ -112,13 +119,11 @@ class Table {
   // A record of nulls with the table's field count.
   Record blankRecord() const;
 
-  // The open table's internals (detail/TableState.h); nothing outside this folder uses them.
-  struct State;
-
   // Keeps the table's lock from now until the hold ends, across any number of reads and (with
   // Exclusive) writes through this Table: several steps that other programs must see together,
-  // or locks on two tables taken in a fixed order (TableHold.cpp). Taking it waits as a write
-  // does (TableLocked), deals with a journal a crash left and reloads a table changed meanwhile.
+  // one state of the table from its first record to its last, or locks on two tables taken in a
+  // fixed order (TableHold.cpp). Taking it waits as a write does (TableLocked), deals with a
+  // journal a crash left and re-reads a table changed meanwhile.
   class Hold {
    public:
     Hold(Hold&& other) noexcept;

@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "platform/paradox/Table.h"
-#include "platform/paradox/detail/Journal.h"
 #include "platform/paradox/detail/TableState.h"
 
 namespace kavintor::paradox {
@@ -19,26 +18,9 @@ Table::Hold Table::hold(LockKind kind) {
   State& s = *state_;
   if (s.held) throw std::logic_error("The table is held already: " + s.path);
   if (kind == LockKind::Exclusive && s.readOnly) throw ReadOnlyTable(*s.readOnly);
-  const std::string journal = detail::journalPathFor(s.path);
-  for (;;) {
-    // A journal left by a crash needs the exclusive lock to be played back; lockedLoad takes it.
-    if (kind == LockKind::Shared && s.fileWritable && s.files->exists(journal)) s.lockedLoad();
-    lockTable(*s.file, kind, s.path);
-    try {
-      if (kind == LockKind::Exclusive) {
-        if (detail::recoverJournal(*s.files, *s.file, s.path)) s.stale = true;
-      } else if (s.fileWritable && s.files->exists(journal)) {
-        s.file->unlock();
-        continue;
-      }
-      if (s.stale || s.file->changeStamp() != s.stamp) s.load();
-    } catch (...) {
-      s.file->unlock();
-      throw;
-    }
-    s.held = kind;
-    return Hold(state_.get());
-  }
+  s.lockCurrent(kind);
+  s.held = kind;
+  return Hold(state_.get());
 }
 
 Table::Hold::Hold(Hold&& other) noexcept : state_(other.state_) { other.state_ = nullptr; }

@@ -50,7 +50,7 @@ void Table::appendField(const FieldSpec& field) {
   if (s.readOnly) throw ReadOnlyTable(*s.readOnly);
   s.checkWritableUnderHold();
   TableLockGuard lock(*s.file, LockKind::Exclusive, s.path, s.held.has_value());
-  detail::recoverJournal(*s.files, *s.file, s.path);
+  detail::recoverJournal(*s.files, *s.file, s.journal);
   s.load();
   Schema schema = s.header.fields;
   schema.push_back(field);
@@ -76,7 +76,7 @@ void Table::appendField(const FieldSpec& field) {
   }
   const std::uint64_t oldSize = s.file->size();
   try {
-    detail::commitAtomically(*s.files, *s.file, s.path, patchesOf(rebuilt, s.header.blockSize),
+    detail::commitAtomically(*s.files, *s.file, s.journal, patchesOf(rebuilt, s.header.blockSize),
                              s.flushEachWrite);
     // The journal cannot shrink a file; an old table longer than the new one (free blocks at
     // its end) keeps bytes past the new table's blocks until they are cut off here. Paradox

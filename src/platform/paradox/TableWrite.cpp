@@ -68,21 +68,14 @@ Schema normalized(const std::string& path, const Schema& schema) {
   return out;
 }
 
-// The change stamp has the file system's time resolution; the header itself shows a change by
-// another program made within the same tick.
-bool headerChanged(Table::State& s) {
-  std::vector<std::uint8_t> bytes(s.header.bytes.size());
-  return s.file->readAt(0, bytes) != bytes.size() || bytes != s.header.bytes;
-}
-
 }  // namespace
 
 void writeTransaction(Table::State& s, const std::function<void(detail::ChainEditor&)>& change) {
   if (s.readOnly) throw ReadOnlyTable(*s.readOnly);
   s.checkWritableUnderHold();
   TableLockGuard lock(*s.file, LockKind::Exclusive, s.path, s.held.has_value());
-  if (detail::recoverJournal(*s.files, *s.file, s.path) || s.stale ||
-      s.file->changeStamp() != s.stamp || headerChanged(s))
+  if (detail::recoverJournal(*s.files, *s.file, s.journal) || s.stale ||
+      s.file->changeStamp() != s.stamp || s.headerChanged())
     s.load();
   std::optional<detail::ChainEditor> editor;
   try {
@@ -94,7 +87,7 @@ void writeTransaction(Table::State& s, const std::function<void(detail::ChainEdi
     change(*editor);
   }
   try {
-    detail::commitAtomically(*s.files, *s.file, s.path, editor->patches(), s.flushEachWrite);
+    detail::commitAtomically(*s.files, *s.file, s.journal, editor->patches(), s.flushEachWrite);
   } catch (...) {
     s.stale = true;
     s.cache.clear();

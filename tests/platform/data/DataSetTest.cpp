@@ -124,7 +124,7 @@ TEST_F(DataSetTest, OpenChecksColumnsInFieldOrderAndStaysClosedOnFailure) {
   } cases[] = {
       {"missing two, first named",
        {{"Name", FieldKind::Text, 10}, {"Lat", FieldKind::Float, 0}},
-       "Varkelin: Field 'NS' not found"},
+       "memory.db: Field 'NS' not found"},
       {"wrong kind", {{"Name", FieldKind::Float, 0}}, "Field 'Name' is not of the expected type"},
       {"wrong size", {{"Name", FieldKind::Text, 11}}, "Field 'Name' is not of the expected type"},
   };

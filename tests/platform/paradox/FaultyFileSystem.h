@@ -62,6 +62,7 @@ class FaultyFileSystem : public FileSystem {
     if (breaks()) throw InjectedFault();
     real().publish(from, to);
   }
+  std::string resolve(const std::string& path) override { return real().resolve(path); }
 
  private:
   static FileSystem& real() { return osFileSystem(); }

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: Apache-2.0
 // The journal beside a table is written only as a fresh file of our own and read back only
 // when it is one: a link or anything else planted under its name is refused and left alone,
-// whatever the command. A journal that does not fit the table found at the name (the table was
-// replaced after a crash) is kept aside under a new name, and the table is not touched.
+// whatever the command, and another user's journal is left for that user. A journal that does
+// not fit the table found at the name (the table was replaced after a crash) is kept aside under
+// a new name, and the table is not touched. The journal is named after the table file itself,
+// so every name of the table finds it.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +35,16 @@ std::string makeSites(const ScratchFolder& folder, const std::string& name, int 
 }
 
 void writeText(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+void writeBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+}
+
+void copyOver(const std::string& from, const std::string& to) {
+  std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+}
 
 struct Planted {
   std::string name;
@@ -164,6 +177,151 @@ TEST(StaleJournal, AgainstTheTableItWasWrittenForIsPlayedBack) {
   EXPECT_EQ(tableText(Table::open(path)), oldRows);
   EXPECT_FALSE(std::filesystem::exists(journal));
   EXPECT_FALSE(std::filesystem::exists(journal + "-kept"));
+}
+
+// What opening a table says when the journal beside it was kept aside.
+std::string keptAsideMessage(const std::string& path, const std::string& kept) {
+  return "The table " + path + " was not opened: the journal " + path +
+         "-journal left by an interrupted write does not match the table as it is now (the "
+         "table was replaced or changed since), so it was not played back and the table was not "
+         "changed. It was kept as " +
+         kept + ".";
+}
+
+// A colleague's copy of the table comes back over one whose append was cut off: its header and
+// its old blocks are what the interrupted write made of them, but the new block holds another
+// record. Wherever the write stopped, and also when only the journal's removal was lost, the
+// copy stays as it is and the journal is kept aside.
+TEST(StaleJournal, AgainstACopyWithTheNewHeaderIsKeptAsideWhereverTheWriteStopped) {
+  ScratchFolder folder;
+  const std::string full = makeSites(folder, "FULL.DB", 18);  // six full blocks
+  const std::string copy = folder.file("COPY.DB");
+  copyOver(full, copy);
+  Table::open(copy).append(siteRecord(500));
+  const auto precious = fileBytes(copy);
+  const std::string path = folder.file("SITES.DB");
+  const std::string journal = path + "-journal";
+  int keptAside = 0;
+  for (int haltAt = 1;; ++haltAt) {
+    copyOver(full, path);
+    testing::FaultyFileSystem files(haltAt, testing::FaultMode::Halt);
+    try {
+      Table table = Table::open(path, files);
+      table.append(siteRecord(600));
+    } catch (const testing::InjectedFault&) {
+    }
+    if (!files.faulted()) break;
+    if (!std::filesystem::exists(journal)) continue;
+    SCOPED_TRACE("halted at call " + std::to_string(haltAt));
+    const auto journalBytes = fileBytes(journal);
+    copyOver(copy, path);
+    std::filesystem::remove(journal + "-kept");
+    try {
+      Table::open(path);
+      EXPECT_TRUE(journalBytes.empty()) << "a whole journal was not noticed";  // cut short
+    } catch (const JournalKeptAside& error) {
+      ++keptAside;
+      EXPECT_EQ(error.what(), keptAsideMessage(path, journal + "-kept"));
+      EXPECT_EQ(fileBytes(journal + "-kept"), journalBytes);
+    }
+    EXPECT_EQ(fileBytes(path), precious);
+    EXPECT_FALSE(std::filesystem::exists(journal));
+  }
+  EXPECT_GE(keptAside, 5);
+}
+
+// A crash can leave the file extended while the new block's bytes were never written: zero
+// bytes past the old end are the old state, and the journal is played back.
+TEST(StaleJournal, ZeroBytesPastTheOldEndAreTheOldState) {
+  ScratchFolder folder;
+  const std::string path = makeSites(folder, "SITES.DB", 30);
+  const auto before = fileBytes(path);
+  const auto oldRows = tableText(Table::open(path));
+  interruptedAppend(path);
+  auto extended = before;
+  extended.resize(fileBytes(path).size(), 0);
+  ASSERT_GT(extended.size(), before.size());
+  writeBytes(path, extended);
+  EXPECT_EQ(tableText(Table::open(path)), oldRows);
+  EXPECT_EQ(fileBytes(path), before);
+  EXPECT_FALSE(std::filesystem::exists(path + "-journal-kept"));
+}
+
+// A write through a symbolic link leaves its journal beside the table file, where opening the
+// table by its own name finds it.
+TEST(JournalName, IsTheTableFilesOwnWhicheverNameReachedIt) {
+  ScratchFolder folder;
+  const std::string path = makeSites(folder, "k.db", 18);
+  const std::string link = folder.file("L.db");
+  std::filesystem::create_symlink(path, link);
+  const auto base = fileBytes(path);
+  const auto oldRows = tableText(Table::open(path));
+  int interrupted = 0;
+  for (int haltAt = 1;; ++haltAt) {
+    writeBytes(path, base);
+    std::filesystem::remove(path + "-journal");
+    testing::FaultyFileSystem files(haltAt, testing::FaultMode::Halt);
+    try {
+      Table table = Table::open(link, files);
+      table.append(siteRecord(600));
+    } catch (const testing::InjectedFault&) {
+    }
+    if (!files.faulted()) break;
+    SCOPED_TRACE("halted at call " + std::to_string(haltAt));
+    EXPECT_FALSE(std::filesystem::exists(link + "-journal"));
+    if (fileBytes(path) == base) continue;
+    ++interrupted;
+    const auto rows = tableText(Table::open(path));
+    EXPECT_TRUE(rows == oldRows ||
+                (rows.size() == 19 && std::equal(oldRows.begin(), oldRows.end(), rows.begin())));
+    EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
+  }
+  EXPECT_GE(interrupted, 3);
+}
+
+// Earlier builds named the journal after the link a write went through; opening the table
+// through that link, or by its own name beside that link, still plays such a journal back.
+TEST(JournalName, AJournalLeftUnderALinksNameIsStillPlayedBack) {
+  for (const bool throughLink : {true, false}) {
+    SCOPED_TRACE(throughLink ? "opened through the link" : "opened by the file's own name");
+    ScratchFolder folder;
+    const std::string path = makeSites(folder, "k.db", 30);
+    const std::string link = folder.file("L.db");
+    std::filesystem::create_symlink(path, link);
+    std::filesystem::create_symlink(folder.file("elsewhere.db"), folder.file("M.db"));
+    const auto oldRows = tableText(Table::open(path));
+    interruptedAppend(path);
+    std::filesystem::rename(path + "-journal", link + "-journal");
+    EXPECT_EQ(tableText(Table::open(throughLink ? link : path)), oldRows);
+    EXPECT_FALSE(std::filesystem::exists(link + "-journal"));
+    EXPECT_FALSE(std::filesystem::exists(link + "-journal-kept"));
+  }
+}
+
+// Another user's write was cut off: its journal is that user's to play back. The message says
+// whose it is and that the table waits for that user; nothing is moved or changed.
+TEST(Journal, OfAnotherUserIsLeftForThatUser) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+  ScratchFolder folder;
+  const std::string path = makeSites(folder, "SITES.DB", 30);
+  const auto journalBytes = interruptedAppend(path);
+  const std::string journal = path + "-journal";
+  const uid_t other = 65534;
+  ASSERT_EQ(::chown(journal.c_str(), other, other), 0);
+  const passwd* entry = ::getpwuid(other);
+  const std::string owner = entry ? entry->pw_name : "user 65534";
+  const auto tableBytes = fileBytes(path);
+  try {
+    Table::open(path);
+    ADD_FAILURE() << "opened beside another user's journal";
+  } catch (const ParadoxError& error) {
+    EXPECT_EQ(error.what(), "The table " + path + " has a journal " + journal +
+                                " that belongs to " + owner + ": a write by " + owner +
+                                " was interrupted, and the table cannot be opened until " + owner +
+                                " opens it.");
+  }
+  EXPECT_EQ(fileBytes(path), tableBytes);
+  EXPECT_EQ(fileBytes(journal), journalBytes);
 }
 
 // A journal is created for each write and gone when it commits: none stays between writes.

@@ -8,6 +8,7 @@ extern "C" {
 #include <paradox.h>
 }
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 
@@ -166,13 +167,18 @@ TEST(PxlibCrossCheck, ReadsModifiedFixtures) {
 }
 
 // A write cut off between any two of its file operations, our journal not yet played back,
-// leaves a file that pxlib reads as the table before or after the write: new blocks are
-// written before the block that links them in, and the header, which counts the records, last.
+// leaves a file in which pxlib reads every record the header counts. A write that adds or
+// changes records leaves the table before or after it: new blocks are written before the block
+// that links them in, and the header, which counts the records, last. A delete cannot be old or
+// new between its writes (within one block the block's count and the header's change apart),
+// so it writes the header first: pxlib then reads the first records of the old table until the
+// blocks follow.
 struct Change {
   std::string name;
   int records;  // in the table before it: 3 fit a block of 1 KB
   std::function<void(Table&)> run;
   std::function<void(Table&)> prepare = [](Table&) {};
+  int removes = 0;  // records the change deletes
 };
 
 const std::vector<Change> kChanges = {
@@ -190,6 +196,27 @@ const std::vector<Change> kChanges = {
        t.remove(19);
        t.remove(18);  // empties the last block, which goes onto the free list
      }},
+    {"DeleteWithinABlock", 20, [](Table& t) { t.remove(10); }, [](Table&) {}, 1},
+    {"DeleteTheLastRecord", 20, [](Table& t) { t.remove(19); }, [](Table&) {}, 1},
+    {"DeleteEmptyingTheLastBlock", 19, [](Table& t) { t.remove(18); }, [](Table&) {}, 1},
+    {"DeleteEmptyingAMiddleBlock", 20, [](Table& t) { t.remove(9); },
+     [](Table& t) {
+       t.remove(11);
+       t.remove(9);  // block four holds one record
+     },
+     1},
+    {"DeleteEmptyingTheFirstBlock", 19, [](Table& t) { t.remove(0); },
+     [](Table& t) {
+       t.remove(2);
+       t.remove(1);  // the first block holds one record and takes over the second's
+     },
+     1},
+    // As the scene table drops a site's rows: several blocks changed, two of them emptied.
+    {"DeleteManyAcrossBlocks", 20,
+     [](Table& t) {
+       t.removeAll({18, 0, 1, 2, 5, 4, 17, 19});
+     },
+     [](Table&) {}, 8},
 };
 
 void PrintTo(const Change& change, std::ostream* out) { *out << change.name; }
@@ -225,9 +252,17 @@ TEST_P(WriteBoundary, OtherReadersSeeTheOldOrTheNewTable) {
     }
     const PxlibView view = pxlibRead(path);
     EXPECT_EQ(view.failure, "") << change.name << " halted at call " << haltAt;
-    EXPECT_TRUE(view.rows == before || view.rows == after)
-        << change.name << " halted at call " << haltAt << ": pxlib reads " << view.rows.size()
-        << " records of " << before.size() << " before and " << after.size() << " after";
+    const bool readsARecordOfTheTable =
+        std::all_of(view.rows.begin(), view.rows.end(), [&](const std::string& row) {
+          return std::find(before.begin(), before.end(), row) != before.end();
+        });
+    const bool asFarAsAllowed =
+        change.removes > 0 ? view.rows.size() + change.removes >= before.size() &&
+                                 view.rows.size() <= before.size() && readsARecordOfTheTable
+                           : view.rows == before || view.rows == after;
+    EXPECT_TRUE(asFarAsAllowed) << change.name << " halted at call " << haltAt << ": pxlib reads "
+                                << view.rows.size() << " records of " << before.size()
+                                << " before and " << after.size() << " after";
     if (!files.faulted()) break;
     ++boundaries;
   }

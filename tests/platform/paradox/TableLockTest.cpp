@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // Readers share a table, a writer has it alone, and a lock that another program holds is
-// waited for a bounded time, then reported: nothing waits for ever.
+// waited for a bounded time, then reported: nothing waits for ever. Every read is made under
+// the shared lock on the table as the file holds it then.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -141,6 +142,34 @@ TEST(TableLock, PollingWaiterGivesUpAfterFiveSecondsOrTakesTheFreedLock) {
   });
   EXPECT_EQ(Table::open(path).recordCount(), 1);
   releaser.join();
+}
+
+// Sites in blocks of 1 KB, three to a block.
+std::string makeSites(const ScratchFolder& folder, int records) {
+  const std::string path = folder.file("SITES.DB");
+  Table table = Table::create(path, testing::siteSchema(), {1252, 1024});
+  std::vector<Record> rows;
+  for (int n = 0; n < records; ++n) rows.push_back(testing::siteRecord(n));
+  table.appendAll(rows);
+  return path;
+}
+
+// A reader that read part of the table before another program deleted a record goes on with
+// the table as the delete left it: no row that never existed (the emptied slot at a block's
+// end), none lost.
+TEST(TableLock, AReaderGoesOnWithTheTableAsAnotherProgramLeftIt) {
+  ScratchFolder folder;
+  const std::string path = makeSites(folder, 30);
+  Table reader = Table::open(path);
+  for (int i = 0; i < 15; ++i) reader.read(i);
+  {
+    Table writer = Table::open(path);
+    writer.remove(13);
+    writer.update(20, testing::siteRecord(700));
+  }
+  const auto now = testing::tableText(Table::open(path));
+  ASSERT_EQ(now.size(), 29u);
+  EXPECT_EQ(testing::tableText(reader), now);
 }
 
 }  // namespace

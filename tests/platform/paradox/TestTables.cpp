@@ -13,7 +13,8 @@ namespace kavintor::paradox::testing {
 
 ScratchFolder::ScratchFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "paradox-test-XXXXXX").string();
-  path_ = ::mkdtemp(pattern.data());
+  // By its own name: the engine names side files after the table file a link leads to.
+  path_ = std::filesystem::canonical(::mkdtemp(pattern.data()));
 }
 
 ScratchFolder::~ScratchFolder() {

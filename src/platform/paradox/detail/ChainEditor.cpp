@@ -25,6 +25,7 @@ ChainEditor::ChainEditor(const std::string& path, File& file, Header header, Blo
       file_(file),
       header_(std::move(header)),
       chain_(std::move(chain)),
+      countBefore_(header_.recordCount),
       capacity_(blockCapacity(header_)) {
   for (const auto& ref : chain_.blocks) before_.push_back(ref.number);
 }
@@ -228,13 +229,15 @@ std::vector<Patch> ChainEditor::patches() const {
     const bool now = chain_.contains(number);
     return !wasInChain(number) ? 0 : now ? 1 : 2;
   };
+  Header header = header_;
+  header.storeCounters();
+  const bool shrinks = header_.recordCount < countBefore_;
   std::vector<Patch> out;
+  if (shrinks) out.push_back({0, header.bytes});
   for (int wanted = 0; wanted <= 2; ++wanted)
     for (const auto& [number, bytes] : images_)
       if (stage(number) == wanted) out.push_back({blockOffset(header_, number), bytes});
-  Header header = header_;
-  header.storeCounters();
-  out.push_back({0, header.bytes});
+  if (!shrinks) out.push_back({0, header.bytes});
   return out;
 }
 

@@ -30,11 +30,12 @@ class ChainEditor {
   // True when record `index` holds exactly these bytes.
   bool holds(std::int64_t index, const std::vector<std::uint8_t>& record);
 
-  // The changed header and blocks in the order that keeps the file readable by a program that
-  // knows nothing of our journal, as far as the change allows: blocks new to the chain first
-  // (nothing links to them yet), then the blocks of the chain (linking them in), then blocks
-  // leaving the chain (once nothing links to them), and the header, which counts the records,
-  // last.
+  // The changed header and blocks in the order that keeps every record the header counts
+  // readable, after each write, by a program that knows nothing of our journal: blocks new to
+  // the chain first (nothing links to them yet), then the blocks of the chain (linking them in),
+  // then blocks leaving the chain (once nothing links to them). The header, which counts the
+  // records, comes last when the count grows or stays, and first when it falls: the blocks still
+  // hold the records it no longer counts until they are written.
   std::vector<Patch> patches() const;
   const Header& header() const { return header_; }
   Header& header() { return header_; }
@@ -57,6 +58,7 @@ class ChainEditor {
   Header header_;
   BlockChain chain_;
   std::vector<std::uint16_t> before_;  // the chain's blocks when the write began
+  std::int64_t countBefore_;           // the header's record count then
   int capacity_;
   std::map<std::uint16_t, std::vector<std::uint8_t>> images_;
 };

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "platform/paradox/Errors.h"
 #include "platform/paradox/detail/Bytes.h"
@@ -132,6 +134,8 @@ std::vector<std::uint8_t> readJournal(FileSystem& files, const std::string& tabl
   std::unique_ptr<File> file;
   try {
     file = files.open(path, OpenFor::Private);
+  } catch (const FileOfAnotherUser& error) {
+    throw JournalOfAnotherUser(tablePath, path, error.owner());
   } catch (const NotAPlainFile&) {
     throw JournalRefused(tablePath, path);
   }
@@ -166,8 +170,9 @@ JournalContents captureOriginals(File& table, const std::vector<Patch>& patches)
 enum class TableState { Finished, Interrupted, Foreign };
 
 // Whether the sector starting at `at` of the entry's range holds its new bytes, its old ones,
-// or neither. Bytes past the old end of the file count as old whatever they are: playing back
-// cuts them off.
+// or neither. Past the old end of the file, where playing back cuts the file off, the old state
+// is no bytes at all or the zero bytes of a file extended before its data was written; any
+// other bytes there are another table's.
 struct SectorState {
   bool isNew;
   bool isOld;
@@ -175,15 +180,20 @@ struct SectorState {
 
 SectorState sectorState(const Entry& entry, const std::vector<std::uint8_t>& now,
                         std::uint64_t at) {
+  const auto begin = [&](const auto& bytes, std::uint64_t offset) {
+    return bytes.begin() + static_cast<std::ptrdiff_t>(offset);
+  };
   const std::uint64_t end = std::min(at + kSector, entry.newLength);
   const bool isNew =
       now.size() >= end && digest(now.data() + at, end - at) == entry.newSectors[at / kSector];
-  const std::uint64_t oldEnd = std::min<std::uint64_t>(end, entry.old.size());
-  const bool isOld =
-      at >= oldEnd ||
-      (now.size() >= oldEnd && std::equal(entry.old.begin() + static_cast<std::ptrdiff_t>(at),
-                                          entry.old.begin() + static_cast<std::ptrdiff_t>(oldEnd),
-                                          now.begin() + static_cast<std::ptrdiff_t>(at)));
+  const std::uint64_t oldEnd = std::clamp<std::uint64_t>(entry.old.size(), at, end);
+  const bool oldBytesThere =
+      oldEnd == at || (now.size() >= oldEnd &&
+                       std::equal(begin(entry.old, at), begin(entry.old, oldEnd), begin(now, at)));
+  const std::uint64_t pastFrom = std::min<std::uint64_t>(oldEnd, now.size());
+  const std::uint64_t pastTo = std::clamp<std::uint64_t>(now.size(), pastFrom, end);
+  const bool isOld = oldBytesThere && std::all_of(begin(now, pastFrom), begin(now, pastTo),
+                                                  [](std::uint8_t byte) { return byte == 0; });
   return {isNew, isOld};
 }
 
@@ -233,12 +243,51 @@ void removeQuietly(FileSystem& files, const std::string& path) {
 
 }  // namespace
 
-std::string journalPathFor(const std::string& tablePath) { return tablePath + "-journal"; }
+namespace {
 
-void commitAtomically(FileSystem& files, File& table, const std::string& tablePath,
+// A journal an earlier build left beside the table file under the name of a link to it, found
+// when the table is opened by another name. Only journals are looked at closely, so a large
+// folder costs one listing.
+std::string journalOfALinkBeside(FileSystem& files, const std::string& file) {
+  namespace fs = std::filesystem;
+  constexpr std::string_view kSuffix = "-journal";
+  std::error_code error;
+  for (fs::directory_iterator it(fs::path(file).parent_path(), error), end; !error && it != end;
+       it.increment(error)) {
+    const std::string name = it->path().string();
+    if (name.size() <= kSuffix.size() || !name.ends_with(kSuffix)) continue;
+    const std::string link = name.substr(0, name.size() - kSuffix.size());
+    std::error_code ignored;
+    if (!fs::is_symlink(link, ignored)) continue;
+    try {
+      if (files.resolve(link) == file) return name;
+    } catch (const IoError&) {
+      // a link that leads nowhere is no way to this table
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+JournalNames journalNamesFor(FileSystem& files, const std::string& tablePath) {
+  const std::string file = files.resolve(tablePath);
+  JournalNames names{tablePath, file + "-journal", {}};
+  // Only a link as the last part of the name puts a journal named after it somewhere else.
+  const std::filesystem::path given(tablePath);
+  const std::filesystem::path folder = given.has_parent_path() ? given.parent_path() : ".";
+  if ((std::filesystem::path(files.resolve(folder.string())) / given.filename()).string() != file)
+    names.byLink = tablePath + "-journal";
+  else
+    names.byLink = journalOfALinkBeside(files, file);
+  return names;
+}
+
+void commitAtomically(FileSystem& files, File& table, const JournalNames& names,
                       const std::vector<Patch>& patches, bool flush) {
   const JournalContents journal = captureOriginals(table, patches);
-  const std::string journalPath = journalPathFor(tablePath);
+  const std::string& journalPath = names.journal;
+  const std::string& tablePath = names.table;
   std::unique_ptr<File> journalFile;
   try {
     journalFile = files.open(journalPath, OpenFor::Creating);
@@ -273,9 +322,11 @@ void commitAtomically(FileSystem& files, File& table, const std::string& tablePa
   removeQuietly(files, journalPath);
 }
 
-bool recoverJournal(FileSystem& files, File& table, const std::string& tablePath) {
-  const std::string journalPath = journalPathFor(tablePath);
-  if (!files.exists(journalPath)) return false;
+namespace {
+
+bool recoverOne(FileSystem& files, File& table, const std::string& tablePath,
+                const std::string& journalPath) {
+  if (journalPath.empty() || !files.exists(journalPath)) return false;
   const auto bytes = readJournal(files, tablePath, journalPath);
   const auto journal = parse(bytes);
   if (!journal) {
@@ -291,9 +342,29 @@ bool recoverJournal(FileSystem& files, File& table, const std::string& tablePath
   return true;
 }
 
-bool hasHotJournal(FileSystem& files, const std::string& tablePath) {
-  const std::string journalPath = journalPathFor(tablePath);
-  return files.exists(journalPath) && parse(readJournal(files, tablePath, journalPath)).has_value();
+bool isHot(FileSystem& files, const std::string& tablePath, const std::string& journalPath) {
+  return !journalPath.empty() && files.exists(journalPath) &&
+         parse(readJournal(files, tablePath, journalPath)).has_value();
+}
+
+}  // namespace
+
+// The journal under the file's own name is the newer: a build that wrote the one under a link's
+// name never looked for it there.
+bool recoverJournal(FileSystem& files, File& table, const JournalNames& names) {
+  const bool own = recoverOne(files, table, names.table, names.journal);
+  const bool byLink = recoverOne(files, table, names.table, names.byLink);
+  return own || byLink;
+}
+
+bool journalExists(FileSystem& files, const JournalNames& names) {
+  return files.exists(names.journal) || (!names.byLink.empty() && files.exists(names.byLink));
+}
+
+std::optional<std::string> hotJournal(FileSystem& files, const JournalNames& names) {
+  for (const std::string* name : {&names.journal, &names.byLink})
+    if (isHot(files, names.table, *name)) return *name;
+  return std::nullopt;
 }
 
 }  // namespace kavintor::paradox::detail

@@ -15,6 +15,7 @@
 #include "platform/paradox/detail/CodePage.h"
 #include "platform/paradox/detail/FieldCodec.h"
 #include "platform/paradox/detail/Header.h"
+#include "platform/paradox/detail/Journal.h"
 
 namespace kavintor::paradox {
 
@@ -66,6 +67,7 @@ struct Table::State {
   std::string path;
   FileSystem* files = nullptr;
   std::unique_ptr<File> file;
+  detail::JournalNames journal;
   detail::Header header;
   detail::BlockChain chain;
   std::vector<detail::FieldLayout> layout;
@@ -82,6 +84,17 @@ struct Table::State {
   void load();  // (re)reads header and chain, drops the cache; the caller holds a lock
   // load() under a shared lock, dealing first with a journal a crashed writer left behind.
   void lockedLoad();
+  // Under a shared lock: false when a journal a dead writer left must be played back first.
+  bool readableAsIs();
+  // Plays back a journal under the exclusive lock and loads what it leaves.
+  void repairAndLoad();
+  // Whether the header on disk differs from the one we read: the change stamp has the file
+  // system's time resolution, and the header shows a change another program made within a tick.
+  bool headerChanged();
+  // Takes the lock (waiting as a write does) and brings the state up to what the file holds:
+  // a journal a crashed writer left played back, header and chain re-read when another program
+  // changed them, no block kept from before. Throws with the lock let go.
+  void lockCurrent(LockKind kind);
   // The stored bytes of record `index` (which must exist) in the block cache.
   const std::uint8_t* recordBytes(std::int64_t index) const;
   const std::vector<std::uint8_t>& block(std::uint16_t number) const;

@@ -58,6 +58,7 @@ class MemoryFileSystem : public FileSystem {
     files[to] = files[from];
     files.erase(from);
   }
+  std::string resolve(const std::string& path) override { return path; }  // no links here
 };
 
 }  // namespace kavintor::paradox::fuzzing
