@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: Apache-2.0
 // Writing a table: every change is one locked, journaled transaction on fresh bytes from disk.
+#include <cerrno>
+#include <climits>
 #include <functional>
 #include <optional>
+#include <random>
+#include <utility>
 
 #include "platform/paradox/Table.h"
 #include "platform/paradox/detail/ChainEditor.h"
@@ -65,6 +69,37 @@ Schema normalized(const std::string& path, const Schema& schema) {
                          std::to_string(field.size));
   }
   return out;
+}
+
+// A new file beside the table under a name nobody else holds: "TABLE-creating-" and a random
+// part, made exclusively, so that no one else's file is ever taken over or removed. A long table
+// name is cut short in it so that it fits where the table's own name does.
+std::pair<std::string, std::unique_ptr<File>> createBeside(const std::string& path,
+                                                           FileSystem& files) {
+  static constexpr char kLetters[] =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  constexpr std::size_t kRandomLetters = 6;
+  const std::string marker = "-creating-";
+  const auto slash = path.find_last_of('/');
+  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  const std::size_t room = NAME_MAX - marker.size() - kRandomLetters;
+  std::size_t end = path.size() - nameStart > room ? nameStart + room : path.size();
+  while (end > nameStart && (static_cast<unsigned char>(path[end]) & 0xC0) == 0x80) --end;
+  const std::string stem = path.substr(0, end) + marker;
+
+  std::random_device random;
+  std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = stem;
+    for (std::size_t i = 0; i < kRandomLetters; ++i) name += kLetters[letter(random)];
+    try {
+      auto file = files.open(name, OpenFor::Creating);
+      return {name, std::move(file)};
+    } catch (const IoError& taken) {
+      if (taken.osError() != EEXIST) throw;
+    }
+  }
+  throw IoError(path, "create", EEXIST);
 }
 
 }  // namespace
@@ -194,24 +229,21 @@ Table Table::create(const std::string& path, const Schema& schema, const CreateO
   if (files.exists(path)) throw IoError(path, "create", "the file already exists");
   // Written under a temporary name and published in one step, so a crash leaves either no
   // table or a complete one.
-  const std::string temporary = path + "-creating";
-  files.remove(temporary);
-  {
-    auto file = files.open(temporary, OpenFor::Creating);
+  auto [temporary, file] = createBeside(path, files);
+  try {
+    file->writeAt(0, header);
+    file->sync();
+    file.reset();
+    files.publish(temporary, path);
+  } catch (...) {
+    file.reset();
     try {
-      file->writeAt(0, header);
-      file->sync();
+      files.remove(temporary);
     } catch (...) {
-      file.reset();
-      try {
-        files.remove(temporary);
-      } catch (...) {
-        // a leftover temporary file is harmless and replaced by the next create
-      }
-      throw;
+      // a leftover temporary file is harmless: no later create takes its name
     }
+    throw;
   }
-  files.publish(temporary, path);
   files.syncDirectoryOf(path);
   return open(path, files);
 }
