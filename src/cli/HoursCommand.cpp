@@ -14,6 +14,7 @@
 #include "diagrams/SunHoursReport.h"
 #include "diagrams/YearPlot.h"
 #include "platform/ui/OutputFile.h"
+#include "records/SiteColumns.h"
 #include "shading/ClockText.h"
 #include "shading/SunChecks.h"
 #include "shading/SunHours.h"
@@ -48,8 +49,10 @@ void parseDate(const std::string& text, shading::SunHoursRequest& request) {
         "--date: '" + text +
         "' is not YYYY-MM-DD, \"winter solstice\", \"summer solstice\", \"21 March\" or "
         "\"22 September\"");
-  request.dayNumber =
-      static_cast<int>(solar::encodeDate(std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3])));
+  const double date = solar::encodeDate(std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]));
+  if (const auto problem = records::outsideColumnRange(records::kDateColumn, date))
+    throw UsageError("--date: " + *problem);
+  request.dayNumber = static_cast<int>(date);
 }
 
 long double parseClock(const std::string& option, const std::string& text) {

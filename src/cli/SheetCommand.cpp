@@ -73,15 +73,19 @@ void printPng(app::DataSheet& sheet, const std::string& out, int dpi) {
   file.commit();
 }
 
-// A sheet showing "NAN" or "INF" would pass for a result: such a record is refused, naming the
-// column.
-void requireFiniteNumbers(const platform::DataSet& table) {
+// A sheet showing "NAN", "INF" or a number no site has would pass for a result: such a record
+// is refused with the column's message.
+void requireUsableNumbers(const platform::DataSet& table) {
   for (const auto& field : table.fields()) {
     const bool number = field->kind() == platform::FieldKind::Float ||
                         field->kind() == platform::FieldKind::Date ||
                         field->kind() == platform::FieldKind::Time;
-    if (number && !field->isNull() && !std::isfinite(field->asDateTime()))
+    if (!number || field->isNull()) continue;
+    const double value = field->asDateTime();
+    if (!std::isfinite(value))
       throw solar::NotFiniteError(records::notFiniteMessage(field->fieldName()));
+    if (const auto problem = platform::rangeProblem(field->definition(), value))
+      throw solar::NotFiniteError(*problem);
   }
 }
 
@@ -99,7 +103,7 @@ int runSheet(const Arguments& args) {
   records::SiteTable table;
   openSiteTable(table, args.positional()[0]);
   selectRecord(table.dataSet, args.positional()[0], record);
-  requireFiniteNumbers(table.dataSet);
+  requireUsableNumbers(table.dataSet);
   table.elevationAngle.setDisplayFormat(records::kElevationPattern);
   table.azimuthAngle.setDisplayFormat(records::kAzimuthPattern);
   // The precise sun's angles for the sheet only: the edit is dropped again before closing.
