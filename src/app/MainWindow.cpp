@@ -122,10 +122,15 @@ MainWindow::MainWindow(ProgramWindows& windows, QWidget* parent)
   client->installEventFilter(this);
   // A post stopped by an empty required column puts the cursor on that column.
   siteTable_.dataSet.onFocusField = [this](platform::Field& field) { grid->focusField(field); };
+  titleSubscription_ =
+      siteTable_.dataSet.subscribe([this](platform::DataEvent event, const platform::Field*) {
+        if (event == platform::DataEvent::StateChanged) updateTitle();
+      });
 }
 
 // The controls go before the table they show: they stop listening to it here.
 MainWindow::~MainWindow() {
+  siteTable_.dataSet.unsubscribe(titleSubscription_);
   siteTable_.dataSet.onFocusField = nullptr;
   delete takeCentralWidget();
 }
@@ -260,6 +265,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::openTable(const std::string& path) { records::openDataFile(siteTable_, path); }
+
+void MainWindow::updateTitle() {
+  const bool readOnly = siteTable_.dataSet.readOnlyReason().has_value();
+  setWindowTitle(readOnly ? QStringLiteral("Kavintor (read-only)") : QStringLiteral("Kavintor"));
+}
 
 void MainWindow::calculateSunPosition() {
   siteTable_.dataSet.updateRecord();

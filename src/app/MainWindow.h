@@ -108,6 +108,8 @@ class MainWindow : public QMainWindow {
   // Notes where the controls stand in the start layout, for resizing.
   void anchorLayout();
   void followClientSize(QSize size);
+  // The window's title: "Kavintor", with "(read-only)" while the open table cannot be changed.
+  void updateTitle();
   QPushButton* createButton(QWidget* client, const char* caption, QRect bounds,
                             void (MainWindow::*handler)());
   QAction* createMenuItem(QMenu* menu, const char* name, const char* caption,
@@ -115,6 +117,7 @@ class MainWindow : public QMainWindow {
 
   ProgramWindows& windows_;
   records::SiteTable siteTable_;
+  int titleSubscription_ = 0;
 
   // The client area and the controls that move with it, as the start layout has them.
   QSize startClientSize_;

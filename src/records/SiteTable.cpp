@@ -27,7 +27,13 @@ SiteTable::SiteTable()
   dataSet.setDatabaseName(kDatabaseAlias);
   dataSet.setTableName(kInitialTableName);
   dataSet.setStorageOpener(platform::paradoxOpener());
-  dataSet.beforeClose = [this](platform::DataSet&) { postPendingEdit(); };
+  // A table that cannot be changed holds no edit but a calculation's results: they go with it.
+  dataSet.beforeClose = [this](platform::DataSet&) {
+    if (dataSet.readOnlyReason())
+      dataSet.cancel();
+    else
+      postPendingEdit();
+  };
   dataSet.onUnreportedCloseFailure = [](std::string_view message) {
     platform::messages().show("Kavintor", message, platform::MessageIcon::Error);
   };

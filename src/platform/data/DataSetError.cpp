@@ -62,6 +62,10 @@ std::string tooLong(std::string_view text, std::string_view field, int character
          std::to_string(characters) + " characters";
 }
 
+std::string readOnlyTable(std::string_view path, std::string_view reason) {
+  return "Cannot change the table " + std::string(path) + ". " + std::string(reason);
+}
+
 std::string notADate(std::string_view text) { return quoted(text) + " is not a valid date"; }
 
 std::string notATime(std::string_view text) { return quoted(text) + " is not a valid time"; }

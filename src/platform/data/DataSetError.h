@@ -42,6 +42,8 @@ std::string notADate(std::string_view text);
 std::string notATime(std::string_view text);
 std::string cannotAccessAs(std::string_view field, std::string_view kind);
 std::string tooLong(std::string_view text, std::string_view field, int characters);
+// A change to a table that cannot be changed: its file and the reason.
+std::string readOnlyTable(std::string_view path, std::string_view reason);
 }  // namespace message
 
 }  // namespace kavintor::platform

@@ -134,6 +134,10 @@ void ParadoxStorage::insert(int position, const RecordValues& values) {
 
 void ParadoxStorage::remove(int position) { table_->remove(position); }
 
+std::optional<std::string> ParadoxStorage::readOnlyReason() const {
+  return table_->readOnlyReason();
+}
+
 StorageOpener paradoxOpener() {
   return [](const std::string& path) -> std::unique_ptr<TableStorage> {
     return std::make_unique<ParadoxStorage>(paradox::Table::open(path));

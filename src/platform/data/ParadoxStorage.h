@@ -34,6 +34,7 @@ class ParadoxStorage : public TableStorage {
   void update(int position, const RecordValues& values,
               const std::vector<std::uint8_t>& image) override;
   void append(const RecordValues& values) override;
+  std::optional<std::string> readOnlyReason() const override;
 
  private:
   RecordValues fromRecord(const paradox::Record& record) const;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ class TableStorage {
   }
   // Stores a new record after the last one there is at the time of writing.
   virtual void append(const RecordValues& values) { insert(recordCount(), values); }
+
+  // Why no change can be stored (a file the user may not write...), or nothing when one can.
+  virtual std::optional<std::string> readOnlyReason() const { return std::nullopt; }
 };
 
 // Opens the stored table at a file path (the data set's resolved table name).

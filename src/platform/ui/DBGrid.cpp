@@ -166,8 +166,13 @@ QWidget* DBGrid::cellEditor() const {
 void DBGrid::startEditing() {
   if (!dataSet_ || !dataSet_->active() || dataSet_->state() != DataSetState::Browse) return;
   startingEdit_ = true;
-  runCommand([this] { dataSet_->edit(); });
+  runCommand([this] {
+    dataSet_->checkModifiable();
+    dataSet_->edit();
+  });
   startingEdit_ = false;
+  // Refused (a table that cannot be changed): the key typed goes with its editor.
+  if (dataSet_->state() == DataSetState::Browse) closeCellEditor();
 }
 
 void DBGrid::handOverTypedText() {
