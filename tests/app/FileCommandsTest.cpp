@@ -19,6 +19,21 @@ using platform::DataSetState;
 
 using FileCommandsTest = MainWindowTest;
 
+// A message box takes the focus, as a modal box does, and a grid's cell editor that loses it
+// hands over the text it holds.
+class FocusTakingMessages : public testing_support::RecordingMessages {
+ public:
+  explicit FocusTakingMessages(platform::DBGrid& grid) : grid_(grid) {}
+  void show(std::string_view caption, std::string_view text, platform::MessageIcon icon) override {
+    if (QWidget* editor = grid_.indexWidget(grid_.currentIndex()))
+      QMetaObject::invokeMethod(&grid_, "commitData", Q_ARG(QWidget*, editor));
+    RecordingMessages::show(caption, text, icon);
+  }
+
+ private:
+  platform::DBGrid& grid_;
+};
+
 std::string fileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -123,14 +138,18 @@ TEST_F(FileCommandsTest, AReadOnlyTableOpensForReadingAndRefusesChangesAsTheySta
   EXPECT_EQ(form().windowTitle(), "Kavintor (read-only)");
   EXPECT_EQ(cell(0, "Address"), kSydney.address.c_str());
 
-  platform::DBGrid& grid = *form().grid;
-  const QModelIndex address = grid.gridModel().index(0, 0);
-  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(address).center());
-  QTest::keyClicks(&grid, "X");
-  EXPECT_EQ(shownTexts(), std::vector<std::string>{refusal});
-  EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Browse);
-  EXPECT_EQ(grid.indexWidget(grid.currentIndex()), nullptr);  // the key went with its editor
-  EXPECT_EQ(cell(0, "Address"), kSydney.address.c_str());
+  {
+    platform::DBGrid& grid = *form().grid;
+    FocusTakingMessages boxes(grid);
+    const QModelIndex address = grid.gridModel().index(0, 0);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(address).center());
+    QTest::keyClicks(&grid, "X");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, refusal);
+    EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Browse);
+    EXPECT_EQ(grid.indexWidget(grid.currentIndex()), nullptr);  // the key went with its editor
+    EXPECT_EQ(cell(0, "Address"), kSydney.address.c_str());
+  }
 
   messages.shown.clear();
   form().navigator->button(platform::NavigateButton::Delete)->click();

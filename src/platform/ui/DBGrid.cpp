@@ -165,14 +165,16 @@ QWidget* DBGrid::cellEditor() const {
 
 void DBGrid::startEditing() {
   if (!dataSet_ || !dataSet_->active() || dataSet_->state() != DataSetState::Browse) return;
+  if (dataSet_->readOnlyReason()) {
+    // The key typed goes with its editor first: the message would take the focus from the
+    // editor, which would then hand its text over.
+    closeCellEditor();
+    runCommand([this] { dataSet_->checkModifiable(); });
+    return;
+  }
   startingEdit_ = true;
-  runCommand([this] {
-    dataSet_->checkModifiable();
-    dataSet_->edit();
-  });
+  runCommand([this] { dataSet_->edit(); });
   startingEdit_ = false;
-  // Refused (a table that cannot be changed): the key typed goes with its editor.
-  if (dataSet_->state() == DataSetState::Browse) closeCellEditor();
 }
 
 void DBGrid::handOverTypedText() {
