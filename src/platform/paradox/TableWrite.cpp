@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: Apache-2.0
 // Writing a table: every change is one locked, journaled transaction on fresh bytes from disk.
 #include <cerrno>
-#include <climits>
 #include <functional>
 #include <optional>
-#include <random>
 #include <utility>
 
 #include "platform/paradox/Table.h"
 #include "platform/paradox/detail/ChainEditor.h"
 #include "platform/paradox/detail/Journal.h"
 #include "platform/paradox/detail/TableState.h"
+#include "platform/paradox/detail/UniqueName.h"
 #include "platform/paradox/detail/WriteTransaction.h"
 
 namespace kavintor::paradox {
@@ -72,27 +71,12 @@ Schema normalized(const std::string& path, const Schema& schema) {
   return out;
 }
 
-// A new file beside the table under a name nobody else holds: "TABLE-creating-" and a random
-// part, made exclusively, so that no one else's file is ever taken over or removed. A long table
-// name is cut short in it so that it fits where the table's own name does.
+// A new file beside the table under a name nobody else holds ("TABLE-creating-" and random
+// letters), made exclusively: no one else's file is ever taken over or removed.
 std::pair<std::string, std::unique_ptr<File>> createBeside(const std::string& path,
                                                            FileSystem& files) {
-  static constexpr char kLetters[] =
-      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  constexpr std::size_t kRandomLetters = 6;
-  const std::string marker = "-creating-";
-  const auto slash = path.find_last_of('/');
-  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-  const std::size_t room = NAME_MAX - marker.size() - kRandomLetters;
-  std::size_t end = path.size() - nameStart > room ? nameStart + room : path.size();
-  while (end > nameStart && (static_cast<unsigned char>(path[end]) & 0xC0) == 0x80) --end;
-  const std::string stem = path.substr(0, end) + marker;
-
-  std::random_device random;
-  std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name = stem;
-    for (std::size_t i = 0; i < kRandomLetters; ++i) name += kLetters[letter(random)];
+    std::string name = detail::randomNameBeside(path, "-creating-");
     try {
       auto file = files.open(name, OpenFor::Creating);
       return {name, std::move(file)};

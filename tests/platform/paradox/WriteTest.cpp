@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <set>
 
@@ -53,6 +54,32 @@ TEST(Write, CreateRefusesAnExistingFile) {
   const std::string path = folder.file("SITES.DB");
   Table::create(path, siteSchema());
   EXPECT_THROW(Table::create(path, siteSchema()), IoError);
+}
+
+// The files a create or a restructure works in have names of their own: a file that someone
+// keeps under the name they once had is left as it is, and nothing else is left behind.
+TEST(Write, TheEnginesOwnFilesLeaveFilesOfTheirOldNamesAlone) {
+  ScratchFolder folder;
+  const std::string path = folder.file("SITES.DB");
+  for (const char* kept : {"SITES.DB-creating", "SITES.DB-restructuring"})
+    std::ofstream(folder.file(kept)) << "keep";
+  {
+    Table table = Table::create(path, siteSchema());
+    table.append(siteRecord(1));
+    table.appendField({"Scene", FieldType::Long, 0});
+    EXPECT_EQ(table.fields().size(), 39u);
+    EXPECT_EQ(table.recordCount(), 1);
+  }
+  std::set<std::string> names;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
+    names.insert(entry.path().filename().string());
+  EXPECT_EQ(names,
+            (std::set<std::string>{"SITES.DB", "SITES.DB-creating", "SITES.DB-restructuring"}));
+  for (const char* kept : {"SITES.DB-creating", "SITES.DB-restructuring"}) {
+    std::ifstream in(folder.file(kept));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep") << kept;
+  }
 }
 
 struct RefusalCase {
