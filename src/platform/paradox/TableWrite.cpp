@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // Writing a table: every change is one locked, journaled transaction on fresh bytes from disk.
 #include <cerrno>
+#include <climits>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -69,6 +70,20 @@ Schema normalized(const std::string& path, const Schema& schema) {
                          std::to_string(field.size));
   }
   return out;
+}
+
+// Every write makes the journal beside the table: a table whose name leaves no room for the
+// journal's could be created but never written.
+void refuseNameWithoutRoomForJournal(const std::string& path) {
+  const std::string journal = detail::journalPathFor(path);
+  const auto slash = journal.find_last_of('/');
+  const std::size_t length = journal.size() - (slash == std::string::npos ? 0 : slash + 1);
+  if (length <= NAME_MAX) return;
+  throw IoError(path, "create",
+                "the name is too long: the journal that each write makes beside the table would "
+                "have a name of " +
+                    std::to_string(length) + " bytes, and a file name has at most " +
+                    std::to_string(NAME_MAX));
 }
 
 // A new file beside the table under a name nobody else holds ("TABLE-creating-" and random
@@ -209,6 +224,7 @@ Table Table::create(const std::string& path, const Schema& schema, const CreateO
     throw ValueRefused("Records of " + std::to_string(recordSize) + " bytes do not fit blocks of " +
                        std::to_string(options.blockSize) + " bytes");
   if (files.exists(path)) throw IoError(path, "create", "the file already exists");
+  refuseNameWithoutRoomForJournal(path);
   // Written under a temporary name and published in one step, so a crash leaves either no
   // table or a complete one.
   auto [temporary, file] = createBeside(path, files);

@@ -4,6 +4,7 @@
 // and header bytes we do not own stay untouched.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -54,6 +55,30 @@ TEST(Write, CreateRefusesAnExistingFile) {
   const std::string path = folder.file("SITES.DB");
   Table::create(path, siteSchema());
   EXPECT_THROW(Table::create(path, siteSchema()), IoError);
+}
+
+// A table is only writable where its journal can be made beside it: a name that leaves no room
+// for the journal's is refused when the table would be created, not at its first write.
+TEST(Write, CreateRefusesANameThatLeavesNoRoomForTheJournal) {
+  ScratchFolder folder;
+  const std::size_t longest = NAME_MAX - std::string("-journal").size();
+  const std::string fits = folder.file(std::string(longest - 3, 'a') + ".DB");
+  {
+    Table table = Table::create(fits, siteSchema());
+    table.append(siteRecord(1));
+    table.appendField({"Scene", FieldType::Long, 0});  // rebuilt beside it, under a longer name
+    EXPECT_EQ(table.recordCount(), 1);
+    EXPECT_EQ(table.fields().size(), 39u);
+  }
+  const std::string tooLong = folder.file(std::string(longest - 2, 'b') + ".DB");
+  try {
+    Table::create(tooLong, siteSchema());
+    ADD_FAILURE() << "a table whose journal cannot be named was created";
+  } catch (const IoError& error) {
+    EXPECT_NE(std::string(error.what()).find("name is too long"), std::string::npos)
+        << error.what();
+  }
+  EXPECT_FALSE(std::filesystem::exists(tooLong));
 }
 
 // The files a create or a restructure works in have names of their own: a file that someone
