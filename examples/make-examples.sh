@@ -4,11 +4,19 @@
 # command-line tool: a new empty site table, the rows imported through the table's rules, and
 # the sun's azimuth and elevation calculated and posted for every site.
 #
-# usage: examples/make-examples.sh [path/to/kavintor-cli]   (default: build/kavintor-cli)
+# The table is built under a name of its own and takes the target's name only once every step
+# has succeeded: a row the table refuses stops the script and leaves the previous table as it was.
+#
+# usage: examples/make-examples.sh [path/to/kavintor-cli [path/to/Examples.db]]
+#        (defaults: build/kavintor-cli, Examples.db beside this script)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 cli=${1:-"$here/../build/kavintor-cli"}
-rm -f "$here/Examples.db"
-"$cli" new "$here/Examples.db"
-"$cli" import "$here/Examples.db" "$here/Examples.csv"
-"$cli" calc "$here/Examples.db" --post > /dev/null
+target=${2:-"$here/Examples.db"}
+building="$target.building"
+trap 'rm -f "$building" "$building-journal"' EXIT
+rm -f "$building"
+"$cli" new "$building"
+"$cli" import "$building" "$here/Examples.csv"
+"$cli" calc "$building" --post > /dev/null
+mv -f "$building" "$target"

@@ -15,6 +15,8 @@
 #include "Version.h"
 #include "app/DataSheet.h"
 #include "app/HelpMenus.h"
+#include "app/HelpTopics.h"
+#include "app/MainWindowTitle.h"
 #include "app/OptionsMenu.h"
 #include "app/PrintCommands.h"
 #include "app/ProgramWindows.h"
@@ -102,7 +104,6 @@ QIcon closeGlyph() {
 MainWindow::MainWindow(ProgramWindows& windows, QWidget* parent)
     : QMainWindow(parent), windows_(windows) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Kavintor"));
   QFont windowFont(QString::fromLatin1(kFontFamily));
   windowFont.setPointSizeF(kFontPointSize);
   setFont(windowFont);
@@ -121,13 +122,18 @@ MainWindow::MainWindow(ProgramWindows& windows, QWidget* parent)
   platform::scaleForm(*this);
   growToFitCaptions(*this, *hintLabel);
   anchorLayout();
+  // Smaller than its start layout, the window would hide the buttons below the grid.
+  setMinimumSize(size());
   client->installEventFilter(this);
   // A post stopped by an empty required column puts the cursor on that column.
   siteTable_.dataSet.onFocusField = [this](platform::Field& field) { grid->focusField(field); };
-  titleSubscription_ =
-      siteTable_.dataSet.subscribe([this](platform::DataEvent event, const platform::Field*) {
-        if (event == platform::DataEvent::StateChanged) updateTitle();
-      });
+  titleSubscription_ = siteTable_.dataSet.subscribe([this](platform::DataEvent event,
+                                                           const platform::Field*) {
+    if (event == platform::DataEvent::StateChanged || event == platform::DataEvent::DataSetChanged)
+      showTableInTitle();
+  });
+  showTableInTitle();
+  assignHelpTopics(*this);
 }
 
 // The controls go before the table they show: they stop listening to it here.
@@ -207,10 +213,16 @@ void MainWindow::createSiteMenu() {
   plotItem->setShortcut(QKeySequence(Qt::Key_F6));
   shadowItem = createMenuItem(siteMenu, "Shadow1", kShadowCaption, &MainWindow::drawShadowPlan);
   shadowItem->setShortcut(QKeySequence(Qt::Key_F7));
-  diagrams::addSunHoursMenuItem(*siteMenu, *this, siteTable_.dataSet, records::readUsableSite,
-                                savedSunModel);
-  diagrams::addShadowDiagramsMenuItem(*siteMenu, *this, siteTable_.dataSet, records::readUsableSite,
-                                      records::readCurrentScene, savedSunModel);
+  sunHoursItem = diagrams::addSunHoursMenuItem(*siteMenu, *this, siteTable_.dataSet,
+                                               records::readUsableSite, savedSunModel);
+  // The window exists once the item has run: its controls get their help topics then.
+  connect(sunHoursItem, &QAction::triggered, this, [this] {
+    for (auto* window : findChildren<diagrams::SunHoursWindow*>(Qt::FindDirectChildrenOnly))
+      assignHelpTopics(*window);
+  });
+  shadowDiagramsItem = diagrams::addShadowDiagramsMenuItem(
+      *siteMenu, *this, siteTable_.dataSet, records::readUsableSite, records::readCurrentScene,
+      savedSunModel);
 }
 
 void MainWindow::createPopupHelpMenu() {
@@ -249,6 +261,8 @@ void MainWindow::followClientSize(QSize size) {
                                      extraHeight));
 }
 
+void MainWindow::showTableInTitle() { setWindowTitle(mainWindowTitle(siteTable_.dataSet)); }
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == centralWidget() && event->type() == QEvent::Resize)
     followClientSize(static_cast<QResizeEvent*>(event)->size());
@@ -270,23 +284,20 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::openTable(const std::string& path) { records::openDataFile(siteTable_, path); }
 
-void MainWindow::updateTitle() {
-  const bool readOnly = siteTable_.dataSet.readOnlyReason().has_value();
-  setWindowTitle(readOnly ? QStringLiteral("Kavintor (read-only)") : QStringLiteral("Kavintor"));
-}
-
 void MainWindow::calculateSunPosition() {
   siteTable_.dataSet.updateRecord();
+  records::requireCurrentRecord(siteTable_.dataSet);
   records::calculateCurrentRecord(siteTable_.dataSet, savedSunModel());
 }
 
-// Neither drawing has anything to show of a closed table: they say so before showing a window.
+// Neither drawing has anything to show of a closed table or of one without records: they say so
+// before showing a window.
 void MainWindow::plotSunPath() { plotChart(diagrams::chartState()); }
 
 void MainWindow::plotChart(const diagrams::ChartState& chart) {
   platform::DataSet& table = siteTable_.dataSet;
-  table.checkActive();
   table.updateRecord();
+  records::requireCurrentRecord(table);
   const solar::SunModel model = savedSunModel();
   const auto read = [this, model] { return records::readUsableSite(siteTable_.dataSet, model); };
   diagrams::plotSunPathChart(windows_.chartWindow(), {read, &table}, model, chart);
@@ -294,8 +305,8 @@ void MainWindow::plotChart(const diagrams::ChartState& chart) {
 
 void MainWindow::drawShadowPlan() {
   platform::DataSet& table = siteTable_.dataSet;
-  table.checkActive();
   table.updateRecord();
+  records::requireCurrentRecord(table);
   const solar::SunModel model = savedSunModel();
   const solar::Site site = siteTable_.currentSite();
   if (!site.firstCornerEmpty) records::requireUsableCorners(site);

@@ -13,7 +13,10 @@
 //
 // Beyond the designed layout: a Site menu between File and Help offers the three site commands
 // with shortcuts, Shift+F10 opens the pop-up help menu as the right button does, and the grid
-// grows with the window while the buttons keep their places below it.
+// grows with the window while the buttons keep their places below it; the window cannot be
+// made smaller than its start layout. The title names the open table. F1 opens the topic of
+// whatever has the focus (HelpTopics.h). The site commands refuse a table without records
+// rather than start a blank record of their own.
 #pragma once
 
 #include <QLabel>
@@ -85,6 +88,8 @@ class MainWindow : public QMainWindow {
   QAction* calculateItem;
   QAction* plotItem;
   QAction* shadowItem;
+  QAction* sunHoursItem;
+  QAction* shadowDiagramsItem = nullptr;
   QMenu* helpMenu;
   QAction* aboutItem;
   QMenu* helpPopup;
@@ -108,8 +113,7 @@ class MainWindow : public QMainWindow {
   // Notes where the controls stand in the start layout, for resizing.
   void anchorLayout();
   void followClientSize(QSize size);
-  // The window's title: "Kavintor", with "(read-only)" while the open table cannot be changed.
-  void updateTitle();
+  void showTableInTitle();
   QPushButton* createButton(QWidget* client, const char* caption, QRect bounds,
                             void (MainWindow::*handler)());
   QAction* createMenuItem(QMenu* menu, const char* name, const char* caption,
@@ -128,6 +132,7 @@ class MainWindow : public QMainWindow {
     double followWidth;  // the share of the window's extra width the control moves by
   };
   std::vector<Anchored> belowGrid_;
+  int titleSubscription_ = 0;
 };
 
 // The About box's one line: product, author, year, maker and the maker's web address.

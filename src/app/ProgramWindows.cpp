@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "app/ProgramWindows.h"
 
+#include "app/HelpTopics.h"
 #include "app/PrintCommands.h"
 
 namespace kavintor::app {
@@ -10,6 +11,8 @@ ProgramWindows::ProgramWindows() {
   chartWindow_ = std::make_unique<diagrams::ChartWindow>();
   dataSheet_ = std::make_unique<DataSheet>(&mainWindow_->siteTable().dataSet);
   planWindow_ = std::make_unique<diagrams::PlanWindow>();
+  assignHelpTopics(*chartWindow_);
+  assignHelpTopics(*planWindow_);
   bindOtherWindows();
 }
 

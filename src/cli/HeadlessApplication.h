@@ -10,9 +10,27 @@
 
 namespace kavintor::cli {
 
+// Qt warns on standard error that XDG_RUNTIME_DIR is unset wherever no desktop session set it
+// (ssh, cron), although nothing the commands do needs that folder: a successful run writes
+// nothing there, so this one warning is dropped and every other message passes as before.
+inline void quietenRuntimeFolderWarning() {
+  static QtMessageHandler previous = nullptr;
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  previous = qInstallMessageHandler(
+      [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (type == QtWarningMsg &&
+            message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+          return;
+        previous(type, context, message);  // Qt's own handler when none was installed
+      });
+}
+
 // Nothing when an application object exists already.
 inline std::unique_ptr<QApplication> headlessApplication() {
   if (QCoreApplication::instance()) return nullptr;
+  quietenRuntimeFolderWarning();
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   static int argc = 1;
   static char name[] = "kavintor-cli";

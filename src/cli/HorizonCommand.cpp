@@ -28,11 +28,14 @@ std::string asPvgis(const shading::HorizonProfile& profile) {
   return text + "\n";
 }
 
-// PVsyst asks for the convention on import: 0 = south, west positive.
+// PVsyst asks for the convention on import: 0 = south, west positive. The rows run from due
+// north, -180, round to 179; 180 would be north again.
 std::string asPvsyst(const shading::HorizonProfile& profile) {
-  std::string text =
-      "# Azimuth in degrees, 0 = south, west positive (-180 to 180); height in degrees\n";
-  for (int k = 0; k < 360; ++k) text += std::to_string(k - 180) + "," + degrees(profile[k]) + "\n";
+  constexpr int kFirst = -180, kLast = kFirst + 359;
+  std::string text = "# Azimuth in degrees, 0 = south, west positive (" + std::to_string(kFirst) +
+                     " to " + std::to_string(kLast) + "); height in degrees\n";
+  for (int k = 0; k < 360; ++k)
+    text += std::to_string(k + kFirst) + "," + degrees(profile[k]) + "\n";
   return text;
 }
 

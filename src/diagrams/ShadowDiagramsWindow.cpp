@@ -24,7 +24,7 @@
 namespace kavintor::diagrams {
 namespace {
 
-constexpr int kShadowDiagramsHelp = 122;
+constexpr int kShadowDiagramsHelp = 153;
 constexpr auto kDefaultTimes = "09:00, 10:00, 11:00, 12:00, 13:00, 14:00, 15:00";
 
 QPushButton* button(QHBoxLayout* row, const QString& caption) {

@@ -54,7 +54,7 @@ void openCommand(SiteTable& table, platform::FileDialogOptions& dialog, QWidget*
 void saveCommand(SiteTable& table) { table.postPendingEdit(); }
 
 void newDataFile(SiteTable& table, const std::string& path) {
-  saveCommand(table);
+  table.settlePendingEdit();
   const std::string fullPath = std::filesystem::absolute(path).lexically_normal().string();
   createSiteTable(fullPath);
   openDataFile(table, fullPath);

@@ -35,8 +35,9 @@ void openDataFile(SiteTable& table, const std::string& path);
 void openCommand(SiteTable& table, platform::FileDialogOptions& dialog, QWidget* parent);
 // File, Save: posts the record in edit or insert state; nothing in any other state.
 void saveCommand(SiteTable& table);
-// New with the new file's name chosen: posts a pending edit first (a refused post creates
-// nothing), creates the table (never over an existing file), then opens it as Open does.
+// New with the new file's name chosen: settles a pending edit first as closing the table does
+// (a refused post creates nothing), creates the table (never over an existing file), then opens
+// it as Open does.
 void newDataFile(SiteTable& table, const std::string& path);
 // File, New: asks for the new file's name with a save dialog, then newDataFile.
 void newCommand(SiteTable& table, QWidget* parent);

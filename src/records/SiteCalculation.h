@@ -15,15 +15,13 @@
 #include <optional>
 
 #include "platform/data/DataSet.h"
+#include "records/SiteColumns.h"
 #include "solar/PreciseSiteCalculation.h"
 #include "solar/Site.h"
 #include "solar/SolarState.h"
 #include "solar/SunModel.h"
 
 namespace kavintor::records {
-
-inline constexpr const char* kElevationPattern = "##.##";
-inline constexpr const char* kAzimuthPattern = "##0.##";
 
 void calculateCurrentRecord(platform::DataSet& table,
                             solar::SolarState& state = solar::solarState());

@@ -21,6 +21,10 @@ namespace kavintor::records {
 inline constexpr int kSiteColumnCount = 38;
 inline constexpr std::string_view kNorSMessage = "must enter N or S";
 
+// The display patterns of the two angles the calculation writes.
+inline constexpr const char* kElevationPattern = "##.##";
+inline constexpr const char* kAzimuthPattern = "##0.##";
+
 const std::vector<platform::FieldDefinition>& siteColumns();
 
 // Positions of the columns in siteColumns(). The corners follow "E or W Var." as X1, Y1, Z1, X2,

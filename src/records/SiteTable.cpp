@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "records/SiteTable.h"
 
+#include "platform/data/DataSetError.h"
 #include "platform/data/DatabaseAliases.h"
 #include "platform/data/ParadoxStorage.h"
 #include "platform/ui/MessageService.h"
@@ -28,13 +29,11 @@ SiteTable::SiteTable()
   dataSet.setDatabaseName(kDatabaseAlias);
   dataSet.setTableName(kInitialTableName);
   dataSet.setStorageOpener(platform::paradoxOpener());
-  // A table that cannot be changed holds no edit but a calculation's results: they go with it.
-  dataSet.beforeClose = [this](platform::DataSet&) {
-    if (dataSet.readOnlyReason())
-      dataSet.cancel();
-    else
-      postPendingEdit();
-  };
+  // Stored angles read as the calculation shows them, not with fifteen digits until the first
+  // calculation of the run.
+  elevationAngle.setDisplayFormat(kElevationPattern);
+  azimuthAngle.setDisplayFormat(kAzimuthPattern);
+  dataSet.beforeClose = [this](platform::DataSet&) { settlePendingEdit(); };
   dataSet.onUnreportedCloseFailure = [](std::string_view message) {
     platform::messages().show("Kavintor", message, platform::MessageIcon::Error);
   };
@@ -55,6 +54,21 @@ void SiteTable::postPendingEdit() {
     dataSet.post();
 }
 
+void SiteTable::settlePendingEdit() {
+  const auto state = dataSet.state();
+  if (state != platform::DataSetState::Edit && state != platform::DataSetState::Insert) return;
+  // A table that cannot be changed holds no edit but a calculation's results: they go with it.
+  if (dataSet.readOnlyReason()) {
+    dataSet.cancel();
+    return;
+  }
+  dataSet.updateRecord();
+  if (dataSet.modified())
+    dataSet.post();
+  else
+    dataSet.cancel();
+}
+
 void SiteTable::openFile(const std::string& path) {
   dataSet.close();
   dataSet.setDatabaseName(kDatabaseAlias);
@@ -62,6 +76,12 @@ void SiteTable::openFile(const std::string& path) {
   dataSet.open();
   if (const auto message = missingSceneTableMessage(dataSet.resolvedPath()))
     platform::messages().show("Kavintor", *message, platform::MessageIcon::Warning);
+}
+
+void requireCurrentRecord(const platform::DataSet& table) {
+  table.checkActive();
+  if (table.state() == platform::DataSetState::Browse && table.isEmpty())
+    throw platform::DataSetError(kNoRecordsMessage);
 }
 
 void createSiteTable(const std::string& path) {

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "platform/text/IgnoringCase.h"
 #include "shading/ClockText.h"
 #include "solar/Calendar.h"
 
@@ -33,7 +34,7 @@ std::string windowText(const SunCheck& check) {
 
 std::optional<NamedDate> parseNamedDate(std::string_view text) {
   for (const DateName& name : kDateNames)
-    if (name.text == text) return name.date;
+    if (platform::equalIgnoringCase(name.text, text)) return name.date;
   return std::nullopt;
 }
 

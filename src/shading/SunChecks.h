@@ -17,7 +17,8 @@ namespace kavintor::shading {
 // 21 December for a northern one; the summer solstice the other way round.
 enum class NamedDate { WinterSolstice, SummerSolstice, TwentyFirstMarch, TwentySecondSeptember };
 
-// "winter solstice", "summer solstice", "21 March" or "22 September"; nothing for other text.
+// "winter solstice", "summer solstice", "21 March" or "22 September", in any letter case;
+// nothing for other text.
 std::optional<NamedDate> parseNamedDate(std::string_view text);
 std::string_view namedDateText(NamedDate date);
 // The day number of the named date in `year`.

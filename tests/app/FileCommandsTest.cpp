@@ -135,7 +135,7 @@ TEST_F(FileCommandsTest, AReadOnlyTableOpensForReadingAndRefusesChangesAsTheySta
   openTableArgument(form(), {"kavintor", QString::fromStdString(file)});
   EXPECT_TRUE(shownTexts().empty());
   EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Browse);
-  EXPECT_EQ(form().windowTitle(), "Kavintor (read-only)");
+  EXPECT_EQ(form().windowTitle(), "sites.db (read-only) - Kavintor");
   EXPECT_EQ(cell(0, "Address"), kSydney.address.c_str());
 
   {
@@ -162,7 +162,7 @@ TEST_F(FileCommandsTest, AReadOnlyTableOpensForReadingAndRefusesChangesAsTheySta
   EXPECT_FALSE(form().siteTable().elevationAngle.isNull());
   chooseOpen(siteTable("other.db", {kGreenwich}));
   EXPECT_TRUE(shownTexts().empty());
-  EXPECT_EQ(form().windowTitle(), "Kavintor");
+  EXPECT_EQ(form().windowTitle(), "other.db - Kavintor");
   EXPECT_EQ(fileBytes(file), bytes);
 }
 

@@ -3,6 +3,7 @@
 // move, the grid keeps its column), leaving it, access keys, the Site menu, Shift+F10, and the
 // grid growing with the window.
 #include <QMenuBar>
+#include <functional>
 
 #include "MainWindowFixture.h"
 
@@ -105,6 +106,56 @@ TEST_F(MainWindowKeyboardTest, TabMovesBetweenCellsAndCtrlTabLeavesTheGrid) {
   EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Edit);
 }
 
+// A move to another row whose post is refused leaves the record being edited current, and the
+// highlight with it: what the user types next goes into the record the highlight shows. The
+// refusals: a required column emptied, and the record changed meanwhile by another program;
+// the moves: a click on the other row and the Down key.
+TEST_F(MainWindowKeyboardTest, ARefusedMoveLeavesTheHighlightOnTheRecordBeingEdited) {
+  openShown({kSydney, kGreenwich});
+  const std::string file = path("sites.db");
+  const auto emptyLatitude = [this] { typeIntoCell(0, "Latitude", ""); };
+  double variation = 12;
+  const auto changedElsewhere = [this, file, &variation] {
+    typeIntoCell(0, "Address", "Bennelong Point");
+    records::SiteTable other;
+    other.openFile(file);
+    other.dataSet.edit();
+    other.dataSet.fieldByName("Mag. Variation").setFloat(variation += 0.5);
+    other.dataSet.post();
+    other.dataSet.close();
+  };
+  platform::DBGrid& grid = *form().grid;
+  const int latitude = form().siteTable().dataSet.fieldByName("Latitude").index();
+  for (const std::function<void()>& refusal :
+       {std::function<void()>(emptyLatitude), std::function<void()>(changedElsewhere)}) {
+    for (const bool byMouse : {true, false}) {
+      SCOPED_TRACE(byMouse ? "click" : "Down key");
+      messages.shown.clear();
+      refusal();
+      if (byMouse)
+        clickCell(1, latitude);
+      else
+        QTest::keyClick(&grid, Qt::Key_Down);
+      ASSERT_EQ(messages.shown.size(), 1u);
+      EXPECT_EQ(form().siteTable().dataSet.recNo(), 1);
+      EXPECT_EQ(grid.currentIndex().row(), 0);
+      const QModelIndexList highlighted = grid.selectionModel()->selectedIndexes();
+      ASSERT_FALSE(highlighted.isEmpty());
+      for (const QModelIndex& cell : highlighted) EXPECT_EQ(cell.row(), 0);
+
+      // Typing goes where the cursor is: into the record being edited.
+      grid.setCurrentIndex(grid.gridModel().index(grid.currentIndex().row(), latitude));
+      QTest::keyClicks(&grid, "5");
+      QTest::keyClicks(QApplication::focusWidget(), "2");
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      QCoreApplication::processEvents();
+      EXPECT_EQ(cell(0, "Latitude"), "52");
+      EXPECT_EQ(cell(1, "Latitude"), "51.4769");
+      form().siteTable().dataSet.cancel();
+    }
+  }
+}
+
 // The mnemonic letter of a caption ("E&xit": x), lower case.
 QChar accessKey(const QString& caption) {
   const int amp = caption.indexOf('&');
@@ -191,6 +242,49 @@ TEST_F(MainWindowKeyboardTest, TheGridGrowsWithTheWindowAndTheButtonsKeepTheirPl
   QCoreApplication::processEvents();
   for (size_t i = 0; i < std::size(controls); ++i)
     EXPECT_EQ(controls[i]->geometry(), before[i]) << i;
+}
+
+// Shrunk, the window stops at its start layout, where every button shows whole.
+TEST_F(MainWindowKeyboardTest, TheWindowShrinksNoFurtherThanItsStartLayout) {
+  MainWindow& f = form();
+  const QSize start = f.size();
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  f.resize(100, 80);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f.size(), start);
+  const QRect client = f.centralWidget()->rect();
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           f.navigator, f.calculateButton, f.plotButton, f.shadowButton, f.exitButton})
+    EXPECT_TRUE(client.contains(control->geometry())) << control->metaObject()->className();
+}
+
+// Ctrl+Tab out of the grid lands on the navigator, which shows where the focus is on one of its
+// buttons; the arrow keys choose another and Space presses it.
+TEST_F(MainWindowKeyboardTest, TheNavigatorShowsTheFocusAndItsButtonsWorkFromTheKeyboard) {
+  openShown({kSydney, kGreenwich});
+  platform::DBNavigator& navigator = *form().navigator;
+  const QImage unfocused = navigator.grab().toImage();
+  clickCell(0, 0);
+  QTest::keyClick(form().grid, Qt::Key_Tab, Qt::ControlModifier);
+  ASSERT_EQ(QApplication::focusWidget(), &navigator);
+  EXPECT_NE(navigator.grab().toImage(), unfocused);  // the focus can be seen
+  // At the first record First and Prior are disabled: the mark starts on Next.
+  EXPECT_EQ(navigator.keyboardButton(), NavigateButton::Next);
+  QTest::keyClick(&navigator, Qt::Key_Space);
+  EXPECT_EQ(form().siteTable().dataSet.recNo(), 2);
+  // Next is now disabled: the mark moves on to the nearest enabled button.
+  EXPECT_TRUE(navigator.button(navigator.keyboardButton())->isEnabled());
+  QTest::keyClick(&navigator, Qt::Key_Home);
+  EXPECT_EQ(navigator.keyboardButton(), NavigateButton::First);
+  QTest::keyClick(&navigator, Qt::Key_Right);
+  EXPECT_EQ(navigator.keyboardButton(), NavigateButton::Prior);
+  QTest::keyClick(&navigator, Qt::Key_Return);
+  EXPECT_EQ(form().siteTable().dataSet.recNo(), 1);
+  QTest::keyClick(&navigator, Qt::Key_End);
+  EXPECT_EQ(navigator.keyboardButton(), NavigateButton::Refresh);
+  form().grid->setFocus();
+  EXPECT_EQ(navigator.grab().toImage(), unfocused);  // the mark goes with the focus
 }
 
 TEST_F(MainWindowKeyboardTest, TheDrawingsOfAClosedTableSayItIsClosedAndShowNothing) {

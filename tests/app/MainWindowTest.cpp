@@ -5,10 +5,13 @@
 #include <QContextMenuEvent>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QStyle>
 #include <limits>
 
 #include "MainWindowFixture.h"
 #include "StoredNumbers.h"
+#include "diagrams/SunHoursWindow.h"
+#include "platform/data/DateTimeText.h"
 #include "platform/data/DisplayFormat.h"
 #include "platform/ui/FormScaling.h"
 #include "records/PlainSiteRecord.h"
@@ -294,6 +297,90 @@ TEST_F(MainWindowTest, ExitWithAnEditThatCannotBePostedShowsWhyAndKeepsTheProgra
   form().exitItem->trigger();
   EXPECT_TRUE(ended);
   EXPECT_EQ(storedAddresses(file), std::vector<std::string>{"Bennelong Point"});
+}
+
+TEST_F(MainWindowTest, TheTitleNamesTheOpenTableBeforeTheProgram) {
+  EXPECT_EQ(form().windowTitle(), "Kavintor");
+  chooseOpen(siteTable("Harbour sites.db", {kSydney}));
+  EXPECT_EQ(form().windowTitle(), "Harbour sites.db - Kavintor");
+  dialogs.saveAnswers.push_back(path("fresh.db"));
+  form().newItem->trigger();
+  EXPECT_EQ(form().windowTitle(), "fresh.db - Kavintor");
+  chooseOpen(path("missing.db"));  // refused before the table is touched
+  EXPECT_EQ(form().windowTitle(), "fresh.db - Kavintor");
+  form().siteTable().dataSet.close();
+  EXPECT_EQ(form().windowTitle(), "Kavintor");
+}
+
+// Every date shows whole in its column, and stored angles show in the calculation's formats
+// before any calculation of this run.
+TEST_F(MainWindowTest, DatesShowWholeAndStoredAnglesInTheirFormatsFromTheStart) {
+  const std::string file = siteTable("sites.db", {kSydney, kGreenwich});
+  {
+    records::SiteTable table;
+    table.openFile(file);
+    table.dataSet.edit();
+    table.dataSet.fieldByName("Azimuth angle").setFloat(94.526430766133402);
+    table.dataSet.fieldByName("Elevation angle").setFloat(38.477404949639087);
+    table.dataSet.post();
+    table.dataSet.close();
+  }
+  chooseOpen(file);
+  EXPECT_EQ(cell(0, "Azimuth angle"), "94.53");
+  EXPECT_EQ(cell(0, "Elevation angle"), "38.48");
+
+  platform::DBGrid& grid = *form().grid;
+  const platform::Field& date = form().siteTable().dataSet.fieldByName("Date");
+  const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+  for (int month = 1; month <= 12; ++month) {
+    const QString text =
+        QString::fromStdString(date.displayTextOf(*platform::dayNumber(2023, month, 22)));
+    EXPECT_GE(grid.columnWidth(date.index()),
+              grid.fontMetrics().horizontalAdvance(text) + 2 * margin)
+        << text.toStdString();
+  }
+}
+
+// A command on a table without records says so in one box and starts no record; a record the
+// Insert button started and nobody typed into is dropped without a word when the window closes.
+TEST_F(MainWindowTest, ATableWithoutRecordsIsSaidOnceAndNoBlankRecordStartsOrStays) {
+  dialogs.saveAnswers.push_back(path("empty.db"));
+  form().newItem->trigger();
+  platform::DataSet& table = form().siteTable().dataSet;
+  ASSERT_TRUE(table.active());
+  const std::string said = std::string(records::kNoRecordsMessage) + ".";
+  for (QAction* command : {form().calculateItem, form().plotItem, form().shadowItem}) {
+    SCOPED_TRACE(command->text().toStdString());
+    messages.shown.clear();
+    command->trigger();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, said);
+    EXPECT_EQ(messages.shown[0].caption, "Kavintor");
+    EXPECT_EQ(table.state(), DataSetState::Browse);
+  }
+  EXPECT_FALSE(windows->chartWindow().isVisible());
+  EXPECT_FALSE(windows->planWindow().isVisible());
+  // The Sun Hours window says so in place of its numbers.
+  messages.shown.clear();
+  form().sunHoursItem->trigger();
+  auto* sunHours = form().findChild<diagrams::SunHoursWindow*>();
+  ASSERT_NE(sunHours, nullptr);
+  EXPECT_FALSE(sunHours->resultLabel->text().isEmpty());
+  EXPECT_FALSE(sunHours->report());
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(table.state(), DataSetState::Browse);
+  sunHours->hide();
+
+  form().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+  form().navigator->click(NavigateButton::Insert);
+  ASSERT_EQ(table.state(), DataSetState::Insert);
+  bool ended = false;
+  QObject::connect(&form(), &MainWindow::closed, [&] { ended = true; });
+  form().close();
+  EXPECT_TRUE(ended);
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_TRUE(storedAddresses(path("empty.db")).empty());
 }
 
 TEST_F(MainWindowTest, AboutShowsOneLineInAnInformationBox) {

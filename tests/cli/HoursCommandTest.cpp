@@ -171,7 +171,7 @@ TEST_F(HoursCommandTest, ACheckOnEveryRecordFailsWhenOneFails) {
 }
 
 TEST_F(HoursCommandTest, ACustomCheckTakesTheGivenDateWindowAndMinimum) {
-  const auto result = runCli({"hours", table(), "--record", "2", "--date", "21 March", "--from",
+  const auto result = runCli({"hours", table(), "--record", "2", "--date", "21 march", "--from",
                               "08:00", "--to", "16:00", "--min-hours", "1.5", "--continuous"});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_NE(result.out.find("\"Date\": \"2023-03-21\""), std::string::npos);
@@ -244,11 +244,16 @@ TEST_F(HoursCommandTest, HorizonWritesEachToolsConvention) {
           .status,
       0);
   const std::string pvsyst = slurp(path("h.hor"));
-  EXPECT_EQ(pvsyst.substr(0, pvsyst.find('\n')),
-            "# Azimuth in degrees, 0 = south, west positive (-180 to 180); height in degrees");
-  EXPECT_NE(pvsyst.find("\n-180,0.00\n"), std::string::npos);
   EXPECT_NE(pvsyst.find("\n0,26.57\n"), std::string::npos);
-  EXPECT_NE(pvsyst.find("\n179,0.00\n"), std::string::npos);
+  // The header's range is the rows' own: the first and the last azimuth written.
+  std::smatch range, first, last;
+  const std::string header = pvsyst.substr(0, pvsyst.find('\n'));
+  ASSERT_TRUE(std::regex_search(header, range, std::regex(R"(\((-?\d+) to (-?\d+)\))"))) << header;
+  ASSERT_TRUE(std::regex_search(pvsyst, first, std::regex(R"(\n(-?\d+),)")));
+  ASSERT_TRUE(std::regex_search(pvsyst, last, std::regex(R"(\n(-?\d+),[^\n]*\n$)")));
+  EXPECT_EQ(range[1].str(), first[1].str());
+  EXPECT_EQ(range[2].str(), last[1].str());
+  EXPECT_EQ(first[1].str() + ".." + last[1].str(), "-180..179");
 
   struct stat info {};
   ASSERT_EQ(::stat(path("h.csv").c_str(), &info), 0);

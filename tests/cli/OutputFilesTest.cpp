@@ -80,6 +80,24 @@ TEST_F(OutputFilesTest, PlantedLinksAreReplacedNeverWrittenThrough) {
   }
 }
 
+// Where no session sets XDG_RUNTIME_DIR (ssh, cron), a successful run still writes nothing to
+// standard error: a script that watches it for trouble sees none.
+TEST_F(OutputFilesTest, ASuccessfulRunWithoutARuntimeFolderWritesNothingToStandardError) {
+  const char* saved = std::getenv("XDG_RUNTIME_DIR");
+  const std::string kept = saved ? saved : "";
+  ::unsetenv("XDG_RUNTIME_DIR");
+  for (const Output& output : kOutputs) {
+    SCOPED_TRACE(std::string(output.command) + " " + output.file);
+    const auto result = make(output, path(output.file));
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+  }
+  const auto hours = runCli({"hours", table, "--record", "1", "--year", "--plot", path("y.png")});
+  EXPECT_EQ(hours.status, 0);
+  EXPECT_EQ(hours.err, "");
+  if (saved) ::setenv("XDG_RUNTIME_DIR", kept.c_str(), 1);
+}
+
 TEST_F(OutputFilesTest, NewNeverOverwritesNorWritesThroughALink) {
   fs::create_symlink(victim, path("linked.db"));
   const auto overLink = runCli({"new", path("linked.db")});

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "PdfPrinting.h"
+#include "RecordingHelp.h"
 #include "RecordingMessages.h"
 #include "diagrams/SunHoursWindow.h"
 #include "platform/ui/HelpService.h"
@@ -239,16 +240,7 @@ TEST_F(SunHoursWindowTest, PrintPutsTheReportOnOnePage) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
-class RecordingHelp : public platform::HelpService {
- public:
-  RecordingHelp() : previous_(platform::installHelpService(this)) {}
-  ~RecordingHelp() override { platform::installHelpService(previous_); }
-  void showTopic(const QString&, int context) override { contexts.push_back(context); }
-  std::vector<int> contexts;
-
- private:
-  platform::HelpService* previous_;
-};
+using testing_support::RecordingHelp;
 
 TEST_F(SunHoursWindowTest, HelpOpensTheSunHoursTopicAndCloseHides) {
   RecordingHelp help;

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "ShadingSites.h"
+#include "platform/text/IgnoringCase.h"
 #include "shading/SunChecks.h"
 #include "shading/SunHours.h"
 #include "solar/Calendar.h"
 
 namespace kavintor::shading {
 namespace {
+
+using platform::equalIgnoringCase;
 
 constexpr long double kHour = 3600, kMinute = 60;
 
@@ -30,6 +33,13 @@ TEST(SunChecksTest, SolsticesFollowTheHemisphere) {
     EXPECT_EQ(namedDateText(*date), c.text);
   }
   EXPECT_FALSE(parseNamedDate("Winter"));
+  // People type the names in any letter case; the answer names the date as the rules spell it.
+  for (const char* typed : {"21 march", "21 MARCH", "Winter Solstice", "22 september"}) {
+    const auto date = parseNamedDate(typed);
+    ASSERT_TRUE(date) << typed;
+    EXPECT_TRUE(equalIgnoringCase(namedDateText(*date), typed)) << typed;
+  }
+  EXPECT_FALSE(parseNamedDate("21  March"));
 }
 
 TEST(SunChecksTest, BuiltInChecksAreDescribedByTheirNumbers) {

@@ -7,6 +7,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "platform/data/DateTimeText.h"
 #include "platform/ui/ErrorBox.h"
 
 namespace kavintor::platform {
@@ -19,6 +20,21 @@ int displayWidthChars(const Field& field) {
     case FieldKind::Boolean: return 5;
     default: return 10;
   }
+}
+
+// Dates and times show in fixed forms ("22 Dec 2023", "09:00:00"): the column is as wide as the
+// widest of them, so that no date is cut short. The 28th of every month in a year of wide digits
+// covers every month's name.
+QStringList sampleTexts(const Field& field) {
+  QStringList texts;
+  if (field.kind() == FieldKind::Date) {
+    for (int month = 1; month <= 12; ++month)
+      if (const auto day = dayNumber(2008, month, 28))
+        texts << QString::fromStdString(field.displayTextOf(Value(*day)));
+  } else if (field.kind() == FieldKind::Time) {
+    texts << QString::fromStdString(field.displayTextOf(Value(0.9999)));
+  }
+  return texts;
 }
 
 // Marks a cell editor whose text the user has changed.
@@ -41,17 +57,18 @@ class DBGridCellDelegate : public QStyledItemDelegate {
  public:
   explicit DBGridCellDelegate(DBGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
 
-  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                        const QModelIndex& index) const override {
-    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-      DBGrid& grid = grid_;
-      QObject::connect(line, &QLineEdit::textEdited, line, [&grid, line] {
-        line->setProperty(kTyped, true);
-        grid.startEditing();
-      });
-    }
-    return editor;
+  // A plain line editor: Qt's own grows with its text over the cells beside it (a long date
+  // would cover the Time cell); this one keeps to its cell and scrolls its text.
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                        const QModelIndex&) const override {
+    auto* line = new QLineEdit(parent);
+    line->setFrame(line->style()->styleHint(QStyle::SH_ItemView_DrawDelegateFrame, nullptr, line));
+    DBGrid& grid = grid_;
+    QObject::connect(line, &QLineEdit::textEdited, line, [&grid, line] {
+      line->setProperty(kTyped, true);
+      grid.startEditing();
+    });
+    return line;
   }
 
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
@@ -89,6 +106,8 @@ DBGrid::DBGrid(DataSource& source, QWidget* parent)
   verticalHeader()->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("W")) + 6);
   horizontalHeader()->setHighlightSections(false);
   connect(model_, &DBGridModel::currentRowChanged, this, &DBGrid::followDataSet);
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &DBGrid::keepHighlightOnRecord);
   sizeColumns();
   followDataSet(model_->currentRow());
   if (dataSet_) {
@@ -106,10 +125,14 @@ DBGrid::~DBGrid() {
 
 void DBGrid::sizeColumns() {
   const QFontMetrics metrics = fontMetrics();
+  // The cell's text stands this far inside the cell on each side.
+  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
   for (int column = 0; column < model_->columnCount(); ++column) {
     const Field* field = model_->fieldAt(column);
     const int title = metrics.horizontalAdvance(QString::fromStdString(field->displayLabel()));
-    const int values = metrics.averageCharWidth() * displayWidthChars(*field);
+    int values = metrics.averageCharWidth() * displayWidthChars(*field);
+    for (const QString& text : sampleTexts(*field))
+      values = std::max(values, metrics.horizontalAdvance(text) + 2 * margin);
     setColumnWidth(column, std::max(title, values) + 8);
   }
 }
@@ -129,6 +152,23 @@ void DBGrid::followDataSet(int row) {
   following_ = true;
   setCurrentIndex(model_->index(row, std::min(column_, model_->columnCount() - 1)));
   following_ = false;
+}
+
+// A click or a key selects the cell it reaches, before or after the grid has tried to move the
+// record there. When the move is refused (a post that failed) the record stays where it was,
+// and so must the highlight: typing goes to the record the highlight shows.
+void DBGrid::keepHighlightOnRecord() {
+  const int row = model_->currentRow();
+  if (row < 0 || keepingHighlight_) return;
+  const QModelIndexList selected = selectionModel()->selectedIndexes();
+  const bool elsewhere = std::any_of(selected.begin(), selected.end(),
+                                     [row](const QModelIndex& cell) { return cell.row() != row; });
+  if (!elsewhere) return;
+  keepingHighlight_ = true;
+  const QModelIndex cell =
+      model_->index(row, std::clamp(column_, 0, std::max(model_->columnCount() - 1, 0)));
+  selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect);
+  keepingHighlight_ = false;
 }
 
 void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

@@ -8,7 +8,8 @@
 // once, and whatever hands the record over (a post, a move, a command about to use it) first
 // hands the open cell's text to its field through the data set's updateRecord. Tab and
 // Shift+Tab move between cells; Ctrl+Tab and Ctrl+Shift+Tab leave the grid. The grid keeps its
-// column when it follows the data set to another record.
+// column when it follows the data set to another record, and its highlight always stands on the
+// record the data set is on, also when a move to another row was refused.
 #pragma once
 
 #include <QTableView>
@@ -36,6 +37,8 @@ class DBGrid : public QTableView {
  private:
   friend class DBGridCellDelegate;
   void followDataSet(int row);
+  // Puts the highlight back on the data set's current record wherever a click or key left it.
+  void keepHighlightOnRecord();
   void sizeColumns();
   void dataSetEvent(DataEvent event);
   // The open cell editor, if any.
@@ -56,6 +59,7 @@ class DBGrid : public QTableView {
   int column_ = 0;  // the column the cursor keeps when it follows the data set
   bool following_ = false;
   bool startingEdit_ = false;
+  bool keepingHighlight_ = false;
 };
 
 }  // namespace kavintor::platform

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "platform/ui/DBNavigator.h"
 
+#include <QKeyEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/MessageService.h"
 
@@ -29,11 +33,40 @@ constexpr std::array<ButtonLook, kNavigateButtonCount> kButtons = {{
 constexpr const char* kDeleteQuestion = "Delete record?";
 constexpr const char* kConfirmCaption = "Confirm";
 
+// A button of the bar: it never takes the focus itself, but shows the bar's focus mark when the
+// keyboard has chosen it.
+class NavigatorButton : public QToolButton {
+ public:
+  using QToolButton::QToolButton;
+
+  void setFocusMark(bool on) {
+    if (on == focusMark_) return;
+    focusMark_ = on;
+    update();
+  }
+  bool focusMark() const { return focusMark_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QToolButton::paintEvent(event);
+    if (!focusMark_) return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect mark;
+    mark.initFrom(this);
+    mark.rect = rect().adjusted(2, 2, -2, -2);
+    mark.backgroundColor = palette().color(QPalette::Button);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, mark);
+  }
+
+ private:
+  bool focusMark_ = false;
+};
+
 }  // namespace
 
 DBNavigator::DBNavigator(DataSource& source, QWidget* parent) : QWidget(parent), source_(source) {
   for (int i = 0; i < kNavigateButtonCount; ++i) {
-    auto* b = new QToolButton(this);
+    auto* b = new NavigatorButton(this);
     b->setText(QString::fromUtf8(kButtons[static_cast<size_t>(i)].glyph));
     b->setToolTip(QString::fromUtf8(kButtons[static_cast<size_t>(i)].hint));
     b->setFocusPolicy(Qt::NoFocus);
@@ -53,6 +86,75 @@ DBNavigator::~DBNavigator() {
 void DBNavigator::click(NavigateButton which) {
   runCommand([&] { act(which); });
   updateButtons();  // a refused action changes no state the data set announces
+}
+
+void DBNavigator::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Left: return chooseButton(-1);
+    case Qt::Key_Right: return chooseButton(1);
+    case Qt::Key_Home: return chooseButton(-1, true);
+    case Qt::Key_End: return chooseButton(1, true);
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (button(keyboardButton_)->isEnabled()) click(keyboardButton_);
+      return;
+    default: QWidget::keyPressEvent(event);
+  }
+}
+
+void DBNavigator::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  chooseButton(0);
+}
+
+void DBNavigator::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  markKeyboardButton();
+}
+
+void DBNavigator::chooseButton(int step, bool toEnd) {
+  const auto enabled = [this](int i) {
+    return i >= 0 && i < kNavigateButtonCount && buttons_[static_cast<size_t>(i)]->isEnabled();
+  };
+  const int current = static_cast<int>(keyboardButton_);
+  int chosen = current;
+  if (toEnd) {
+    // Home: the first enabled button; End: the last.
+    const int direction = step < 0 ? 1 : -1;
+    for (int i = step < 0 ? 0 : kNavigateButtonCount - 1; i >= 0 && i < kNavigateButtonCount;
+         i += direction)
+      if (enabled(i)) {
+        chosen = i;
+        break;
+      }
+  } else if (step != 0) {
+    // The next enabled button that way; none: the choice stays.
+    for (int i = current + step; i >= 0 && i < kNavigateButtonCount; i += step)
+      if (enabled(i)) {
+        chosen = i;
+        break;
+      }
+  } else if (!enabled(current)) {
+    // The nearest enabled button, the one to the right first.
+    for (int distance = 1; distance < kNavigateButtonCount; ++distance) {
+      if (enabled(current + distance))
+        chosen = current + distance;
+      else if (enabled(current - distance))
+        chosen = current - distance;
+      else
+        continue;
+      break;
+    }
+  }
+  keyboardButton_ = static_cast<NavigateButton>(chosen);
+  markKeyboardButton();
+}
+
+void DBNavigator::markKeyboardButton() {
+  for (int i = 0; i < kNavigateButtonCount; ++i)
+    static_cast<NavigatorButton*>(buttons_[static_cast<size_t>(i)])
+        ->setFocusMark(hasFocus() && static_cast<int>(keyboardButton_) == i);
 }
 
 void DBNavigator::act(NavigateButton which) {
@@ -112,6 +214,8 @@ void DBNavigator::updateButtons() {
   enable(NavigateButton::Post, editing);
   enable(NavigateButton::Cancel, editing);
   enable(NavigateButton::Refresh, active && !editing);
+  // A chosen button that has just been disabled (Next at the last record) hands the choice on.
+  if (hasFocus()) chooseButton(0);
 }
 
 void DBNavigator::resizeEvent(QResizeEvent* event) {

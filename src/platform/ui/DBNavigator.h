@@ -30,19 +30,29 @@ class DBNavigator : public QWidget {
   QToolButton* button(NavigateButton which) const { return buttons_[static_cast<size_t>(which)]; }
   // What a click on the button does, through the error box.
   void click(NavigateButton which);
+  // The button the keyboard has chosen, which shows the focus mark while the bar has the focus.
+  NavigateButton keyboardButton() const { return keyboardButton_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void act(NavigateButton which);
   void refreshTable(DataSet& set);
   void updateButtons();
   void layoutButtons();
+  // Moves the keyboard's choice by `step` enabled buttons (or to the first or last enabled one
+  // when `toEnd`); an enabled choice stays where it is when `step` is 0.
+  void chooseButton(int step, bool toEnd = false);
+  void markKeyboardButton();
 
   DataSource& source_;
   int subscription_ = 0;
   std::array<QToolButton*, kNavigateButtonCount> buttons_{};
+  NavigateButton keyboardButton_ = NavigateButton::First;
 };
 
 }  // namespace kavintor::platform

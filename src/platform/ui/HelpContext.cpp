@@ -37,6 +37,33 @@ void closeOpenMenus() {
   }
 }
 
+// A changing context, kept as a child of the control it belongs to, so it goes with it. Found
+// by its name: the class has no meta-object of its own for findChild to tell it apart by.
+constexpr char kContextSourceName[] = "kavintorHelpContextSource";
+
+class HelpContextSource : public QObject {
+ public:
+  HelpContextSource(QWidget* owner, std::function<int()> context)
+      : QObject(owner), context_(std::move(context)) {
+    setObjectName(QLatin1String(kContextSourceName));
+  }
+  int context() const { return context_ ? context_() : 0; }
+
+ private:
+  std::function<int()> context_;
+};
+
+HelpContextSource* contextSource(const QWidget* widget) {
+  return dynamic_cast<HelpContextSource*>(
+      widget->findChild<QObject*>(QLatin1String(kContextSourceName), Qt::FindDirectChildrenOnly));
+}
+
+int ownContext(const QWidget* widget) {
+  if (const HelpContextSource* source = contextSource(widget))
+    if (const int context = source->context()) return context;
+  return widget->property(kHelpContextProperty).toInt();
+}
+
 class MenuHelpKey : public QObject {
  public:
   using QObject::QObject;
@@ -50,6 +77,9 @@ class MenuHelpKey : public QObject {
       context = resolveHelpContext(*menu);
     } else if (const auto* bar = qobject_cast<QMenuBar*>(watched)) {
       context = resolveHelpContext(*bar);
+    } else if (const auto* widget = qobject_cast<QWidget*>(watched)) {
+      context = resolveHelpContext(widget);
+      if (!context) return false;
     } else {
       return false;
     }
@@ -67,6 +97,22 @@ void setHelpContext(QAction* item, int context) {
 
 int helpContext(const QAction* item) {
   return item ? item->property(kHelpContextProperty).toInt() : 0;
+}
+
+void setHelpContext(QWidget* widget, int context) {
+  widget->setProperty(kHelpContextProperty, context);
+}
+
+void setHelpContext(QWidget* widget, std::function<int()> context) {
+  delete contextSource(widget);
+  new HelpContextSource(widget, std::move(context));
+}
+
+// Up through the controls to the window, and on to the window it belongs to.
+int resolveHelpContext(const QWidget* widget) {
+  for (; widget; widget = widget->parentWidget())
+    if (const int context = ownContext(widget)) return context;
+  return 0;
 }
 
 int resolveHelpContext(const QAction* item) {

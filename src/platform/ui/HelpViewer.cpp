@@ -2,6 +2,7 @@
 #include "platform/ui/HelpViewer.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QPrinter>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -147,6 +148,11 @@ void HelpViewer::updateTitle() {
 void HelpViewer::goBack() { browser_->backward(); }
 
 void HelpViewer::goForward() { browser_->forward(); }
+
+void HelpViewer::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) return showContents();
+  QWidget::keyPressEvent(event);
+}
 
 void HelpViewer::showContents() {
   if (file_)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // The help viewer: a window that shows the topic of a context number from a help file (see
 // HelpFile.h for the format), with back and forward through the topics seen, links between
-// topics, a Contents button and printing of the topic shown.
+// topics, a Contents button (F1 too: help on the help window is its contents) and printing of the
+// topic shown.
 //
 // Nothing here throws or opens a box of its own: a help file that is missing or damaged, or a
 // context number without a topic, is reported on the viewer's own page, and the request ends
@@ -52,6 +53,9 @@ class HelpViewer : public QWidget {
   QAction* forwardAction() const { return forward_; }
   QAction* contentsAction() const { return contents_; }
   QAction* printAction() const { return print_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void createToolBar();

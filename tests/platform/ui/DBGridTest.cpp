@@ -2,7 +2,10 @@
 // The data-aware grid's model and the navigator over a data set in memory.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QTableView>
+#include <QTest>
 #include <functional>
 
 #include "RecordingMessages.h"
@@ -123,6 +126,28 @@ TEST_F(GridTest, AnEmptyTableShowsOneBlankRowThatTypingTurnsIntoANewRecord) {
   EXPECT_EQ(model.rowCount(), 1);
   table.post();
   EXPECT_EQ(text(model, 0, 0), "first");
+}
+
+// A cell's editor stays inside its cell however long the text typed into it: it never covers
+// the cell beside it.
+TEST_F(GridTest, ACellEditorStaysInsideItsCell) {
+  openWith(2);
+  DBGrid grid(source);
+  grid.resize(500, 200);
+  grid.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+  const QModelIndex name = grid.gridModel().index(0, 0);
+  grid.setCurrentIndex(name);
+  grid.edit(name);
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor, "a");
+  QCoreApplication::processEvents();  // the record is being edited: the row's marker changes
+  QTest::keyClicks(editor, " name far longer than its column is wide");
+  QCoreApplication::processEvents();
+  const QRect cell = grid.visualRect(name);
+  EXPECT_LE(editor->geometry().right(), cell.right());
+  EXPECT_GE(editor->geometry().left(), cell.left());
 }
 
 TEST_F(GridTest, DataAwareTextFollowsTheCurrentRecord) {

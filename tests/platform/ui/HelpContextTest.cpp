@@ -116,6 +116,40 @@ TEST_F(HelpContextTest, F1OverAnOrdinaryWidgetDoesNothing) {
   EXPECT_TRUE(help_.requests.empty());
 }
 
+// F1 over a control: its own context, a changing one while it gives one, else the nearest
+// control or window around it that has one, a dialog's owner window included.
+TEST_F(HelpContextTest, F1OverAControlAsksForItsOwnContextOrWhatSurroundsIt) {
+  QWidget window;
+  setHelpContext(&window, 100);
+  auto* panel = new QWidget(&window);
+  auto* plainControl = new QWidget(panel);
+  auto* ownControl = new QWidget(panel);
+  setHelpContext(ownControl, 128);
+  int column = 0;
+  auto* grid = new QWidget(panel);
+  setHelpContext(grid, [&column] { return column; });
+  auto* cellEditor = new QWidget(grid);
+  QWidget dialog(&window, Qt::Dialog);
+  auto* dialogButton = new QWidget(&dialog);
+
+  const std::pair<QWidget*, int> cases[] = {
+      {ownControl, 128}, {plainControl, 100}, {cellEditor, 100}, {dialogButton, 100}};
+  for (const auto& [control, context] : cases) {
+    help_.requests.clear();
+    pressF1(control);
+    ASSERT_EQ(help_.requests.size(), 1u);
+    EXPECT_EQ(help_.requests[0].second, context);
+  }
+  column = 102;
+  help_.requests.clear();
+  pressF1(cellEditor);
+  ASSERT_EQ(help_.requests.size(), 1u);
+  EXPECT_EQ(help_.requests[0].second, 102);
+  setHelpContext(grid, [] { return 107; });  // a new source replaces the old one
+  EXPECT_EQ(resolveHelpContext(grid), 107);
+  EXPECT_EQ(resolveHelpContext(static_cast<const QWidget*>(nullptr)), 0);
+}
+
 TEST_F(HelpContextTest, F1OnAMenuBarItem) {
   QMenuBar bar(&window_);
   QMenu* helpMenu = bar.addMenu("&Help");

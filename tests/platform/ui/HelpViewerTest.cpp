@@ -106,6 +106,12 @@ TEST_F(HelpViewerTest, FollowsALinkAndGoesBackAndForward) {
   EXPECT_EQ(viewer.currentContext(), 2);
   viewer.contentsAction()->trigger();
   EXPECT_EQ(viewer.currentContext(), 1);
+  // F1 in the help window: its contents, as help on the help.
+  viewer.backAction()->trigger();
+  ASSERT_EQ(viewer.currentContext(), 2);
+  QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+  QApplication::sendEvent(viewer.browser(), &f1);
+  EXPECT_EQ(viewer.currentContext(), 1);
 }
 
 TEST_F(HelpViewerTest, UnknownContextIsReportedOnThePageWithTheTopicsToGoOn) {
