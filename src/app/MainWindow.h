@@ -121,7 +121,6 @@ class MainWindow : public QMainWindow {
 
   ProgramWindows& windows_;
   records::SiteTable siteTable_;
-  int titleSubscription_ = 0;
 
   // The client area and the controls that move with it, as the start layout has them.
   QSize startClientSize_;
