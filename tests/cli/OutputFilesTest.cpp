@@ -127,16 +127,25 @@ TEST_F(OutputFilesTest, NewLeavesAnUnrelatedFileAlone) {
                                              "victim.txt"}));
 }
 
-// Names of 248 to 255 bytes are written, though the temporary names add to them.
+// Names of 248 to 255 bytes are written, though the temporary names add to them. A table keeps
+// room for its journal's name beside it: the longest name that leaves it is created and written
+// to, a longer one is refused before anything is made.
 TEST_F(OutputFilesTest, TheLongestNamesAreWritten) {
   const std::string name = std::string(251, 'c') + ".png";
   const auto chart = runCli({"chart", table, "--record", "1", "--out", path(name)});
   EXPECT_EQ(chart.status, 0) << chart.err;
   EXPECT_EQ(slurp(path(name)).rfind("\x89PNG", 0), 0u);
-  const std::string db = std::string(252, 't') + ".db";
+  const std::string db = std::string(244, 't') + ".db";
   const auto created = runCli({"new", path(db)});
   EXPECT_EQ(created.status, 0) << created.err;
-  EXPECT_EQ(runCli({"dump", path(db)}).status, 0);
+  const auto imported = runCli({"import", path(db), path("sites.csv")});
+  EXPECT_EQ(imported.status, 0) << imported.err;
+  const std::string tooLong = std::string(245, 'u') + ".db";
+  const auto refused = runCli({"new", path(tooLong)});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find(": the name is too long: the journal"), std::string::npos)
+      << refused.err;
+  EXPECT_FALSE(fs::exists(path(tooLong)));
 }
 
 // "-" and /dev/stdout are the program's standard output; nothing named "-" is made.
