@@ -11,7 +11,8 @@ QString mainWindowTitle(const platform::DataSet& table) {
   const QString program = QString::fromLatin1(kApplicationTitle);
   if (!table.active()) return program;
   const std::string file = std::filesystem::path(table.resolvedPath()).filename().string();
-  return QString::fromStdString(file) + QStringLiteral(" - ") + program;
+  const QString readOnly = table.readOnlyReason() ? QStringLiteral(" (read-only)") : QString();
+  return QString::fromStdString(file) + readOnly + QStringLiteral(" - ") + program;
 }
 
 }  // namespace kavintor::app

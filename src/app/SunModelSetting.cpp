@@ -1,26 +1,24 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "app/SunModelSetting.h"
 
-#include <QSettings>
+#include "app/SettingsFile.h"
 
 namespace kavintor::app {
 namespace {
 
 constexpr char kPreciseSunKey[] = "Options/PreciseSunPosition";
 
-const QString kOrganisation = QStringLiteral("Kavintor");
-
 }  // namespace
 
 solar::SunModel savedSunModel() {
-  const QSettings settings(kOrganisation, kOrganisation);
-  return settings.value(QLatin1String(kPreciseSunKey), false).toBool() ? solar::SunModel::Precise
-                                                                       : solar::SunModel::Classic;
+  const auto settings = openSettings();
+  const bool precise = settings && settings->value(QLatin1String(kPreciseSunKey), false).toBool();
+  return precise ? solar::SunModel::Precise : solar::SunModel::Classic;
 }
 
 void saveSunModel(solar::SunModel model) {
-  QSettings settings(kOrganisation, kOrganisation);
-  settings.setValue(QLatin1String(kPreciseSunKey), model == solar::SunModel::Precise);
+  if (const auto settings = openSettings())
+    settings->setValue(QLatin1String(kPreciseSunKey), model == solar::SunModel::Precise);
 }
 
 }  // namespace kavintor::app

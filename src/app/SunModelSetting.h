@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
-// The user's choice of the sun's model, kept between runs in the desktop's settings store
-// (QSettings, organisation and application "Kavintor"); the classic model until chosen.
+// The user's choice of the sun's model, kept between runs in the program's settings file
+// (SettingsFile.h); the classic model until chosen, or while the settings file is unusable.
 #pragma once
 
 #include "solar/SunModel.h"

@@ -18,12 +18,16 @@
 namespace kavintor::cli {
 namespace {
 
+// Scales the chart can draw: at a hundredth the whole sky shrinks to a few pixels, at ten the
+// chart shows less than six degrees of elevation. The window's own steps stay well within.
+constexpr double kMinZoom = 0.01, kMaxZoom = 10;
+
 diagrams::ChartState chartWithZoom(const Arguments& args) {
   diagrams::ChartState chart;
   if (const auto zoom = args.value("--zoom")) {
     const double value = parseNumber("--zoom", *zoom);
-    if (!(value > 0))
-      throw UsageError("--zoom: " + quotedValue(*zoom) + " is not a positive scale");
+    if (!(value >= kMinZoom && value <= kMaxZoom))
+      throw UsageError("--zoom: " + quotedValue(*zoom) + " is not a scale from 0.01 to 10");
     chart.ChartZoom = static_cast<float>(value);
     chart.ChartZoomUsed = true;
   }
@@ -54,7 +58,7 @@ const RegisterCommand kChart(
      "TABLE --record N [--zoom Z] [--model classic|precise] --out FILE.png|.svg|.pdf",
      runChart,
      {{"--record", "N", "the record to draw (1-based)"},
-      {"--zoom", "Z", "the chart's scale; 0.25 without it"},
+      {"--zoom", "Z", "the chart's scale, 0.01 to 10; 0.25 without it"},
       {"--out", "FILE", "the drawing: .png, .svg or .pdf"},
       kModelOption},
      "draw a record's sun path chart into a PNG, SVG or PDF file"});

@@ -46,7 +46,12 @@ RegisterCommand::RegisterCommand(Command command) { commandList().push_back(std:
 Arguments::Arguments(const std::vector<std::string>& args, const Options& options) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg.rfind("--", 0) != 0 || arg.size() == 2) {
+    if (arg == "--") {  // the end of the options: what follows is positional, "--x" too
+      positional_.insert(positional_.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                         args.end());
+      return;
+    }
+    if (arg.rfind("--", 0) != 0) {
       positional_.push_back(arg);
       continue;
     }

@@ -42,7 +42,8 @@ inline constexpr Option kHelpOption{"--help", "", "show this command's help and 
 // Positional arguments, and the options of the command's table that were given.
 class Arguments {
  public:
-  // Anything else starting with "--" is a UsageError naming the closest option of the table.
+  // Anything else starting with "--" is a UsageError naming the closest option of the table,
+  // up to a "--" of its own, after which every argument is positional.
   Arguments(const std::vector<std::string>& args, const Options& options);
 
   // The option's value; given more than once, the last.

@@ -14,7 +14,9 @@
 #include "diagrams/SunHoursReport.h"
 #include "diagrams/YearPlot.h"
 #include "platform/ui/OutputFile.h"
+#include "records/SiteColumns.h"
 #include "records/SiteReading.h"
+#include "shading/ClockText.h"
 #include "shading/SunChecks.h"
 #include "shading/SunHours.h"
 #include "shading/SunModel.h"
@@ -48,8 +50,10 @@ void parseDate(const std::string& text, shading::SunHoursRequest& request) {
         "--date: '" + text +
         "' is not YYYY-MM-DD, \"winter solstice\", \"summer solstice\", \"21 March\" or "
         "\"22 September\"");
-  request.dayNumber =
-      static_cast<int>(solar::encodeDate(std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3])));
+  const double date = solar::encodeDate(std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]));
+  if (const auto problem = records::outsideColumnRange(records::kDateColumn, date))
+    throw UsageError("--date: " + *problem);
+  request.dayNumber = static_cast<int>(date);
 }
 
 long double parseClock(const std::string& option, const std::string& text) {

@@ -9,7 +9,6 @@
 #include "cli/Command.h"
 #include "cli/SunJson.h"
 #include "cli/SunModelOptions.h"
-#include "platform/data/DataSetError.h"
 #include "records/SiteColumns.h"
 #include "shading/SunModel.h"
 #include "solar/Calendar.h"
@@ -26,7 +25,10 @@ double parseDate(const std::string& text) {
   const int year = std::stoi(m[1]), month = std::stoi(m[2]), day = std::stoi(m[3]);
   if (!solar::isValidDate(year, month, day))
     throw UsageError("--date: " + quotedValue(text) + " is not a date");
-  return solar::encodeDate(year, month, day);
+  const double date = solar::encodeDate(year, month, day);
+  if (const auto problem = records::outsideColumnRange(records::kDateColumn, date))
+    throw UsageError("--date: " + *problem);
+  return date;
 }
 
 // A time of day as the site table keeps it: whole milliseconds since midnight, as a day fraction.
@@ -46,30 +48,21 @@ double parseTime(const std::string& text) {
   return static_cast<double>(ms) / 86400000.0;
 }
 
-const platform::FieldDefinition& siteColumn(std::string_view name) {
-  for (const auto& column : records::siteColumns())
-    if (column.name == name) return column;
-  throw std::logic_error("no site column " + std::string(name));
-}
-
 // A number option held to the range of the site table's column, with the table's message.
-double columnNumber(const Arguments& args, const std::string& option, std::string_view name) {
+double columnNumber(const Arguments& args, const std::string& option, int column) {
   const double value = parseNumber(option, args.required(option));
-  const platform::FieldDefinition& column = siteColumn(name);
-  if (value < column.minValue || value > column.maxValue)
-    throw UsageError(
-        option + ": " +
-        platform::message::outOfRange(value, column.name, column.minValue, column.maxValue));
+  if (const auto problem = records::outsideColumnRange(column, value))
+    throw UsageError(option + ": " + *problem);
   return value;
 }
 
 solar::Site siteFromArguments(const Arguments& args) {
   solar::Site site;
-  site.place.latitude = columnNumber(args, "--lat", "Latitude");
+  site.place.latitude = columnNumber(args, "--lat", records::kLatitudeColumn);
   site.place.northOrSouth = args.required("--ns");
-  site.place.longitude = columnNumber(args, "--lon", "Longitude");
+  site.place.longitude = columnNumber(args, "--lon", records::kLongitudeColumn);
   site.place.eastOrWest = args.required("--ew");
-  site.place.referenceLongitude = columnNumber(args, "--ref", "Reference Long.");
+  site.place.referenceLongitude = columnNumber(args, "--ref", records::kReferenceLongColumn);
   site.clock.date = parseDate(args.required("--date"));
   if (auto time = args.value("--time")) {
     site.clock.time = parseTime(*time);

@@ -19,6 +19,8 @@ void writeChartFile(const solar::Site& record, const ChartState& chart, const st
   const QByteArray bytes = drawingFileBytes(kind, drawing);
   try {
     platform::writeWholeFile(path, bytes.toStdString());
+  } catch (const platform::OutputNotDurable&) {
+    throw;  // the chart is written; the message says what may still happen to it
   } catch (const platform::OutputFileError& e) {
     throw DrawingFileError("Cannot write the chart to " + path + ": " + e.reason());
   }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/files/TestOpen.h"
+#include "platform/paradox/TableLock.h"
 
 namespace kavintor::records {
 namespace {
@@ -19,7 +20,8 @@ platform::FileDialogOptions openDialogOptions() {
   platform::FileDialogOptions options;
   options.filterName = kFilterName;
   options.filterPattern = kFilterPattern;
-  options.refuseReadOnly = true;
+  // A table the user may not change opens for reading; the window's title says so.
+  options.refuseReadOnly = false;
   return options;
 }
 
@@ -36,6 +38,9 @@ platform::FileDialogOptions newDialogOptions() {
 void openDataFile(SiteTable& table, const std::string& path) {
   const std::string fullPath = std::filesystem::absolute(path).lexically_normal().string();
   platform::testOpenFile(fullPath);
+  // Before the open table closes: a table another program holds is waited for, and when the
+  // wait gives up the table open now is still there.
+  paradox::waitUntilReadable(fullPath);
   table.openFile(fullPath);
 }
 

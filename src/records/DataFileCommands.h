@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: Apache-2.0
 // The File menu's commands on the site table: Open, Save and New.
 //
-// Open asks for a table file, test-opens it as a plain file (so a missing, forbidden or locked
-// file is reported with the run-time library's input-output message before the table is
-// touched), then closes the table (posting a pending edit), points it at the file's full path
-// under the alias "DATA" and opens it. Save posts a pending edit. New asks for a new file's
-// name, posts a pending edit, creates an empty site table there and opens it as Open does.
+// Open asks for a table file, test-opens it as a plain file (so a missing or forbidden file is
+// reported with the run-time library's input-output message before the table is touched; a
+// locked one is waited for by the table's open), then closes the table (posting a pending edit),
+// points it at the file's full path under the alias "DATA" and opens it. Save posts a pending edit.
+// New asks for a new file's name, posts a pending edit, creates an empty site table there and opens
+// it as Open does.
 //
 // Every failure is an exception carrying the message the user sees; the plain-file test's is a
 // platform::InOutError.
@@ -20,8 +21,8 @@ class QWidget;
 
 namespace kavintor::records {
 
-// The settings of the open dialog: the filter "Kavintor data files|*.db",
-// read-only files refused by the dialog.
+// The settings of the open dialog: the filter "Kavintor data files|*.db"; a read-only file is
+// taken, and opened for reading.
 platform::FileDialogOptions openDialogOptions();
 // The save dialog of New: the same filter, ".db" added to a name typed without it, and no offer
 // to replace an existing file (New refuses one with its own message).

@@ -13,8 +13,12 @@ void requireFiniteNumbers(const platform::DataSet& table) {
     const bool number = field->kind() == platform::FieldKind::Float ||
                         field->kind() == platform::FieldKind::Date ||
                         field->kind() == platform::FieldKind::Time;
-    if (number && !field->isNull() && !std::isfinite(field->asDateTime()))
-      throw solar::NotFiniteError(notFiniteMessage(field->fieldName()));
+    if (!number || field->isNull()) continue;
+    const double value = field->asDateTime();
+    if (!std::isfinite(value)) throw solar::NotFiniteError(notFiniteMessage(field->fieldName()));
+    // A sheet showing a number no site has would pass for a result too.
+    if (const auto problem = platform::rangeProblem(field->definition(), value))
+      throw solar::NotFiniteError(*problem);
   }
 }
 

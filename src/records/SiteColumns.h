@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: Apache-2.0
 // The 38 columns of a site record, in file order, with their kinds, sizes, required flags,
-// ranges, alignment and the "N or S" constraint.
+// ranges, alignment and the "N or S" constraint. Beside the latitude, the longitudes and the
+// wall's bearing, every number a real site has is held to a range: the date, the two angles, the
+// magnetic variation and the obstruction's coordinates.
 //
 // These rules are the data set's: a site table file holds only the columns, and every rule
 // applies to whatever file the table opens.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -52,6 +56,10 @@ constexpr int cornerColumn(int corner, Axis axis) {
 
 // The column's name as the table and its messages spell it.
 std::string_view columnName(int column);
+
+// The column's range rule for a value that did not come through its field (a stored record
+// read for a calculation, a command-line option): the column's message, or nothing.
+std::optional<std::string> outsideColumnRange(int column, double value);
 
 // The columns as a new table file is created with them.
 std::vector<platform::ColumnInfo> siteFileColumns();

@@ -63,8 +63,10 @@ solar::Site read(const Columns& c) {
   return site;
 }
 
+// Finite, and within the column's range: a table another program wrote never passed our fields.
 void requireFinite(double value, int column) {
   if (!std::isfinite(value)) throw solar::NotFiniteError(notFiniteMessage(columnName(column)));
+  if (const auto problem = outsideColumnRange(column, value)) throw solar::NotFiniteError(*problem);
 }
 
 }  // namespace

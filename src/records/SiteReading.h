@@ -4,10 +4,11 @@
 //
 // Every column is read as the table reads it: an empty number is 0, an empty text "" and an
 // empty truth value false; the value keeps whether "Time" and "X1" were empty. Numbers are taken
-// as they stand. A file written by another program may hold a number that is not finite; each
-// command, once its notices are given, refuses the parts it works from with the require...
-// functions below, which throw solar::NotFiniteError naming the column before anything is
-// computed, drawn or written. The parts are checked in the order a command uses them.
+// as they stand. A file written by another program may hold a number that is not finite, or
+// beyond its column's range (SiteColumns.h); each command, once its notices are given, refuses
+// the parts it works from with the require... functions below, which throw solar::NotFiniteError
+// with the column's message before anything is computed, drawn or written. The parts are checked
+// in the order a command uses them.
 #pragma once
 
 #include <string>

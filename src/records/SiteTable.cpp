@@ -57,6 +57,11 @@ void SiteTable::postPendingEdit() {
 void SiteTable::settlePendingEdit() {
   const auto state = dataSet.state();
   if (state != platform::DataSetState::Edit && state != platform::DataSetState::Insert) return;
+  // A table that cannot be changed holds no edit but a calculation's results: they go with it.
+  if (dataSet.readOnlyReason()) {
+    dataSet.cancel();
+    return;
+  }
   dataSet.updateRecord();
   if (dataSet.modified())
     dataSet.post();

@@ -49,7 +49,9 @@ class Edge {
 
 HorizonProfile horizonProfile(const SiteGeometry& site) {
   HorizonProfile profile{};
-  const long double wall = site.wallBearingRad;
+  // Within one turn: the degrees below are counted in whole numbers, and a bearing of many
+  // turns (a huge magnetic variation) would leave the range they are counted in.
+  const long double wall = std::fmod(static_cast<long double>(site.wallBearingRad), 2 * kPi);
   for (std::size_t i = 0; i + 1 < site.outline.size(); ++i) {
     const Edge edge(site.outline[i], site.outline[i + 1]);
     // Whole degrees of true azimuth whose half-degree neighbourhood meets the edge's bearings.

@@ -20,8 +20,9 @@
 
 namespace kavintor::solar {
 
-// A site a calculation or drawing cannot use: a number that is not finite, or so large that a
-// step of the calculation leaves the finite numbers. what() is the message for the user.
+// A site a calculation or drawing cannot use: a number that is not finite, beyond the range a
+// real site has, or so large that a step of the calculation leaves the finite numbers. what() is
+// the message for the user.
 class NotFiniteError : public platform::UserError {
  public:
   using platform::UserError::UserError;

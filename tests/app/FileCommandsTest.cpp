@@ -4,9 +4,12 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "MainWindowFixture.h"
+#include "UnwritableFolder.h"
 #include "platform/paradox/detail/Header.h"
 
 namespace kavintor::app::testing {
@@ -16,14 +19,34 @@ using platform::DataSetState;
 
 using FileCommandsTest = MainWindowTest;
 
-TEST_F(FileCommandsTest, OpenUsesTheDataFileFilterRefusesReadOnlyFilesAndRemembersTheChoice) {
+// A message box takes the focus, as a modal box does, and a grid's cell editor that loses it
+// hands over the text it holds.
+class FocusTakingMessages : public testing_support::RecordingMessages {
+ public:
+  explicit FocusTakingMessages(platform::DBGrid& grid) : grid_(grid) {}
+  void show(std::string_view caption, std::string_view text, platform::MessageIcon icon) override {
+    if (QWidget* editor = grid_.indexWidget(grid_.currentIndex()))
+      QMetaObject::invokeMethod(&grid_, "commitData", Q_ARG(QWidget*, editor));
+    RecordingMessages::show(caption, text, icon);
+  }
+
+ private:
+  platform::DBGrid& grid_;
+};
+
+std::string fileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(FileCommandsTest, OpenUsesTheDataFileFilterTakesReadOnlyFilesAndRemembersTheChoice) {
   const std::string file = siteTable("sites.db", {kSydney});
   chooseOpen(file);
   chooseOpen(file);
   ASSERT_EQ(dialogs.openOptions.size(), 2u);
   EXPECT_EQ(dialogs.openOptions[0].filterName, "Kavintor data files");
   EXPECT_EQ(dialogs.openOptions[0].filterPattern, "*.db");
-  EXPECT_TRUE(dialogs.openOptions[0].refuseReadOnly);
+  EXPECT_FALSE(dialogs.openOptions[0].refuseReadOnly);  // such a table opens for reading
   EXPECT_EQ(dialogs.openOptions[0].initialFile, "");
   EXPECT_EQ(dialogs.openOptions[1].initialFile, file);
   EXPECT_EQ(form().siteTable().dataSet.tableName(), file);
@@ -42,10 +65,6 @@ TEST_F(FileCommandsTest, ACancelledOpenChangesNothing) {
 TEST_F(FileCommandsTest, AFileThatCannotBeOpenedShowsItsInputOutputErrorAndKeepsTheTableOpen) {
   const std::string current = siteTable("sites.db", {kSydney});
   chooseOpen(current);
-  const std::string locked = siteTable("locked.db", {kGreenwich});
-  const int holder = ::open(locked.c_str(), O_RDWR);  // another program holding it exclusively
-  ASSERT_GE(holder, 0);
-  ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
   std::filesystem::create_directory(path("folder.db"));
 
   struct Case {
@@ -53,17 +72,11 @@ TEST_F(FileCommandsTest, AFileThatCannotBeOpenedShowsItsInputOutputErrorAndKeeps
     std::string file;
     std::string message;
   };
-  std::vector<Case> cases = {
+  const std::vector<Case> cases = {
       {"missing", path("missing.db"), "File not found."},
-      {"locked", locked, "I/O error 32."},
       {"folder", path("folder.db"), "File access denied."},
       {"under a file", current + "/x.db", "Invalid filename."},
   };
-  if (::geteuid() != 0) {  // the superuser may write anything
-    const std::string readOnly = siteTable("readonly.db", {kGreenwich});
-    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
-    cases.push_back({"read-only", readOnly, "File access denied."});
-  }
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     messages.shown.clear();
@@ -73,7 +86,84 @@ TEST_F(FileCommandsTest, AFileThatCannotBeOpenedShowsItsInputOutputErrorAndKeeps
     EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Browse);
     EXPECT_EQ(cell(0, "Address"), kSydney.address.c_str());
   }
-  ::close(holder);
+}
+
+// Another program holding the table exclusively is waited for, as the command line waits; when
+// it lets go in time the table opens, and when it does not the table is named and the table
+// open before stays open.
+TEST_F(FileCommandsTest, ALockedTableIsWaitedForAndNamedWhenTheWaitEnds) {
+  const std::string current = siteTable("sites.db", {kSydney});
+  chooseOpen(current);
+  const std::string locked = siteTable("locked.db", {kGreenwich});
+  const int holder = ::open(locked.c_str(), O_RDWR);
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+
+  chooseOpen(locked);
+  EXPECT_EQ(shownTexts(),
+            std::vector<std::string>{"The table " + locked + " is locked by another program."});
+  EXPECT_EQ(form().siteTable().dataSet.tableName(), current);
+  EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Browse);
+  EXPECT_EQ(cell(0, "Address"), kSydney.address.c_str());
+
+  messages.shown.clear();
+  std::thread letGo([holder] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ::close(holder);
+  });
+  chooseOpen(locked);
+  letGo.join();
+  EXPECT_TRUE(shownTexts().empty());
+  EXPECT_EQ(form().siteTable().dataSet.tableName(), locked);
+  EXPECT_EQ(cell(0, "Address"), kGreenwich.address.c_str());
+}
+
+// A table the user may not write opens for reading: the title says so, and a change is refused
+// as it starts (the first key typed, the navigator's delete before its question) naming the file
+// and the reason. A calculation's angles show but go with the table; the file is never written.
+TEST_F(FileCommandsTest, AReadOnlyTableOpensForReadingAndRefusesChangesAsTheyStart) {
+  testing_support::UnwritableFolder unwritable;
+  UNWRITABLE_OR_SKIP(unwritable);
+  const std::string file = unwritable.path("sites.db");
+  std::filesystem::copy_file(siteTable("sites.db", {kSydney}), file);
+  const std::string reason = unwritable.seal();
+  UNWRITABLE_OR_SKIP(unwritable);
+  const std::string bytes = fileBytes(file);
+  const std::string refusal = "Cannot change the table " + file +
+                              ". Table is read-only: the file cannot be written (" + reason + ")";
+
+  openTableArgument(form(), {"kavintor", QString::fromStdString(file)});
+  EXPECT_TRUE(shownTexts().empty());
+  EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Browse);
+  EXPECT_EQ(form().windowTitle(), "sites.db (read-only) - Kavintor");
+  EXPECT_EQ(cell(0, "Address"), kSydney.address.c_str());
+
+  {
+    platform::DBGrid& grid = *form().grid;
+    FocusTakingMessages boxes(grid);
+    const QModelIndex address = grid.gridModel().index(0, 0);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(address).center());
+    QTest::keyClicks(&grid, "X");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, refusal);
+    EXPECT_EQ(form().siteTable().dataSet.state(), DataSetState::Browse);
+    EXPECT_EQ(grid.indexWidget(grid.currentIndex()), nullptr);  // the key went with its editor
+    EXPECT_EQ(cell(0, "Address"), kSydney.address.c_str());
+  }
+
+  messages.shown.clear();
+  form().navigator->button(platform::NavigateButton::Delete)->click();
+  EXPECT_EQ(shownTexts(), std::vector<std::string>{refusal});
+  EXPECT_TRUE(messages.asked.empty());
+
+  messages.shown.clear();
+  form().calculateButton->click();
+  EXPECT_TRUE(shownTexts().empty());
+  EXPECT_FALSE(form().siteTable().elevationAngle.isNull());
+  chooseOpen(siteTable("other.db", {kGreenwich}));
+  EXPECT_TRUE(shownTexts().empty());
+  EXPECT_EQ(form().windowTitle(), "other.db - Kavintor");
+  EXPECT_EQ(fileBytes(file), bytes);
 }
 
 TEST_F(FileCommandsTest, AFileThatIsNotASiteTableLeavesTheTableClosed) {

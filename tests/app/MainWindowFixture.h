@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
-#include <QSettings>
 #include <QTest>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -85,8 +85,7 @@ class MainWindowTest : public ::testing::Test {
     std::filesystem::create_directories(folder);
     initialiseApplication(false);
     // The program's settings (the sun's model) live in the test's folder, not the user's.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                       QString::fromStdString((folder / "settings").string()));
+    ::setenv("XDG_CONFIG_HOME", (folder / "settings").c_str(), 1);
     windows = std::make_unique<ProgramWindows>();
   }
   ~MainWindowTest() override {

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: Apache-2.0
 // Options, Precise sun position: the choice of the sun's model in the main window. Choosing
 // redraws nothing, the next calculation follows it, and it survives a restart.
+#include <sys/stat.h>
+
 #include <QMenuBar>
 #include <QTest>
+#include <filesystem>
 
 #include "MainWindowFixture.h"
 #include "PlainSiteRecord.h"
@@ -109,6 +112,25 @@ TEST_F(SunModelOptionTest, AnOpenSunHoursWindowFollowsTheChoice) {
   preciseItem().trigger();
   EXPECT_TRUE(QTest::qWaitFor([&] { return window->dayLabel->text().contains("(precise model)"); }))
       << window->dayLabel->text().toStdString();
+}
+
+// A FIFO where the settings file belongs would hold the program at its start: it is left
+// alone, the classic model serves, and the user is told once, however often it is asked.
+TEST_F(SunModelOptionTest, ASettingsFileThatIsNotAFileIsLeftAloneAndToldOnce) {
+  const auto fifo = folder / "settings" / "Kavintor" / "Kavintor.conf";
+  std::filesystem::create_directories(fifo.parent_path());
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  restart();
+  EXPECT_FALSE(preciseItem().isChecked());
+  preciseItem().trigger();
+  restart();
+  EXPECT_FALSE(preciseItem().isChecked());
+  EXPECT_EQ(savedSunModel(), solar::SunModel::Classic);
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  EXPECT_EQ(shownTexts(), std::vector<std::string>{
+                              "The settings file " + fifo.string() +
+                              " is not a regular file: Kavintor neither reads its settings from it "
+                              "nor saves them there, and starts with the usual ones."});
 }
 
 }  // namespace

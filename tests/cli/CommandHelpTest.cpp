@@ -131,5 +131,20 @@ TEST(CommandHelpTest, UnknownCommandsAndOptionsNameTheClosestValidOne) {
   }
 }
 
+// "--" ends the options: a file whose name starts with "--" can be named after it.
+TEST(CommandHelpTest, DoubleDashEndsTheOptions) {
+  const cli::Options options{{"--record", "N", "the record"}};
+  const cli::Arguments named({"--", "--odd.db"}, options);
+  EXPECT_EQ(named.positional(), std::vector<std::string>{"--odd.db"});
+  const cli::Arguments after({"sites.db", "--record", "2", "--", "--record", "--"}, options);
+  EXPECT_EQ(after.positional(), (std::vector<std::string>{"sites.db", "--record", "--"}));
+  EXPECT_EQ(after.value("--record"), "2");
+  EXPECT_THROW(cli::Arguments({"--odd.db"}, options), cli::UsageError);
+
+  const auto dump = runCli({"dump", "--", KAVINTOR_EXAMPLES_DB});
+  EXPECT_EQ(dump.status, 0) << dump.err;
+  EXPECT_NE(dump.out.find("Address"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kavintor

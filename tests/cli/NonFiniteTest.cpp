@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // Tables that another program left holding NaN, infinity or a huge number in a column the
-// calculation reads: every command that calculates or draws refuses the record, naming the
-// column, and writes neither the table nor an output file. `sun` holds its arguments to the
+// calculation reads: every command that calculates, draws or prints refuses the record, naming
+// the column, and writes neither the table nor an output file. `sun` holds its arguments to the
 // site table's ranges.
 #include <gtest/gtest.h>
 
@@ -75,8 +75,6 @@ TEST_F(NonFiniteTest, EveryCommandRefusesTheRecordNamingTheColumn) {
   };
   for (const auto& v : values) {
     for (const auto& command : commands) {
-      // The sheet calculates nothing: it shows a huge but finite stored value as it is.
-      if (command[0] == "sheet" && std::isfinite(v.value)) continue;
       SCOPED_TRACE(command[0] + (command.size() > 2 ? " " + command[2] : "") + " with " + v.column +
                    " = " + shortForm(v.value));
       const std::string table = tableHolding(v.column, v.value);
@@ -94,7 +92,7 @@ TEST_F(NonFiniteTest, EveryCommandRefusesTheRecordNamingTheColumn) {
       if (!out.empty()) std::filesystem::remove(out);
       const auto result = runCli(args);
       EXPECT_EQ(result.status, 1) << result.out;
-      const std::string named = std::string("Field '") + v.column + "'";
+      const std::string named = std::string("'") + v.column + "'";
       const auto at = result.err.find(named);
       EXPECT_NE(at, std::string::npos) << result.err;
       EXPECT_EQ(result.err.find(named, at + 1), std::string::npos) << result.err;  // told once

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: Apache-2.0
 // Every file kavintor-cli makes (chart, plan, sheet, new): planted symbolic and hard links never
 // lead a write elsewhere, and a full disk or a missing folder ends the command with the
-// system's reason and no file.
+// system's reason and no file. Standard output, FIFOs and devices are never replaced by a file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -107,6 +110,83 @@ TEST_F(OutputFilesTest, NewNeverOverwritesNorWritesThroughALink) {
   EXPECT_EQ(runCli({"new", path("other.db")}).status, 0);
   EXPECT_EQ(runCli({"dump", path("fresh.db")}).status, 0);
   EXPECT_EQ(slurp(victim), "precious");
+}
+
+// A file that merely has the name new would once have used for its own work is not touched.
+TEST_F(OutputFilesTest, NewLeavesAnUnrelatedFileAlone) {
+  std::ofstream(path("n.db-creating")) << "keep\n";
+  const auto result = runCli({"new", path("n.db")});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(slurp(path("n.db-creating")), "keep\n");
+  EXPECT_EQ(runCli({"dump", path("n.db")}).status, 0);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"n.db", "n.db-creating", "sites.csv", "sites.db",
+                                             "victim.txt"}));
+}
+
+// Names of 248 to 255 bytes are written, though the temporary names add to them. A table keeps
+// room for its journal's name beside it: the longest name that leaves it is created and written
+// to, a longer one is refused before anything is made.
+TEST_F(OutputFilesTest, TheLongestNamesAreWritten) {
+  const std::string name = std::string(251, 'c') + ".png";
+  const auto chart = runCli({"chart", table, "--record", "1", "--out", path(name)});
+  EXPECT_EQ(chart.status, 0) << chart.err;
+  EXPECT_EQ(slurp(path(name)).rfind("\x89PNG", 0), 0u);
+  const std::string db = std::string(244, 't') + ".db";
+  const auto created = runCli({"new", path(db)});
+  EXPECT_EQ(created.status, 0) << created.err;
+  const auto imported = runCli({"import", path(db), path("sites.csv")});
+  EXPECT_EQ(imported.status, 0) << imported.err;
+  const std::string tooLong = std::string(245, 'u') + ".db";
+  const auto refused = runCli({"new", path(tooLong)});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find(": the name is too long: the journal"), std::string::npos)
+      << refused.err;
+  EXPECT_FALSE(fs::exists(path(tooLong)));
+}
+
+// "-" and /dev/stdout are the program's standard output; nothing named "-" is made.
+TEST_F(OutputFilesTest, StandardOutputIsWrittenNotReplaced) {
+  for (const char* out : {"-", "/dev/stdout"}) {
+    SCOPED_TRACE(out);
+    const auto result =
+        runCli({"horizon", table, "--record", "1", "--format", "csv", "--out", out});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out.rfind("azimuth,elevation\n0,", 0), 0u) << result.out;
+    EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 361);
+  }
+  EXPECT_FALSE(fs::exists(folder / "-"));
+}
+
+// A FIFO nothing reads from is refused at once and stays; the null device is written in place.
+TEST_F(OutputFilesTest, FifosAndDevicesAreNeverReplaced) {
+  const std::string fifo = path("f.png");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const auto chart = runCli({"chart", table, "--record", "1", "--out", fifo});
+  EXPECT_EQ(chart.status, 1);
+  const std::string refusal =
+      "Cannot write the chart to " + fifo + ": it is a FIFO that nothing reads from\n";
+  ASSERT_GE(chart.err.size(), refusal.size());
+  EXPECT_EQ(chart.err.substr(chart.err.size() - refusal.size()), refusal);
+  EXPECT_TRUE(fs::is_fifo(fifo));
+
+  const std::string null = path("mynull");
+  if (::mknod(null.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+    fs::create_symlink("/dev/null", null);  // a node of our own needs root
+  const auto horizon =
+      runCli({"horizon", table, "--record", "1", "--format", "csv", "--out", null});
+  EXPECT_EQ(horizon.status, 0) << horizon.err;
+  EXPECT_TRUE(fs::is_character_file(null));
+
+  const std::string zero = path("zero.csv");
+  fs::create_symlink("/dev/zero", zero);
+  const auto other = runCli({"horizon", table, "--record", "1", "--format", "csv", "--out", zero});
+  EXPECT_EQ(other.status, 1);
+  EXPECT_EQ(other.err, "Cannot write " + zero + ": it is a device, not a file\n");
+  EXPECT_EQ(fs::read_symlink(zero), "/dev/zero");
 }
 
 TEST_F(OutputFilesTest, AMissingFolderIsNamedWithTheSystemsReason) {

@@ -3,6 +3,7 @@
 // poppler-utils, and failures that leave no file behind.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -82,6 +83,20 @@ TEST_F(SheetCommandTest, PngHoldsOnlyThePrintedPartOfThePage) {
   EXPECT_EQ(height, 1466u);  // 469 * 300 / 96, to the nearest dot
   EXPECT_LE(width, 2500u);   // 800 * 300 / 96, as far as an A4 page reaches
   EXPECT_GE(width, 2470u);
+}
+
+// At fewer printer dots than screen pixels (72 dpi against 96) every stroke survives the
+// shrink: the first example's Y1 of -4 prints unlike its Y2 of 4.
+TEST_F(SheetCommandTest, APngAtFewerDotsThanPixelsKeepsTheMinusSigns) {
+  const std::string out = path("s.png");
+  const auto result =
+      runCli({"sheet", KAVINTOR_EXAMPLES_DB, "--record", "1", "--dpi", "72", "--out", out});
+  ASSERT_EQ(result.status, 0) << result.err;
+  QImage page;
+  ASSERT_TRUE(page.load(QString::fromStdString(out)));
+  // The value boxes of Y1 and Y2, 32 pixels apart on the sheet and so 24 dots on this page.
+  const QRect y1(180, 145, 50, 13);
+  EXPECT_NE(page.copy(y1), page.copy(y1.translated(0, 24)));
 }
 
 TEST_F(SheetCommandTest, FailuresWriteNoFile) {

@@ -171,13 +171,5 @@ TEST(SunCommandTest, BadArgumentsExitWithTwo) {
   }
 }
 
-TEST(SunCommandTest, ACalculationErrorExitsWithOneAndTheSystemsMessage) {
-  const auto r = runCli({"sun", "--lat", "40", "--ns", "N", "--lon", "0", "--ew", "E", "--ref", "0",
-                         "--date", "0001-03-01", "--time", "12:00"});
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Invalid argument to date encode\n");
-  EXPECT_EQ(r.out, "");
-}
-
 }  // namespace
 }  // namespace kavintor

@@ -160,15 +160,19 @@ TEST_F(SiteCalculationTest, ControlsHearOneRefreshAtTheEnd) {
   EXPECT_EQ(heard, std::vector<platform::DataEvent>{platform::DataEvent::DataSetChanged});
 }
 
-TEST_F(SiteCalculationTest, ADateInYearOneBeforeTheSolsticeAbandonsWithControlsBack) {
+// The calculation counts from 22 December of the year before, which the year 1 has only from its
+// own 22 December on: an earlier date is refused as it is typed, and the record stays in hand.
+TEST_F(SiteCalculationTest, ADateInYearOneBeforeTheSolsticeIsRefusedAsItIsTyped) {
   table.dataSet.append();
-  table.dataSet.fieldByName("Date").setText("0001-06-01");
   try {
-    calculate(table.dataSet);
+    table.dataSet.fieldByName("Date").setText("0001-06-01");
     FAIL();
   } catch (const std::exception& e) {
-    EXPECT_STREQ(e.what(), "Invalid argument to date encode");
+    EXPECT_STREQ(e.what(),
+                 "1 Jun 0001 is not a valid value for field 'Date'. The allowed range is 22 Dec "
+                 "0001 to 31 Dec 9999");
   }
+  EXPECT_TRUE(table.dataSet.fieldByName("Date").isNull());
   EXPECT_FALSE(table.dataSet.controlsDisabled());
   EXPECT_EQ(table.dataSet.state(), DataSetState::Insert);
 }

@@ -65,11 +65,17 @@ TEST(SiteReadingTest, EachPartNamesTheColumnItCannotUse) {
          s.place.longitude = kNaN;
        },
        "accepted"},
-      {"longitude beyond the correction's range", kDay,
-       [](solar::Site& s) { s.place.longitude = 1e300; }, tooLargeMessage("Longitude")},
-      {"reference beyond the correction's range", kDay,
+      {"longitude beyond its range", kDay, [](solar::Site& s) { s.place.longitude = 1e300; },
+       "1E300 is not a valid value for field 'Longitude'. The allowed range is 0 to 180"},
+      {"reference beyond its range", kDay,
        [](solar::Site& s) { s.place.referenceLongitude = -1e300; },
-       tooLargeMessage("Reference Long.")},
+       "-1E300 is not a valid value for field 'Reference Long.'. The allowed range is 0 to 180"},
+      {"latitude beyond its range", kDay, [](solar::Site& s) { s.place.latitude = -33; },
+       "-33 is not a valid value for field 'Latitude'. The allowed range is 0 to 90"},
+      {"a date the calculation cannot count from", kDay,
+       [](solar::Site& s) { s.clock.date = solar::encodeDate(1, 3, 1); },
+       "1 Mar 0001 is not a valid value for field 'Date'. The allowed range is 22 Dec 0001 to 31 "
+       "Dec 9999"},
       {"time", requireUsableTime, [](solar::Site& s) { s.clock.time = kNaN; },
        notFiniteMessage("Time")},
       {"wall bearing", requireUsableWall, [](solar::Site& s) { s.wall.bearing = kNaN; },
@@ -82,6 +88,15 @@ TEST(SiteReadingTest, EachPartNamesTheColumnItCannotUse) {
          s.wall.magVariation = kNaN;
        },
        "accepted"},
+      {"variation of many turns", requireUsableWall,
+       [](solar::Site& s) { s.wall.magVariation = 1e19; },
+       "1E19 is not a valid value for field 'Mag. Variation'. The allowed range is -180 to 180"},
+      {"corner far away", requireUsableCorners, [](solar::Site& s) { s.corners[4].y = 1e308; },
+       "1E308 is not a valid value for field 'Y5'. The allowed range is -10000 to 10000"},
+      {"corner a hair from the observer", requireUsableCorners,
+       [](solar::Site& s) { s.corners[0].x = 1e-50; },
+       "1E-50 is not a valid value for field 'X1'. The allowed range is -10000 to 10000, and a "
+       "value other than 0 is at least 1E-6 away from 0"},
       {"first corner's height", requireUsableCorners, [](solar::Site& s) { s.corners[0].z = kNaN; },
        notFiniteMessage("Z1")},
       {"last corner's across", requireUsableCorners,
@@ -92,15 +107,20 @@ TEST(SiteReadingTest, EachPartNamesTheColumnItCannotUse) {
        notFiniteMessage("Wall Bearing")},
       {"the kept angles are no input", [](const solar::Site& s) { requireUsableSite(s); },
        [](solar::Site& s) { s.azimuthAngle = s.elevationAngle = kNaN; }, "accepted"},
+      {"nor out of their circles", [](const solar::Site& s) { requireUsableSite(s); },
+       [](solar::Site& s) { s.azimuthAngle = 1e308; }, "accepted"},
   };
   for (const auto& c : cases) EXPECT_EQ(refusal(c.require, c.spoil), c.expected) << c.name;
 }
 
-// The precise model places the longitude itself: no 32-bit correction to overflow.
-TEST(SiteReadingTest, AnUncorrectedDayTakesAnyFiniteLongitude) {
+// The precise model places the longitude itself, but no model takes one beyond the column's range.
+TEST(SiteReadingTest, EitherModelHoldsTheLongitudeToItsRange) {
   solar::Site site = usableSite();
-  site.place.longitude = 1e300;
+  site.place.longitude = 180;
   EXPECT_NO_THROW(requireUsableDay(site, false));
+  EXPECT_NO_THROW(requireUsableDay(site, true));
+  site.place.longitude = 1e300;
+  EXPECT_THROW(requireUsableDay(site, false), solar::NotFiniteError);
   EXPECT_THROW(requireUsableDay(site, true), solar::NotFiniteError);
 }
 

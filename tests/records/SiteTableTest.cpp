@@ -119,6 +119,38 @@ TEST_F(SiteTableTest, RangeAndConstraintMessagesThroughTheFile) {
        "360.5 is not a valid value for field 'Wall Bearing'. The allowed range is 0 to 360"},
       {"Mag. Variation", "-15", ""},
       {"X1", "-50", ""},
+      // Every number a real site has is held to a range, with the same message.
+      {"Mag. Variation", "1e19",
+       "1E19 is not a valid value for field 'Mag. Variation'. The allowed range is -180 to 180"},
+      {"Mag. Variation", "-180", ""},
+      {"X1", "1.79e308",
+       "1.79E308 is not a valid value for field 'X1'. The allowed range is -10000 to 10000"},
+      {"Z8", "-10000", ""},
+      {"Y3", "10000.5",
+       "10000.5 is not a valid value for field 'Y3'. The allowed range is -10000 to 10000"},
+      {"Azimuth angle", "-1e308",
+       "-1E308 is not a valid value for field 'Azimuth angle'. The allowed range is -360 to 360"},
+      {"Azimuth angle", "270", ""},
+      {"Elevation angle", "90.5",
+       "90.5 is not a valid value for field 'Elevation angle'. The allowed range is -90 to 90"},
+      // Nearer 0 than a millionth of the unit, the drawings' 32-bit floats would lose the point.
+      {"X2", "1e-50",
+       "1E-50 is not a valid value for field 'X2'. The allowed range is -10000 to 10000, and a "
+       "value other than 0 is at least 1E-6 away from 0"},
+      {"Z4", "-1e-300",
+       "-1E-300 is not a valid value for field 'Z4'. The allowed range is -10000 to 10000, and a "
+       "value other than 0 is at least 1E-6 away from 0"},
+      {"Y1", "0.000001", ""},
+      {"X1", "0", ""},
+      // The calculation counts days from 22 December of the year before.
+      {"Date", "0001-03-01",
+       "1 Mar 0001 is not a valid value for field 'Date'. The allowed range is 22 Dec 0001 to "
+       "31 Dec 9999"},
+      {"Date", "0001-12-21",
+       "21 Dec 0001 is not a valid value for field 'Date'. The allowed range is 22 Dec 0001 to "
+       "31 Dec 9999"},
+      {"Date", "0001-12-22", ""},
+      {"Date", "9999-12-31", ""},
       {"N or S", "E", "must enter N or S"},
       {"N or S", "N", ""},
       {"Date", "2023-13-01", "'2023-13-01' is not a valid date"},

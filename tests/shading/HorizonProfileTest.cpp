@@ -2,6 +2,7 @@
 // The horizon export's profile: a wall centred before the observer, of known height and width.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "ShadingSites.h"
@@ -50,6 +51,30 @@ TEST(HorizonProfileTest, AnEdgeAcrossNorthFillsBothEndsOfTheCircle) {
   EXPECT_GT(profile[5], 16);
   EXPECT_EQ(profile[7], 0);
   EXPECT_EQ(profile[353], 0);
+}
+
+// A magnetic variation of whole turns upon turns (far beyond what a table takes today, but a
+// file may hold it) turns the wall somewhere; the profile is the same wall's, however turned.
+TEST(HorizonProfileTest, AHugeVariationStillGivesTheWallsProfile) {
+  const std::vector<testing::Corner> wall{{10, -10, 0}, {10, -10, 5}, {10, 10, 5}, {10, 10, 0}};
+  for (const double variation : {1e19, -9.3e18}) {
+    SCOPED_TRACE(variation);
+    auto record = testing::siteRecord(40, "N", 0, "E", 0, 2023, 1, 1, 170, wall);
+    record.set("Mag. Variation", variation);
+    record.set("E or W Var.", std::string("E"));
+    const HorizonProfile profile =
+        horizonProfile(readSiteGeometry(record, OutlineMode::BelowOutline));
+    // 91 whole degrees see the wall (within 45 degrees of its middle, and half a degree more),
+    // one unbroken run around the circle, and the highest is its height seen straight ahead.
+    int seen = 0, starts = 0;
+    for (int k = 0; k < 360; ++k) {
+      if (profile[k] > 0) ++seen;
+      if (profile[k] > 0 && !(profile[(k + 359) % 360] > 0)) ++starts;
+    }
+    EXPECT_EQ(seen, 91);
+    EXPECT_EQ(starts, 1);
+    EXPECT_NEAR(*std::max_element(profile.begin(), profile.end()), degrees(std::atan(0.5L)), 1e-3);
+  }
 }
 
 }  // namespace

@@ -207,12 +207,13 @@ void DataSet::moveTo(int recNo) {
   eof_ = atEof;
 }
 
-// Before a move or a new record: a changed record is posted, an unchanged edit dropped.
+// Before a move or a new record: a changed record is posted, an unchanged edit dropped, and so
+// is a change to a table that cannot keep it.
 void DataSet::checkBrowseMode() {
   checkActive();
   if (state_ != DataSetState::Edit && state_ != DataSetState::Insert) return;
   updateRecord();
-  if (modified_)
+  if (modified_ && !readOnlyReason())
     post();
   else
     cancel();
@@ -229,11 +230,13 @@ void DataSet::edit() {
 }
 
 void DataSet::insert() {
+  checkModifiable();
   checkBrowseMode();
   startInsert(cursor_ < 0 ? 0 : cursor_, false);
 }
 
 void DataSet::append() {
+  checkModifiable();
   checkBrowseMode();
   startInsert(recordCount(), true);
 }
@@ -261,6 +264,7 @@ void DataSet::post() {
   if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
     throw DataSetError(std::string(message::kNotEditing));
   updateRecord();
+  checkModifiable();
   checkRequired();
   const bool inserting = state_ == DataSetState::Insert;
   const RecordValues stored = storedValuesOfBuffer();
@@ -332,6 +336,7 @@ void DataSet::deleteRecord() {
   checkActive();
   if (state_ == DataSetState::Insert) return cancel();
   if (isEmpty()) throw DataSetError(std::string(message::kEmptyDataSet));
+  checkModifiable();
   storage_->remove(cursor_);
   modified_ = false;
   if (state_ != DataSetState::Browse) setState(DataSetState::Browse);
@@ -366,6 +371,16 @@ void DataSet::fieldLayoutChanged(const Field& field) {
 
 void DataSet::checkActive() const {
   if (!active()) throw DataSetError(std::string(message::kClosedDataSet));
+}
+
+std::optional<std::string> DataSet::readOnlyReason() const {
+  return active() ? storage_->readOnlyReason() : std::nullopt;
+}
+
+void DataSet::checkModifiable() const {
+  checkActive();
+  if (const auto reason = readOnlyReason())
+    throw DataSetError(message::readOnlyTable(resolvedPath(), *reason));
 }
 
 void DataSet::checkInactive() const {

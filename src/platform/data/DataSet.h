@@ -15,6 +15,12 @@
 // The table is named by a database alias and a table name, both changeable only while closed;
 // a table name that is a full path opens that file whatever the alias names.
 //
+// A table that cannot be changed (its storage gives a reason: a file the user may not write)
+// opens for reading. A new record, a delete or a post is refused naming the file and the reason,
+// and so is an edit a person starts (checkModifiable, which the grid and navigator ask first); a
+// program's own edit (a calculation's results) is kept in the record until the cursor moves or
+// the table closes, and then dropped, since there is nowhere to keep it.
+//
 // Observers hear of moved records, changed fields, changed states and whole changes (open,
 // close, post, delete, and the refresh that enableControls sends); while controls are
 // disabled they hear nothing.
@@ -23,6 +29,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +74,10 @@ class DataSet {
   void close();
   bool active() const { return state_ != DataSetState::Inactive; }
   DataSetState state() const { return state_; }
+  // Why the open table cannot be changed, or nothing (also while closed).
+  std::optional<std::string> readOnlyReason() const;
+  // Throws the refusal of a change to a table that cannot be changed, naming its file.
+  void checkModifiable() const;
 
   int recordCount() const;  // stored records; an unposted insert is not counted
   int recNo() const;        // 1-based position of the current record; 0 when there is none

@@ -37,6 +37,18 @@ std::string outOfRange(double value, std::string_view field, double minimum, dou
          ". The allowed range is " + formatGeneral(minimum) + " to " + formatGeneral(maximum);
 }
 
+std::string tooNearZero(double value, std::string_view field, double minimum, double maximum,
+                        double smallest) {
+  return outOfRange(value, field, minimum, maximum) + ", and a value other than 0 is at least " +
+         formatGeneral(smallest) + " away from 0";
+}
+
+std::string dateOutOfRange(std::string_view date, std::string_view field, std::string_view first,
+                           std::string_view last) {
+  return std::string(date) + " is not a valid value for field " + quoted(field) +
+         ". The allowed range is " + std::string(first) + " to " + std::string(last);
+}
+
 std::string notAFloat(std::string_view text, std::string_view field) {
   return quoted(text) + " is not a valid floating point value for field " + quoted(field);
 }
@@ -48,6 +60,10 @@ std::string notABoolean(std::string_view text, std::string_view field) {
 std::string tooLong(std::string_view text, std::string_view field, int characters) {
   return quoted(text) + " is too long for field " + quoted(field) + ": it holds at most " +
          std::to_string(characters) + " characters";
+}
+
+std::string readOnlyTable(std::string_view path, std::string_view reason) {
+  return "Cannot change the table " + std::string(path) + ". " + std::string(reason);
 }
 
 std::string notADate(std::string_view text) { return quoted(text) + " is not a valid date"; }

@@ -32,12 +32,20 @@ std::string fieldNotFound(std::string_view dataSet, std::string_view field);
 std::string notExpectedType(std::string_view field);
 std::string mustHaveValue(std::string_view field);
 std::string outOfRange(double value, std::string_view field, double minimum, double maximum);
+// The range message for a value nearer 0 than `smallest` that is not 0.
+std::string tooNearZero(double value, std::string_view field, double minimum, double maximum,
+                        double smallest);
+// The range message of a date field, the dates as the field shows them.
+std::string dateOutOfRange(std::string_view date, std::string_view field, std::string_view first,
+                           std::string_view last);
 std::string notAFloat(std::string_view text, std::string_view field);
 std::string notABoolean(std::string_view text, std::string_view field);
 std::string notADate(std::string_view text);
 std::string notATime(std::string_view text);
 std::string cannotAccessAs(std::string_view field, std::string_view kind);
 std::string tooLong(std::string_view text, std::string_view field, int characters);
+// A change to a table that cannot be changed: its file and the reason.
+std::string readOnlyTable(std::string_view path, std::string_view reason);
 }  // namespace message
 
 }  // namespace kavintor::platform

@@ -120,10 +120,24 @@ std::string Field::displayTextOf(const Value& v) const {
   return textOf(v);
 }
 
+std::optional<std::string> rangeProblem(const FieldDefinition& d, double value) {
+  if (d.minValue == 0 && d.maxValue == 0) return std::nullopt;
+  if (d.kind == FieldKind::Date) {
+    const double day = std::trunc(value);
+    if (day < d.minValue || day > d.maxValue)
+      return message::dateOutOfRange(formatShortDate(day), d.name, formatShortDate(d.minValue),
+                                     formatShortDate(d.maxValue));
+    return std::nullopt;
+  }
+  if (value < d.minValue || value > d.maxValue)
+    return message::outOfRange(value, d.name, d.minValue, d.maxValue);
+  if (value != 0 && std::fabs(value) < d.smallestMagnitude)
+    return message::tooNearZero(value, d.name, d.minValue, d.maxValue, d.smallestMagnitude);
+  return std::nullopt;
+}
+
 void Field::checkRange(double value) const {
-  if (def_.minValue == 0 && def_.maxValue == 0) return;
-  if (value < def_.minValue || value > def_.maxValue)
-    throw DataSetError(message::outOfRange(value, def_.name, def_.minValue, def_.maxValue));
+  if (const auto problem = rangeProblem(def_, value)) throw DataSetError(*problem);
 }
 
 void Field::checkConstraint(const Value& value) const {
@@ -152,7 +166,7 @@ void Field::setFloat(double value) {
 
 void Field::setDateTime(double value) {
   switch (def_.kind) {
-    case FieldKind::Date: return assign(std::trunc(value));
+    case FieldKind::Date: checkRange(value); return assign(std::trunc(value));
     case FieldKind::Time: return assign(roundToMillisecond(value - std::trunc(value)));
     case FieldKind::Float: return setFloat(value);
     default: throw DataSetError(message::cannotAccessAs(def_.name, "DateTime"));

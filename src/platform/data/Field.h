@@ -4,11 +4,12 @@
 //
 // Readers: a null float reads as 0, a null date or time as 0, a null text as "" and a null truth
 // value as false. Writers apply, in order: the conversion of typed text (setText), the range rule
-// of float fields (tested only when the minimum or the maximum is not 0), the data set's state
-// (edit or insert), and the field's constraint. A refused value throws DataSetError and leaves
-// the previous value in place.
+// of float and date fields (tested only when the minimum or the maximum is not 0), the data
+// set's state (edit or insert), and the field's constraint. A refused value throws DataSetError
+// and leaves the previous value in place.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,14 +38,21 @@ struct FieldDefinition {
   FieldKind kind = FieldKind::Text;
   int size = 0;  // characters, for text fields
   bool required = false;
-  double minValue = 0;
+  double minValue = 0;  // for a date field, day numbers (whole days)
   double maxValue = 0;
+  // With a range: a value other than 0 nearer to 0 than this is refused too (0: none is).
+  double smallestMagnitude = 0;
   Alignment alignment = Alignment::Left;
   // A constraint: a non-null value must equal one of these texts exactly; refused with
   // constraintMessage otherwise. Empty: no constraint.
   std::vector<std::string> allowedTexts;
   std::string constraintMessage;
 };
+
+// The range rule: the message refusing `value` for a field so defined, or nothing when the
+// value is in its range or the field has none. Also for values that come from elsewhere than a
+// field (a stored record read for a calculation, a command-line option).
+std::optional<std::string> rangeProblem(const FieldDefinition& definition, double value);
 
 class Field {
  public:

@@ -148,6 +148,10 @@ void ParadoxStorage::appendAll(const std::vector<RecordValues>& records) {
 
 void ParadoxStorage::remove(int position) { table_->remove(position); }
 
+std::optional<std::string> ParadoxStorage::readOnlyReason() const {
+  return table_->readOnlyReason();
+}
+
 StorageOpener paradoxOpener() {
   return [](const std::string& path) -> std::unique_ptr<TableStorage> {
     return std::make_unique<ParadoxStorage>(paradox::Table::open(path));

@@ -36,6 +36,7 @@ class ParadoxStorage : public TableStorage {
   void append(const RecordValues& values) override;
   void check(const RecordValues& values) const override;
   void appendAll(const std::vector<RecordValues>& records) override;
+  std::optional<std::string> readOnlyReason() const override;
 
  private:
   RecordValues fromRecord(const paradox::Record& record) const;

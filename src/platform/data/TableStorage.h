@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ class TableStorage {
     for (const auto& values : records) check(values);
     for (const auto& values : records) append(values);
   }
+  // Why no change can be stored (a file the user may not write...), or nothing when one can.
+  virtual std::optional<std::string> readOnlyReason() const { return std::nullopt; }
 };
 
 // Opens the stored table at a file path (the data set's resolved table name).

@@ -2,7 +2,6 @@
 #include "platform/files/TestOpen.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,18 +9,16 @@
 namespace kavintor::platform {
 
 void testOpenFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  // O_NONBLOCK: a FIFO at the name must not hold the program waiting for its other end.
+  int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+  // A file the user may only read is opened for reading: the table shows it and refuses changes.
+  if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) throw inOutErrorFor(errno);
-  // Other programs may read and write the file at the same time; only one that holds it
-  // exclusively refuses us, as a sharing violation.
-  int lockError = 0;
-  if (::flock(fd, LOCK_SH | LOCK_NB) != 0)
-    lockError = errno;
-  else
-    ::flock(fd, LOCK_UN);
-  const int closeError = ::close(fd) != 0 ? errno : 0;
-  if (lockError != 0) throw inOutErrorFor(lockError);
-  if (closeError != 0) throw inOutErrorFor(closeError);
+  // No lock is tried here: the table's own open waits for one that another program holds, as
+  // long as the table's readers wait, and then names the table ("... is locked by another
+  // program.").
+  if (::close(fd) != 0) throw inOutErrorFor(errno);
 }
 
 }  // namespace kavintor::platform

@@ -9,9 +9,10 @@
 
 namespace kavintor::platform {
 
-// Opens the file for reading and writing, existing files only, sharing both with others, and
-// closes it again; throws InOutError for a failure of either step. A file that another program
-// holds under an exclusive lock fails with kSharingViolation.
+// Opens the file for reading and writing (for reading only when the user may not write it),
+// existing files only, sharing both with others, and closes it again; throws InOutError for a
+// failure of either step. A lock another program holds is no failure here: opening the table
+// waits for it.
 void testOpenFile(const std::string& path);
 
 }  // namespace kavintor::platform

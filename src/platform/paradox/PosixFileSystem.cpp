@@ -140,7 +140,9 @@ class PosixFileSystem : public FileSystem {
     const int flags = mode == OpenFor::Reading   ? O_RDONLY
                       : mode == OpenFor::Writing ? O_RDWR
                                                  : O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW;
-    const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+    // O_NONBLOCK: a FIFO at a table's name is refused below instead of waiting for a writer;
+    // reads and writes of a regular file ignore it.
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) throw IoError(path, mode == OpenFor::Creating ? "create" : "open", errno);
     struct stat st {};
     if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {

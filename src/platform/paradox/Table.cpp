@@ -3,6 +3,7 @@
 #include "platform/paradox/Table.h"
 
 #include <cerrno>
+#include <cstring>
 
 #include "platform/paradox/detail/Journal.h"
 #include "platform/paradox/detail/TableState.h"
@@ -137,16 +138,19 @@ Table Table::open(const std::string& path, FileSystem& files) {
   auto state = std::make_unique<State>();
   state->path = path;
   state->files = &files;
+  std::string writeRefused;  // the system's reason, for the read-only message
   try {
     state->file = files.open(path, OpenFor::Writing);
   } catch (const IoError& error) {
     if (error.osError() != EACCES && error.osError() != EROFS && error.osError() != EPERM) throw;
+    writeRefused = std::strerror(error.osError());
     state->file = files.open(path, OpenFor::Reading);
     state->fileWritable = false;
   }
   state->journal = detail::journalNamesFor(files, path);
   state->lockedLoad();
-  if (!state->readOnly && !state->fileWritable) state->readOnly = kReadOnlyFile;
+  if (!state->readOnly && !state->fileWritable)
+    state->readOnly = std::string(kReadOnlyFile) + " (" + writeRefused + ")";
   return Table(std::move(state));
 }
 

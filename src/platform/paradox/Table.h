@@ -72,7 +72,8 @@ class Table {
   // The field's position by name, ignoring ASCII letter case; nothing when absent.
   std::optional<int> fieldIndex(const std::string& name) const;
 
-  // Why writes are refused (one of the kReadOnly... messages), or nothing when writable.
+  // Why writes are refused (one of the kReadOnly... messages; the file's with the system's
+  // reason after it, "(Permission denied)"), or nothing when writable.
   const std::optional<std::string>& readOnlyReason() const;
   bool isReadOnly() const { return readOnlyReason().has_value(); }
 

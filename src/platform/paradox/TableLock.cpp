@@ -3,6 +3,8 @@
 #include "platform/paradox/TableLock.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <memory>
 #include <thread>
 
 #include "platform/paradox/Errors.h"
@@ -37,6 +39,18 @@ LockWaiter* installLockWaiter(LockWaiter* waiter) {
   LockWaiter* previous = installed;
   installed = waiter;
   return previous;
+}
+
+void waitUntilReadable(const std::string& path, FileSystem& files) {
+  std::unique_ptr<File> file;
+  try {
+    file = files.open(path, OpenFor::Writing);
+  } catch (const IoError& error) {
+    if (error.osError() != EACCES && error.osError() != EROFS && error.osError() != EPERM) throw;
+    file = files.open(path, OpenFor::Reading);  // a table we may only read
+  }
+  lockTable(*file, LockKind::Shared, path);
+  file->unlock();
 }
 
 void lockTable(File& file, LockKind kind, const std::string& path) {

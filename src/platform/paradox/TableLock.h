@@ -46,4 +46,10 @@ LockWaiter* installLockWaiter(LockWaiter* waiter);
 // Takes the lock on the table file, waiting as above; TableLocked when it is not granted.
 void lockTable(File& file, LockKind kind, const std::string& path);
 
+// Waits as above until the table file at `path` may be read (no other program holds it
+// exclusively) and lets go again: a check before a table is opened, so that the table open now
+// stays open while another program finishes. TableLocked when the wait ends without it; the
+// file's own errors as opening it gives them.
+void waitUntilReadable(const std::string& path, FileSystem& files = osFileSystem());
+
 }  // namespace kavintor::paradox

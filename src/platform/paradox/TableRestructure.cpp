@@ -3,17 +3,27 @@
 // beside it, then its bytes are written over the old table's through the journal, as one write:
 // a crash before the journal is complete leaves the old table, one after it is played back to
 // the old table by the next open, and a finished write is the new table. The temporary file is
-// only ever a source of bytes; one left by a crash is replaced by the next restructure.
+// only ever a source of bytes, under a name of its own (detail/UniqueName.h); one left by a
+// crash is harmless, and no later restructure takes its name.
 #include <algorithm>
 
 #include "platform/paradox/Table.h"
 #include "platform/paradox/detail/Journal.h"
 #include "platform/paradox/detail/TableState.h"
+#include "platform/paradox/detail/UniqueName.h"
 
 namespace kavintor::paradox {
 namespace {
 
-std::string temporaryPathFor(const std::string& path) { return path + "-restructuring"; }
+// A name beside the table that nothing has; create refuses one that something took meanwhile.
+std::string unusedNameBeside(FileSystem& files, const std::string& path) {
+  std::string name;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = detail::randomNameBeside(path, "-restructuring-");
+    if (!files.exists(name)) break;
+  }
+  return name;
+}
 
 std::vector<std::uint8_t> wholeFile(FileSystem& files, const std::string& path) {
   auto file = files.open(path, OpenFor::Reading);
@@ -39,7 +49,7 @@ void removeQuietly(FileSystem& files, const std::string& path) {
   try {
     if (files.exists(path)) files.remove(path);
   } catch (...) {
-    // A leftover temporary file is harmless; the next restructure replaces it.
+    // A leftover temporary file is harmless: its name is ours alone.
   }
 }
 
@@ -61,18 +71,20 @@ void Table::appendField(const FieldSpec& field) {
     records.push_back(decode(s.recordBytes(i)));
     records.back().resize(records.back().size() + 1);  // the new field, empty (Null)
   }
-  const std::string temporary = temporaryPathFor(s.path);
-  if (s.files->exists(temporary)) s.files->remove(temporary);
+  const std::string temporary = unusedNameBeside(*s.files, s.path);
   const int codePage = s.header.codePage != 0 ? s.header.codePage : 437;
   std::vector<std::uint8_t> rebuilt;
-  try {
+  {
+    // Only a file this created is removed again.
     Table fresh = create(temporary, schema, {codePage, s.header.blockSize}, *s.files);
-    fresh.setFlushEachWrite(false);  // only its bytes are used, and they are read back at once
-    fresh.appendAll(records);
-    rebuilt = wholeFile(*s.files, temporary);
-  } catch (...) {
-    removeQuietly(*s.files, temporary);
-    throw;
+    try {
+      fresh.setFlushEachWrite(false);  // only its bytes are used, and they are read back at once
+      fresh.appendAll(records);
+      rebuilt = wholeFile(*s.files, temporary);
+    } catch (...) {
+      removeQuietly(*s.files, temporary);
+      throw;
+    }
   }
   const std::uint64_t oldSize = s.file->size();
   try {

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: Apache-2.0
 // Writing a table: every change is one locked, journaled transaction on fresh bytes from disk.
+#include <cerrno>
+#include <climits>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "platform/paradox/Table.h"
 #include "platform/paradox/detail/ChainEditor.h"
 #include "platform/paradox/detail/Journal.h"
 #include "platform/paradox/detail/TableState.h"
+#include "platform/paradox/detail/UniqueName.h"
 #include "platform/paradox/detail/WriteTransaction.h"
 
 namespace kavintor::paradox {
@@ -66,6 +70,36 @@ Schema normalized(const std::string& path, const Schema& schema) {
                          std::to_string(field.size));
   }
   return out;
+}
+
+// Every write makes the journal beside the table: a table whose name leaves no room for the
+// journal's could be created but never written.
+void refuseNameWithoutRoomForJournal(const std::string& path) {
+  const std::string journal = detail::journalPathFor(path);
+  const auto slash = journal.find_last_of('/');
+  const std::size_t length = journal.size() - (slash == std::string::npos ? 0 : slash + 1);
+  if (length <= NAME_MAX) return;
+  throw IoError(path, "create",
+                "the name is too long: the journal that each write makes beside the table would "
+                "have a name of " +
+                    std::to_string(length) + " bytes, and a file name has at most " +
+                    std::to_string(NAME_MAX));
+}
+
+// A new file beside the table under a name nobody else holds ("TABLE-creating-" and random
+// letters), made exclusively: no one else's file is ever taken over or removed.
+std::pair<std::string, std::unique_ptr<File>> createBeside(const std::string& path,
+                                                           FileSystem& files) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = detail::randomNameBeside(path, "-creating-");
+    try {
+      auto file = files.open(name, OpenFor::Creating);
+      return {name, std::move(file)};
+    } catch (const IoError& taken) {
+      if (taken.osError() != EEXIST) throw;
+    }
+  }
+  throw IoError(path, "create", EEXIST);
 }
 
 }  // namespace
@@ -183,26 +217,24 @@ Table Table::create(const std::string& path, const Schema& schema, const CreateO
     throw ValueRefused("Records of " + std::to_string(recordSize) + " bytes do not fit blocks of " +
                        std::to_string(options.blockSize) + " bytes");
   if (files.exists(path)) throw IoError(path, "create", "the file already exists");
+  refuseNameWithoutRoomForJournal(path);
   // Written under a temporary name and published in one step, so a crash leaves either no
   // table or a complete one.
-  const std::string temporary = path + "-creating";
-  files.remove(temporary);
-  {
-    auto file = files.open(temporary, OpenFor::Creating);
+  auto [temporary, file] = createBeside(path, files);
+  try {
+    file->writeAt(0, header);
+    file->sync();
+    file.reset();
+    files.publish(temporary, path);
+  } catch (...) {
+    file.reset();
     try {
-      file->writeAt(0, header);
-      file->sync();
+      files.remove(temporary);
     } catch (...) {
-      file.reset();
-      try {
-        files.remove(temporary);
-      } catch (...) {
-        // a leftover temporary file is harmless and replaced by the next create
-      }
-      throw;
+      // a leftover temporary file is harmless: no later create takes its name
     }
+    throw;
   }
-  files.publish(temporary, path);
   files.syncDirectoryOf(path);
   return open(path, files);
 }

@@ -205,6 +205,13 @@ QWidget* DBGrid::cellEditor() const {
 
 void DBGrid::startEditing() {
   if (!dataSet_ || !dataSet_->active() || dataSet_->state() != DataSetState::Browse) return;
+  if (dataSet_->readOnlyReason()) {
+    // The key typed goes with its editor first: the message would take the focus from the
+    // editor, which would then hand its text over.
+    closeCellEditor();
+    runCommand([this] { dataSet_->checkModifiable(); });
+    return;
+  }
   startingEdit_ = true;
   runCommand([this] { dataSet_->edit(); });
   startingEdit_ = false;

@@ -130,6 +130,7 @@ bool DBGridModel::setData(const QModelIndex& index, const QVariant& value, int r
   const std::string text = value.toString().toStdString();
   const bool accepted = runCommand([&] {
     if (field->isNull() ? text.empty() : text == field->asText()) return;  // nothing typed
+    field->dataSet().checkModifiable();
     field->dataSet().edit();
     field->setText(text);
   });

@@ -168,9 +168,12 @@ void DBNavigator::act(NavigateButton which) {
     case NavigateButton::Last: return set->last();
     case NavigateButton::Insert: return set->insert();
     case NavigateButton::Delete:
+      set->checkModifiable();  // a table that cannot be changed: refused before the question
       if (messages().ask(kConfirmCaption, kDeleteQuestion)) set->deleteRecord();
       return;
-    case NavigateButton::Edit: return set->edit();
+    case NavigateButton::Edit:
+      set->checkModifiable();  // the data set itself lets a calculation edit such a table
+      return set->edit();
     case NavigateButton::Post: return set->post();
     case NavigateButton::Cancel: return set->cancel();
     case NavigateButton::Refresh: return refreshTable(*set);

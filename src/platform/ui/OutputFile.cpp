@@ -3,12 +3,15 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 namespace kavintor::platform {
 namespace {
@@ -34,6 +37,62 @@ mode_t ordinaryMode() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
+}
+
+// ".NAME.XXXXXX" beside the target. A long name is cut short in it, at a character's start, so
+// that the temporary name fits where the target's own name does.
+std::string temporaryNameFor(const std::string& path) {
+  constexpr std::size_t kAddedBytes = 8;  // the leading dot and ".XXXXXX"
+  std::string name = std::filesystem::path(path).filename().string();
+  if (name.size() > NAME_MAX - kAddedBytes) {
+    std::size_t end = NAME_MAX - kAddedBytes;
+    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
+    name.resize(end);
+  }
+  return folderOf(path) + "/." + name + ".XXXXXX";
+}
+
+// The program's own standard output and error, by the names people give them.
+std::optional<int> standardStream(const std::string& path) {
+  if (path == "-" || path == "/dev/stdout") return STDOUT_FILENO;
+  if (path == "/dev/stderr") return STDERR_FILENO;
+  return std::nullopt;
+}
+
+bool isNullDevice(dev_t device) { return major(device) == 1 && minor(device) == 3; }
+
+// Virtual consoles, /dev/tty, /dev/console and pseudo-terminals.
+bool isTerminalDevice(dev_t device) {
+  const unsigned kind = major(device), number = minor(device);
+  return (kind == 4 && number < 64) || (kind == 5 && number <= 1) || (kind >= 136 && kind <= 143);
+}
+
+// What stands at an existing name that is not a regular file, nor a link to one or to nothing:
+// the descriptor to write it in place, or OutputFileError when it may not be written. Other
+// devices are never even opened: opening alone sets some of them going (a watchdog, a tape).
+std::optional<int> openInPlace(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return std::nullopt;                        // a new name
+  if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0) return std::nullopt;  // dangling
+  if (S_ISREG(st.st_mode)) return std::nullopt;
+  if (S_ISDIR(st.st_mode)) cannotWrite(path, "it is a folder");
+  if (S_ISSOCK(st.st_mode)) cannotWrite(path, "it is a socket, not a file");
+  const bool fifo = S_ISFIFO(st.st_mode);
+  if (!fifo && !(S_ISCHR(st.st_mode) && (isNullDevice(st.st_rdev) || isTerminalDevice(st.st_rdev))))
+    cannotWrite(path, "it is a device, not a file");
+  // Without blocking, so that a FIFO nothing reads from is refused rather than waited for.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0 && errno == ENXIO && fifo) cannotWrite(path, "it is a FIFO that nothing reads from");
+  if (fd < 0) cannotWrite(path, reasonOf(errno));
+  struct stat opened {};
+  if (::fstat(fd, &opened) != 0 || (opened.st_mode & S_IFMT) != (st.st_mode & S_IFMT) ||
+      opened.st_rdev != st.st_rdev) {
+    ::close(fd);
+    cannotWrite(path, "it was replaced while it was opened");
+  }
+  // From here writes wait for the reader, as writes to a FIFO or a terminal do.
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
 }
 
 }  // namespace
@@ -78,12 +137,20 @@ ScopedOutputFileSystem::ScopedOutputFileSystem(OutputFileSystem& files) : previo
 ScopedOutputFileSystem::~ScopedOutputFileSystem() { replacedFiles = previous_; }
 
 OutputFile::OutputFile(std::string path) : files_(outputFileSystem()), path_(std::move(path)) {
-  // A name of our own in the target's folder, so the final rename stays on one file system.
-  temporary_ =
-      folderOf(path_) + "/." + std::filesystem::path(path_).filename().string() + ".XXXXXX";
-  fd_ = files_.makeTemporary(temporary_);
-  if (fd_ < 0) cannotWrite(path_, reasonOf(errno));
-  ::fchmod(fd_, ordinaryMode());
+  if (const auto stream = standardStream(path_)) {
+    fd_ = *stream;
+    ownsFd_ = false;
+    inPlace_ = true;
+  } else if (const auto fd = openInPlace(path_)) {
+    fd_ = *fd;
+    inPlace_ = true;
+  } else {
+    // A name of our own in the target's folder, so the final rename stays on one file system.
+    temporary_ = temporaryNameFor(path_);
+    fd_ = files_.makeTemporary(temporary_);
+    if (fd_ < 0) cannotWrite(path_, reasonOf(errno));
+    ::fchmod(fd_, ordinaryMode());
+  }
   QIODevice::open(QIODevice::WriteOnly);
 }
 
@@ -118,6 +185,7 @@ bool OutputFile::flushBuffer() {
 void OutputFile::commit() {
   if (fd_ < 0) cannotWrite(path_, "the file was already closed");
   if (!flushBuffer()) fail(reasonOf(error_));
+  if (inPlace_) return closeInPlace();
   if (files_.syncFile(fd_) != 0) fail(reasonOf(errno));
   const int fd = fd_;
   fd_ = -1;
@@ -125,12 +193,16 @@ void OutputFile::commit() {
   if (files_.rename(temporary_, path_) != 0) fail(reasonOf(errno));
   temporary_.clear();
   QIODevice::close();
-  if (files_.syncFolder(folderOf(path_)) != 0) {
-    // The file might not survive a power cut, and a file is either sound or absent.
-    const int error = errno;
-    ::unlink(path_.c_str());
-    cannotWrite(path_, reasonOf(error));
-  }
+  // The earlier file is gone by now: the new one stays, whatever the flush says.
+  if (files_.syncFolder(folderOf(path_)) != 0) throw OutputNotDurable(path_, reasonOf(errno));
+}
+
+// Nothing to flush or rename: what was written has gone to the reader or the device.
+void OutputFile::closeInPlace() {
+  const int fd = fd_;
+  fd_ = -1;
+  QIODevice::close();
+  if (ownsFd_ && files_.close(fd) != 0) cannotWrite(path_, reasonOf(errno));
 }
 
 void OutputFile::check(bool writerSucceeded) {
@@ -144,7 +216,7 @@ void OutputFile::fail(const std::string& reason) {
 }
 
 void OutputFile::discard() {
-  if (fd_ >= 0) files_.close(fd_);
+  if (fd_ >= 0 && ownsFd_) files_.close(fd_);
   fd_ = -1;
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
   temporary_.clear();

@@ -126,7 +126,14 @@ QImage pageImage(QWidget& window, int printerDpi, QSize pageDots) {
   QImage page(pageDots, QImage::Format_RGB32);
   page.fill(Qt::white);
   QPainter painter(&page);
-  painter.drawImage(target, image);
+  if (target.width() < image.width() || target.height() < image.height()) {
+    // Fewer dots than pixels: each dot averages the pixels it covers. Taking one pixel per dot
+    // would drop whole rows and columns, and with them a thin stroke such as a minus sign.
+    painter.drawImage(target.topLeft(),
+                      image.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  } else {
+    painter.drawImage(target, image);  // dot for dot, each pixel a block of dots
+  }
   return page;
 }
 

@@ -92,7 +92,8 @@ void printWindow(QWidget& window, QPrinter& printer);
 
 // The page (of the window's client area) as a raster printer at `printerDpi` would print the window
 // on a page of `pageDots`: only the part of the stretched window that the page holds, white beyond
-// the window. Nearest dot, no smoothing, as a printer stretches a bitmap.
+// the window. Stretched nearest dot, no smoothing, as a printer stretches a bitmap; shrunk (a
+// printer of fewer dots per inch than the screen's pixels) by averaging, so no stroke is lost.
 QImage pageImage(QWidget& window, int printerDpi, QSize pageDots);
 
 }  // namespace kavintor::platform

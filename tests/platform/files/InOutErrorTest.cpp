@@ -4,12 +4,14 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 
+#include "UnwritableFolder.h"
 #include "platform/files/InOutError.h"
 #include "platform/files/TestOpen.h"
 
@@ -49,8 +51,9 @@ TEST(InOutErrorTest, CodesWithoutAMessageOfTheirOwnAreNumbered) {
   EXPECT_EQ(inOutErrorFor(EIO).code(), EIO);
 }
 
-// Only a program holding the file exclusively refuses the test; one sharing it does not.
-TEST(TestOpenTest, RefusesWithTheRunTimeCodeOnlyWhatCannotBeShared) {
+// What cannot be opened at all is refused with its run-time code. A lock is no refusal, shared or
+// exclusive: opening the table waits for it.
+TEST(TestOpenTest, RefusesWithTheRunTimeCodeWhatCannotBeOpenedAndLeavesLocksToTheTable) {
   const auto folder =
       std::filesystem::temp_directory_path() / ("kavintor-test-open-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder / "folder.db");
@@ -66,15 +69,17 @@ TEST(TestOpenTest, RefusesWithTheRunTimeCodeOnlyWhatCannotBeShared) {
     int code;  // 0: opens
   } cases[] = {
       {"shared with another program", shared, 0},
-      {"held exclusively", held, kSharingViolation},
+      {"held exclusively", held, 0},
       {"missing", (folder / "missing.db").string(), 2},
       {"a folder", (folder / "folder.db").string(), 5},
       {"under a file", shared + "/x.db", 3},
+      {"a FIFO, opened without waiting for its other end", (folder / "fifo.db").string(), 0},
   };
+  ASSERT_EQ(::mkfifo((folder / "fifo.db").c_str(), 0600), 0);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     try {
-      testOpenFile(c.path);
+      testOpenFile(c.path);  // a FIFO would hold a blocking open here for ever
       EXPECT_EQ(c.code, 0);
     } catch (const InOutError& e) {
       EXPECT_EQ(e.code(), c.code) << e.what();
@@ -83,6 +88,16 @@ TEST(TestOpenTest, RefusesWithTheRunTimeCodeOnlyWhatCannotBeShared) {
   ::close(sharer);
   ::close(holder);
   std::filesystem::remove_all(folder);
+}
+
+// A file the user may read but not write passes: the table opens it for reading.
+TEST(TestOpenTest, AFileTheUserMayOnlyReadPasses) {
+  testing_support::UnwritableFolder unwritable;
+  UNWRITABLE_OR_SKIP(unwritable);
+  std::ofstream(unwritable.path("sites.db")) << "x";
+  unwritable.seal();
+  UNWRITABLE_OR_SKIP(unwritable);
+  EXPECT_NO_THROW(testOpenFile(unwritable.path("sites.db")));
 }
 
 }  // namespace

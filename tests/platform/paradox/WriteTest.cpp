@@ -4,7 +4,9 @@
 // and header bytes we do not own stay untouched.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <set>
 
@@ -53,6 +55,56 @@ TEST(Write, CreateRefusesAnExistingFile) {
   const std::string path = folder.file("SITES.DB");
   Table::create(path, siteSchema());
   EXPECT_THROW(Table::create(path, siteSchema()), IoError);
+}
+
+// A table is only writable where its journal can be made beside it: a name that leaves no room
+// for the journal's is refused when the table would be created, not at its first write.
+TEST(Write, CreateRefusesANameThatLeavesNoRoomForTheJournal) {
+  ScratchFolder folder;
+  const std::size_t longest = NAME_MAX - std::string("-journal").size();
+  const std::string fits = folder.file(std::string(longest - 3, 'a') + ".DB");
+  {
+    Table table = Table::create(fits, siteSchema());
+    table.append(siteRecord(1));
+    table.appendField({"Scene", FieldType::Long, 0});  // rebuilt beside it, under a longer name
+    EXPECT_EQ(table.recordCount(), 1);
+    EXPECT_EQ(table.fields().size(), 39u);
+  }
+  const std::string tooLong = folder.file(std::string(longest - 2, 'b') + ".DB");
+  try {
+    Table::create(tooLong, siteSchema());
+    ADD_FAILURE() << "a table whose journal cannot be named was created";
+  } catch (const IoError& error) {
+    EXPECT_NE(std::string(error.what()).find("name is too long"), std::string::npos)
+        << error.what();
+  }
+  EXPECT_FALSE(std::filesystem::exists(tooLong));
+}
+
+// The files a create or a restructure works in have names of their own: a file that someone
+// keeps under the name they once had is left as it is, and nothing else is left behind.
+TEST(Write, TheEnginesOwnFilesLeaveFilesOfTheirOldNamesAlone) {
+  ScratchFolder folder;
+  const std::string path = folder.file("SITES.DB");
+  for (const char* kept : {"SITES.DB-creating", "SITES.DB-restructuring"})
+    std::ofstream(folder.file(kept)) << "keep";
+  {
+    Table table = Table::create(path, siteSchema());
+    table.append(siteRecord(1));
+    table.appendField({"Scene", FieldType::Long, 0});
+    EXPECT_EQ(table.fields().size(), 39u);
+    EXPECT_EQ(table.recordCount(), 1);
+  }
+  std::set<std::string> names;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
+    names.insert(entry.path().filename().string());
+  EXPECT_EQ(names,
+            (std::set<std::string>{"SITES.DB", "SITES.DB-creating", "SITES.DB-restructuring"}));
+  for (const char* kept : {"SITES.DB-creating", "SITES.DB-restructuring"}) {
+    std::ifstream in(folder.file(kept));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep") << kept;
+  }
 }
 
 struct RefusalCase {

@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: Apache-2.0
 // Output files: written whole beside the target and renamed over it, never through a link,
-// and on any failure (a full disk, a failing flush, a rename refused) no file at all.
+// and on any failure before the rename (a full disk, a failing flush, a rename refused) no file
+// at all. FIFOs, terminals and the null device are written in place, other devices refused.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "SmallDisk.h"
 #include "platform/ui/OutputFile.h"
@@ -141,13 +146,11 @@ TEST_F(OutputFileTest, AFailureAtAnyStepLeavesNoFileAndNamesTheReason) {
     const char* name;
     FailingCall::Step step;
     int error;
-    bool targetKept;  // the earlier file is still there; after the rename it has been replaced
   } cases[] = {
-      {"write", FailingCall::Write, ENOSPC, true},
-      {"flush", FailingCall::SyncFile, EIO, true},
-      {"close", FailingCall::Close, EDQUOT, true},
-      {"rename", FailingCall::Rename, EACCES, true},
-      {"flush of the folder", FailingCall::SyncFolder, EIO, false},
+      {"write", FailingCall::Write, ENOSPC},
+      {"flush", FailingCall::SyncFile, EIO},
+      {"close", FailingCall::Close, EDQUOT},
+      {"rename", FailingCall::Rename, EACCES},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -161,13 +164,28 @@ TEST_F(OutputFileTest, AFailureAtAnyStepLeavesNoFileAndNamesTheReason) {
     } catch (const OutputFileError& e) {
       EXPECT_EQ(std::string(e.what()), "Cannot write " + out + ": " + std::strerror(c.error));
     }
-    if (c.targetKept) {
-      EXPECT_EQ(names(), std::vector<std::string>{"chart.svg"});
-      EXPECT_EQ(slurp(out), "earlier");
-    } else {
-      EXPECT_TRUE(names().empty());
-    }
+    EXPECT_EQ(names(), std::vector<std::string>{"chart.svg"});
+    EXPECT_EQ(slurp(out), "earlier");
   }
+}
+
+// After the rename the earlier file is gone: the new one is the output and stays, and the
+// message says that a power cut may still take it.
+TEST_F(OutputFileTest, AFailedFolderFlushKeepsTheNewFileAndSaysSo) {
+  const std::string out = path("chart.svg");
+  std::ofstream(out) << "earlier";
+  FailingCall failing(FailingCall::SyncFolder, EIO);
+  const ScopedOutputFileSystem scope(failing);
+  try {
+    writeWhole(out);
+    ADD_FAILURE() << "reported success";
+  } catch (const OutputNotDurable& e) {
+    EXPECT_EQ(std::string(e.what()), out +
+                                         " is in place, but may not survive a power cut: its "
+                                         "folder could not be flushed (Input/output error)");
+  }
+  EXPECT_EQ(names(), std::vector<std::string>{"chart.svg"});
+  EXPECT_EQ(slurp(out), kContent);
 }
 
 TEST_F(OutputFileTest, AFileNeverCommittedLeavesNothing) {
@@ -182,6 +200,110 @@ TEST_F(OutputFileTest, AFailedWriterStepRemovesTheFile) {
   OutputFile file(path("plan.png"));
   EXPECT_THROW(file.check(false), OutputFileError);
   EXPECT_TRUE(names().empty());
+}
+
+// Names of up to 255 bytes, the most a folder takes, though the temporary name adds to them.
+TEST_F(OutputFileTest, TheLongestNamesAreWritten) {
+  for (const std::size_t length : {247u, 248u, 255u}) {
+    SCOPED_TRACE(length);
+    const std::string name = std::string(length - 4, 'n') + ".png";
+    writeWhole(path(name));
+    EXPECT_EQ(names(), std::vector<std::string>{name});
+    fs::remove(path(name));
+  }
+  // A name of several-byte characters is cut between characters, never inside one.
+  std::string wide;
+  while (wide.size() + 2 <= 251) wide += "\xC3\xA9";
+  writeWhole(path(wide + ".png"));
+  EXPECT_EQ(names(), std::vector<std::string>{wide + ".png"});
+}
+
+// A FIFO that something reads from is written in place and stays a FIFO.
+TEST_F(OutputFileTest, AFifoIsWrittenInPlaceWhileSomethingReadsIt) {
+  const std::string fifo = path("f.png");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  std::string received;
+  {
+    OutputFile file(fifo);
+    ::fcntl(reader, F_SETFL, 0);  // blocking reads from here, until the writer closes
+    std::thread drain([&] {
+      char piece[4096];
+      for (ssize_t n; (n = ::read(reader, piece, sizeof piece)) > 0;)
+        received.append(piece, static_cast<std::size_t>(n));
+    });
+    file.write(kContent.data(), static_cast<qint64>(kContent.size()));
+    file.commit();
+    drain.join();
+  }
+  ::close(reader);
+  EXPECT_EQ(received, kContent);
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_EQ(names(), std::vector<std::string>{"f.png"});
+}
+
+// Nothing reads from it: refused at once rather than waited for.
+TEST_F(OutputFileTest, AFifoNothingReadsFromIsRefused) {
+  const std::string fifo = path("f.png");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  try {
+    OutputFile file(fifo);
+    ADD_FAILURE() << "opened a FIFO that nothing reads from";
+  } catch (const OutputFileError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Cannot write " + fifo + ": it is a FIFO that nothing reads from");
+  }
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_EQ(names(), std::vector<std::string>{"f.png"});
+}
+
+// The null device is written in place, by a link or a node of its own; other devices, sockets
+// and folders are refused and left as they are.
+TEST_F(OutputFileTest, TheNullDeviceIsWrittenInPlaceAndOtherNodesAreRefused) {
+  fs::create_symlink("/dev/null", path("null.csv"));
+  writeWhole(path("null.csv"));
+  EXPECT_EQ(fs::read_symlink(path("null.csv")), "/dev/null");
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  if (::mknod(path("mynull").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+    writeWhole(path("mynull"));
+    EXPECT_TRUE(fs::is_character_file(path("mynull")));
+  }
+
+  fs::create_symlink("/dev/zero", path("zero.csv"));
+  fs::create_directory(path("folder.png"));
+  const struct {
+    const char* name;
+    const char* reason;
+  } refused[] = {{"zero.csv", "it is a device, not a file"}, {"folder.png", "it is a folder"}};
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.name);
+    try {
+      writeWhole(path(r.name));
+      ADD_FAILURE() << "wrote over it";
+    } catch (const OutputFileError& e) {
+      EXPECT_EQ(std::string(e.what()), "Cannot write " + path(r.name) + ": " + r.reason);
+    }
+  }
+  EXPECT_EQ(fs::read_symlink(path("zero.csv")), "/dev/zero");
+  EXPECT_TRUE(fs::is_directory(path("folder.png")));
+  EXPECT_TRUE(fs::is_empty(path("folder.png")));
+}
+
+// A terminal (here a pseudo-terminal's far end) shows what is written to it.
+TEST_F(OutputFileTest, ATerminalIsWrittenInPlace) {
+  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  if (master < 0) GTEST_SKIP() << "no pseudo-terminal: " << std::strerror(errno);
+  ASSERT_EQ(::grantpt(master), 0);
+  ASSERT_EQ(::unlockpt(master), 0);
+  const std::string terminal = ::ptsname(master);
+  writeWhole(terminal, "azimuth,elevation");
+  std::string shown(64, '\0');
+  const ssize_t n = ::read(master, shown.data(), shown.size());
+  EXPECT_TRUE(fs::is_character_file(terminal));  // it goes when the master closes
+  ::close(master);
+  ASSERT_GT(n, 0);
+  EXPECT_EQ(shown.substr(0, static_cast<std::size_t>(n)), "azimuth,elevation");
 }
 
 // On a real full disk: an empty disk and one with room for a part of the file.

@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <algorithm>
+#include <string>
 
 #include "platform/ui/WindowPrinting.h"
 
@@ -21,19 +23,21 @@ TEST(WindowPrintingTest, StretchesByPrinterOverWindowResolutionToTheNearestDot) 
   EXPECT_EQ(printedSize(QSize(1000, 500), 96, 96), QSize(1000, 500));
 }
 
+// A widget filled with one colour.
+void fill(QWidget& widget, const QColor& colour) {
+  widget.setAutoFillBackground(true);
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::Window, colour);
+  widget.setPalette(palette);
+}
+
 TEST(WindowPrintingTest, PaintsAHiddenWindowWithItsControls) {
   QWidget window;
   window.resize(200, 100);
-  window.setAutoFillBackground(true);
-  QPalette palette = window.palette();
-  palette.setColor(QPalette::Window, Qt::white);
-  window.setPalette(palette);
+  fill(window, Qt::white);
   auto* block = new QWidget(&window);
   block->setGeometry(20, 30, 40, 10);
-  block->setAutoFillBackground(true);
-  QPalette blockPalette = block->palette();
-  blockPalette.setColor(QPalette::Window, Qt::red);
-  block->setPalette(blockPalette);
+  fill(*block, Qt::red);
   ASSERT_FALSE(window.isVisible());
 
   const QImage image = paintWindow(window);
@@ -43,16 +47,36 @@ TEST(WindowPrintingTest, PaintsAHiddenWindowWithItsControls) {
   EXPECT_EQ(QColor(image.pixel(61, 35)), QColor(Qt::white));
 }
 
+// A one-pixel stroke across the window, at any height or place: a printer with fewer dots than
+// the window has pixels still prints it (a minus sign, a decimal point), if fainter.
+TEST(WindowPrintingTest, APrinterWithFewerDotsKeepsEveryThinStroke) {
+  for (const bool across : {true, false}) {
+    for (int at = 0; at < 48; ++at) {
+      SCOPED_TRACE(std::string(across ? "row " : "column ") + std::to_string(at));
+      QWidget window;
+      window.resize(48, 48);
+      fill(window, Qt::white);
+      auto* stroke = new QWidget(&window);
+      stroke->setGeometry(across ? QRect(0, at, 48, 1) : QRect(at, 0, 1, 48));
+      fill(*stroke, Qt::black);
+      ASSERT_EQ(window.logicalDpiX(), 96);
+
+      const QImage page = pageImage(window, 72, QSize(36, 36));
+      int darkest = 255;
+      for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) darkest = std::min(darkest, qGray(page.pixel(x, y)));
+      EXPECT_LT(darkest, 160);
+    }
+  }
+}
+
 // A PDF file is a printer too: the page holds the window at the stretched size, at the corner.
 TEST(WindowPrintingTest, PrintsOnePageWithTheWindowAtItsCorner) {
   QTemporaryDir dir;
   const QString pdf = dir.filePath("window.pdf");
   QWidget window;
   window.resize(192, 96);  // two inches by one at 96 dpi
-  window.setAutoFillBackground(true);
-  QPalette palette = window.palette();
-  palette.setColor(QPalette::Window, Qt::black);
-  window.setPalette(palette);
+  fill(window, Qt::black);
   ASSERT_EQ(window.logicalDpiX(), 96);
 
   QPrinter printer(QPrinter::HighResolution);
