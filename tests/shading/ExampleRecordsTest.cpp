@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "ExampleRecords.h"
 #include "RayCasting.h"
-#include "records/SiteTable.h"
 #include "shading/SunModel.h"
 #include "shading/SunlitDay.h"
 #include "solar/Calendar.h"
@@ -15,42 +15,20 @@
 namespace kavintor::shading {
 namespace {
 
+using testing::exampleRecords;
 using testing::P3;
-using testing::Triangle;
 
-std::vector<solar::Site> exampleRecords() {
-  records::SiteTable table;
-  table.openFile(std::string(KAVINTOR_SOURCE_DIR) + "/examples/Examples.db");
-  std::vector<solar::Site> sites;
-  for (int n = 1; n <= table.dataSet.recordCount(); ++n) {
-    table.dataSet.moveTo(n);
-    sites.push_back(table.currentSite());
-  }
-  table.dataSet.close();
-  return sites;
-}
-
-// The observer's surroundings for the rays: below the outline is a curtain hanging from it far
-// below the horizon; a closed outline hides where a ray passes through an odd number of the
-// triangles fanned over it.
+// The observer sees the sun above the horizon, in front of the wall and not behind the outline.
 struct ObserverRays {
-  explicit ObserverRays(const solar::Site& site) : wallDeg(testing::trueWallDegrees(site.wall)) {
-    const std::vector<P3> outline = testing::recordOutline(site);
-    curtain = testing::curtainOf(outline, -1000);
-    fan = testing::fanOf(outline);
-  }
+  explicit ObserverRays(const solar::Site& site)
+      : wallDeg(testing::trueWallDegrees(site.wall)), outline(site) {}
 
-  // Above the horizon, in front of the wall and not behind the outline.
   bool reaches(const P3& s, OutlineMode mode) const {
-    if (!(s.z > 0 && s.x > 0)) return false;
-    int hits = 0;
-    for (const Triangle& t : mode == OutlineMode::ClosedOutline ? fan : curtain)
-      if (testing::rayDistance(t, {}, s) > 0) ++hits;
-    return mode == OutlineMode::ClosedOutline ? hits % 2 == 0 : hits == 0;
+    return s.z > 0 && s.x > 0 && !outline.hides(s, mode == OutlineMode::ClosedOutline);
   }
 
   double wallDeg;
-  std::vector<Triangle> curtain, fan;
+  testing::OutlineAtObserver outline;
 };
 
 void expectSameIntervals(const std::vector<Interval>& exact, const std::vector<Interval>& counted,

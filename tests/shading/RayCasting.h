@@ -96,6 +96,26 @@ inline std::vector<P3> recordOutline(const solar::Site& site) {
   return corners;
 }
 
+// The record's outline seen from its observer: below it is a curtain hanging from it far below
+// the horizon; a closed outline hides where a ray passes through an odd number of the triangles
+// fanned over it.
+struct OutlineAtObserver {
+  explicit OutlineAtObserver(const solar::Site& site) {
+    const std::vector<P3> outline = recordOutline(site);
+    curtain = curtainOf(outline, -1000);
+    fan = fanOf(outline);
+  }
+
+  bool hides(const P3& s, bool closed) const {
+    int hits = 0;
+    for (const Triangle& t : closed ? fan : curtain)
+      if (rayDistance(t, {}, s) > 0) ++hits;
+    return closed ? hits % 2 == 1 : hits > 0;
+  }
+
+  std::vector<Triangle> curtain, fan;
+};
+
 // The seconds of the day (judged at their middles) for which `lit` holds, as runs.
 template <typename Lit>
 std::vector<Interval> countedRuns(const Lit& lit) {
