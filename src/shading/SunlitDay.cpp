@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "shading/Crossings.h"
+#include "shading/DayPieces.h"
 
 namespace kavintor::shading {
 namespace {
@@ -60,13 +61,6 @@ class MomentsOfChange {
   std::vector<long double> times_;
 };
 
-void extend(std::vector<Interval>& intervals, long double start, long double end) {
-  if (!intervals.empty() && intervals.back().end == start)
-    intervals.back().end = end;
-  else
-    intervals.push_back({start, end});
-}
-
 }  // namespace
 
 SunlitDay sunlitDay(const SunDay& day, const SiteGeometry& site, const SunConditions& conditions) {
@@ -80,8 +74,8 @@ SunlitDay sunlitDay(const SunDay& day, const SiteGeometry& site, const SunCondit
     if (!(to > from)) continue;
     const Vector3 s = wallDay.direction((from + to) / 2);
     if (!possibleSun(s, conditions)) continue;
-    extend(result.possible, from, to);
-    if (!outline.hides(s)) extend(result.sun, from, to);
+    extendIntervals(result.possible, from, to);
+    if (!outline.hides(s)) extendIntervals(result.sun, from, to);
   }
   return result;
 }
