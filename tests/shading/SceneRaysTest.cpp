@@ -172,7 +172,7 @@ class SceneMaker {
   SceneCase make(int n) {
     SceneCase c;
     c.name = "random scene " + std::to_string(n);
-    const double latitude = uniform(-60, 60);
+    const double latitude = uniform(-70, 70);
     const int month = integer(1, 12), dayOfMonth = integer(1, 28);
     std::vector<testing::Corner> corners;
     for (int k = 0, count = integer(0, 6); k < count; ++k)
