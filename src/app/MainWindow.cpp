@@ -21,6 +21,7 @@
 #include "app/SunModelSetting.h"
 #include "diagrams/PlanCommand.h"
 #include "diagrams/PlanWindow.h"
+#include "diagrams/ShadowDiagramsWindow.h"
 #include "diagrams/SunHoursWindow.h"
 #include "diagrams/SunPathChartCommand.h"
 #include "platform/ui/CommandBinding.h"
@@ -32,6 +33,7 @@
 #include "records/DataFileCommands.h"
 #include "records/SiteCalculation.h"
 #include "records/SiteReading.h"
+#include "records/SiteScenes.h"
 
 namespace kavintor::app {
 
@@ -202,6 +204,8 @@ void MainWindow::createSiteMenu() {
   shadowItem->setShortcut(QKeySequence(Qt::Key_F7));
   diagrams::addSunHoursMenuItem(*siteMenu, *this, siteTable_.dataSet, records::readUsableSite,
                                 savedSunModel);
+  diagrams::addShadowDiagramsMenuItem(*siteMenu, *this, siteTable_.dataSet, records::readUsableSite,
+                                      records::readCurrentScene, savedSunModel);
 }
 
 void MainWindow::createPopupHelpMenu() {

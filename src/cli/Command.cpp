@@ -54,7 +54,7 @@ Arguments::Arguments(const std::vector<std::string>& args, const Options& option
     if (!option) throw UsageError(unknownOption(arg, options));
     if (option->takesValue()) {
       if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
-      values_[arg] = args[++i];
+      values_[arg].push_back(args[++i]);
     } else {
       flags_.insert(arg);
     }
@@ -64,7 +64,12 @@ Arguments::Arguments(const std::vector<std::string>& args, const Options& option
 std::optional<std::string> Arguments::value(const std::string& name) const {
   const auto it = values_.find(name);
   if (it == values_.end()) return std::nullopt;
-  return it->second;
+  return it->second.back();
+}
+
+std::vector<std::string> Arguments::values(const std::string& name) const {
+  const auto it = values_.find(name);
+  return it == values_.end() ? std::vector<std::string>() : it->second;
 }
 
 std::string Arguments::required(const std::string& name) const {

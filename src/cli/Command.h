@@ -43,13 +43,16 @@ class Arguments {
   // Anything else starting with "--" is a UsageError naming the closest option of the table.
   Arguments(const std::vector<std::string>& args, const Options& options);
 
+  // The option's value; given more than once, the last.
   std::optional<std::string> value(const std::string& name) const;
+  // Every value the option was given, in order (an option a command lets repeat).
+  std::vector<std::string> values(const std::string& name) const;
   std::string required(const std::string& name) const;  // UsageError when absent
   bool flag(const std::string& name) const { return flags_.count(name) != 0; }
   const std::vector<std::string>& positional() const { return positional_; }
 
  private:
-  std::map<std::string, std::string> values_;
+  std::map<std::string, std::vector<std::string>> values_;
   std::set<std::string> flags_;
   std::vector<std::string> positional_;
 };

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "platform/text/CsvField.h"
 #include "shading/ClockText.h"
 #include "solar/Calendar.h"
 
@@ -24,12 +25,6 @@ std::string quoted(const std::string& text) {
     if (c == '"' || c == '\\') out += '\\';
     out += c;
   }
-  return out + "\"";
-}
-
-std::string csvField(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
   return out + "\"";
 }
 
@@ -109,12 +104,12 @@ std::string hoursCsvRows(const RecordHours& r) {
   }
   const auto& a = r.answer;
   std::string row = record + "," + isoDate(a.dayNumber) + "," + r.model + "," +
-                    csvField(intervalsText(a)) + "," + hours(a.hours) + "," + hours(a.windowHours) +
-                    "," + hours(a.longestHours) + "," + hours(a.possibleHours) + "," +
-                    hours(a.possibleWindowHours);
+                    platform::csvField(intervalsText(a)) + "," + hours(a.hours) + "," +
+                    hours(a.windowHours) + "," + hours(a.longestHours) + "," +
+                    hours(a.possibleHours) + "," + hours(a.possibleWindowHours);
   if (a.check)
-    row += "," + csvField(r.checkDescription) + "," + (a.check->pass ? "true" : "false") + "," +
-           csvField(a.check->text);
+    row += "," + platform::csvField(r.checkDescription) + "," + (a.check->pass ? "true" : "false") +
+           "," + platform::csvField(a.check->text);
   return row + "\n";
 }
 

@@ -3,17 +3,12 @@
 
 #include <cstdio>
 
+#include "platform/text/CsvField.h"
 #include "shading/ClockText.h"
 #include "solar/Calendar.h"
 
 namespace kavintor::diagrams {
 namespace {
-
-std::string quotedField(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return out + "\"";
-}
 
 std::string row(const char* name, long double hours) {
   return std::string(name) + "," + shading::fixedText(hours, 6) + "\n";
@@ -34,8 +29,9 @@ std::string sunHoursCsv(const shading::SunHoursAnswer& a, const std::string& che
           row("LongestHours", a.longestHours) + row("PossibleHours", a.possibleHours) +
           row("PossibleWindowHours", a.possibleWindowHours);
   if (a.check)
-    text += "Check," + quotedField(checkDescription) + "\nPass," +
-            (a.check->pass ? "true" : "false") + "\nResult," + quotedField(a.check->text) + "\n";
+    text += "Check," + platform::csvField(checkDescription) + "\nPass," +
+            (a.check->pass ? "true" : "false") + "\nResult," + platform::csvField(a.check->text) +
+            "\n";
   return text;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/data/ParadoxStorage.h"
 #include "platform/ui/MessageService.h"
 #include "records/SiteColumns.h"
+#include "records/SiteScenes.h"
 
 namespace kavintor::records {
 namespace {
@@ -53,6 +54,8 @@ void SiteTable::openFile(const std::string& path) {
   dataSet.setDatabaseName(kDatabaseAlias);
   dataSet.setTableName(path);
   dataSet.open();
+  if (const auto message = missingSceneTableMessage(dataSet.resolvedPath()))
+    platform::messages().show("Kavintor", *message, platform::MessageIcon::Warning);
 }
 
 void createSiteTable(const std::string& path) {

@@ -48,6 +48,7 @@ const Topic kTopics[] = {
     {119, "Solar-access checks", "confirm the current wording of the rule"},
     {120, "Outline modes", "Closed outline"},
     {121, "The sun's two models: classic and precise", "Options, Precise sun position"},
+    {122, "Shadow diagrams", "Trees are drawn as the outline of their crown's shadow"},
 };
 
 class ShippedTopic : public testing::TestWithParam<Topic> {};

@@ -133,9 +133,10 @@ TEST_F(MainWindowKeyboardTest, CommandButtonsHaveAccessKeysAndTheSiteMenuOffersT
   } items[] = {{f.calculateItem, f.calculateButton, QKeySequence(Qt::Key_F5)},
                {f.plotItem, f.plotButton, QKeySequence(Qt::Key_F6)},
                {f.shadowItem, f.shadowButton, QKeySequence(Qt::Key_F7)}};
-  // The three commands, then the Sun Hours window.
-  ASSERT_EQ(f.siteMenu->actions().size(), 4);
+  // The three commands, then the Sun Hours and Shadow diagrams windows.
+  ASSERT_EQ(f.siteMenu->actions().size(), 5);
   EXPECT_EQ(f.siteMenu->actions()[3]->text(), QStringLiteral("Sun &Hours"));
+  EXPECT_EQ(f.siteMenu->actions()[4]->text(), QStringLiteral("Shado&w diagrams..."));
   for (size_t i = 0; i < std::size(items); ++i) {
     EXPECT_EQ(f.siteMenu->actions()[static_cast<int>(i)], items[i].item);
     EXPECT_EQ(items[i].item->text(), items[i].button->text());

@@ -53,6 +53,10 @@ const std::vector<std::uint8_t>& Table::State::block(std::uint16_t number) const
 // it left behind when it died needs the exclusive lock to be played back; one that appears
 // while we wait for the shared lock sends us round again.
 void Table::State::lockedLoad() {
+  if (held) {  // the hold took the lock and dealt with any journal
+    load();
+    return;
+  }
   const std::string journal = detail::journalPathFor(path);
   for (;;) {
     const bool repair = fileWritable && files->exists(journal);

@@ -88,6 +88,15 @@ class Table {
   void appendAll(const std::vector<Record>& records);
   void insert(std::int64_t index, const Record& record);  // index == recordCount() appends
   void remove(std::int64_t index);
+  // Removes the records at these positions (any order, repeats ignored) in one write: all of
+  // them or, if anything fails, none (TableRemoveAll.cpp).
+  void removeAll(std::vector<std::int64_t> indices);
+
+  // Adds a field after the last one, empty in every record (TableRestructure.cpp). The whole
+  // table is rebuilt beside it ("<table>-restructuring") and written over the old one through
+  // the journal, so a crash at any moment leaves the old table or the new one. The rebuilt table
+  // is a Paradox 7 table with the old code page and block size.
+  void appendField(const FieldSpec& field);
 
   // Whether each write waits until the disk holds it (on by default). Off, a write is still
   // all-or-nothing if the program dies, but a power failure may undo or tear recent writes.
@@ -105,6 +114,23 @@ class Table {
 
   // The open table's internals (detail/TableState.h); nothing outside this folder uses them.
   struct State;
+
+  // Keeps the table's lock from now until the hold ends, across any number of reads and (with
+  // Exclusive) writes through this Table: several steps that other programs must see together,
+  // or locks on two tables taken in a fixed order (TableHold.cpp). Taking it waits as a write
+  // does (TableLocked), deals with a journal a crash left and reloads a table changed meanwhile.
+  class Hold {
+   public:
+    Hold(Hold&& other) noexcept;
+    Hold& operator=(Hold&&) = delete;
+    ~Hold();
+
+   private:
+    friend class Table;
+    explicit Hold(State* state) : state_(state) {}
+    State* state_;
+  };
+  [[nodiscard]] Hold hold(LockKind kind);
 
  private:
   explicit Table(std::unique_ptr<State> state);

@@ -7,6 +7,7 @@
 #include "platform/paradox/detail/ChainEditor.h"
 #include "platform/paradox/detail/Journal.h"
 #include "platform/paradox/detail/TableState.h"
+#include "platform/paradox/detail/WriteTransaction.h"
 
 namespace kavintor::paradox {
 namespace {
@@ -67,10 +68,6 @@ Schema normalized(const std::string& path, const Schema& schema) {
   return out;
 }
 
-}  // namespace
-
-namespace {
-
 // The change stamp has the file system's time resolution; the header itself shows a change by
 // another program made within the same tick.
 bool headerChanged(Table::State& s) {
@@ -78,9 +75,12 @@ bool headerChanged(Table::State& s) {
   return s.file->readAt(0, bytes) != bytes.size() || bytes != s.header.bytes;
 }
 
+}  // namespace
+
 void writeTransaction(Table::State& s, const std::function<void(detail::ChainEditor&)>& change) {
   if (s.readOnly) throw ReadOnlyTable(*s.readOnly);
-  TableLockGuard lock(*s.file, LockKind::Exclusive, s.path);
+  s.checkWritableUnderHold();
+  TableLockGuard lock(*s.file, LockKind::Exclusive, s.path, s.held.has_value());
   if (detail::recoverJournal(*s.files, *s.file, s.path) || s.stale ||
       s.file->changeStamp() != s.stamp || headerChanged(s))
     s.load();
@@ -107,8 +107,6 @@ void writeTransaction(Table::State& s, const std::function<void(detail::ChainEdi
   for (const auto& [number, image] : editor->images()) s.cache.put(number, image);
   s.stamp = s.file->changeStamp();
 }
-
-}  // namespace
 
 void Table::update(std::int64_t index, const Record& record) {
   State& s = *state_;

@@ -87,6 +87,14 @@ const std::vector<Operation> kOperations = {
        for (int n = 0; n < 10; ++n) records.push_back(siteRecord(200 + n));
        t.appendAll(records);
      }},
+    {"RemoveAllAcrossBlocks",
+     [](Table& t) {
+       t.removeAll({18, 0, 5, 4, 17});
+     }},
+    {"AppendField",
+     [](Table& t) {
+       t.appendField({"Scene", FieldType::Long, 0});
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Operations, CrashSafety,

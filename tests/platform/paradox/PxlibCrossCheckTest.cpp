@@ -237,5 +237,43 @@ TEST_P(WriteBoundary, OtherReadersSeeTheOldOrTheNewTable) {
 INSTANTIATE_TEST_SUITE_P(Changes, WriteBoundary, ::testing::ValuesIn(kChanges),
                          [](const auto& info) { return info.param.name; });
 
+// Adding a field rewrites the whole table under the journal: halted at any file operation and
+// opened again (the journal played back), pxlib reads the old table or the new one, every value
+// in its place and the new field empty.
+TEST(PxlibCrossCheck, ReadsATableWithAFieldAddedOrHaltedAtAnyWrite) {
+  ScratchFolder folder;
+  const std::string base = folder.file("BASE.DB");
+  {
+    Table table = Table::create(base, testing::siteSchema(), {1252, 1024});
+    for (int n = 0; n < 40; ++n) table.append(siteRecord(n));
+    table.removeAll({3, 4, 5, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39});  // free blocks
+  }
+  const std::string path = folder.file("SITES.DB");
+  const auto before = pxlibText(base);
+  std::vector<std::string> after;
+  for (const auto& row : before) after.push_back(row + "|<null>");
+  int boundaries = 0;
+  for (int haltAt = 1;; ++haltAt) {
+    std::filesystem::copy_file(base, path, std::filesystem::copy_options::overwrite_existing);
+    testing::FaultyFileSystem files(haltAt, testing::FaultMode::Halt);
+    try {
+      Table table = Table::open(path, files);
+      table.appendField({"Scene", FieldType::Long, 0});
+    } catch (const testing::InjectedFault&) {
+    }
+    const Table reopened = Table::open(path);
+    const auto rows = pxlibText(path);
+    EXPECT_EQ(rows, tableText(reopened)) << "halted at call " << haltAt;
+    EXPECT_TRUE(rows == before || rows == after) << "halted at call " << haltAt;
+    if (!files.faulted()) {
+      EXPECT_EQ(rows, after);
+      EXPECT_EQ(reopened.fields().back().name, "Scene");
+      break;
+    }
+    ++boundaries;
+  }
+  EXPECT_GE(boundaries, 5);
+}
+
 }  // namespace
 }  // namespace kavintor::paradox

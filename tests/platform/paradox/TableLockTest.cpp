@@ -62,6 +62,13 @@ std::string makeTable(const ScratchFolder& folder) {
   return path;
 }
 
+std::string tableTextOf(const Table& table) {
+  std::string text;
+  for (std::int64_t i = 0; i < table.recordCount(); ++i)
+    text += (i ? "|" : "") + std::get<std::string>(table.read(i)[0]);
+  return text;
+}
+
 TEST(TableLock, ASharedLockElsewhereLetsUsReadButNotWrite) {
   ScratchFolder folder;
   const std::string path = makeTable(folder);
@@ -91,6 +98,31 @@ TEST(TableLock, AnExclusiveLockElsewhereKeepsReadersOut) {
   GivingUpWaiter waiter;
   EXPECT_THROW(Table::open(path), TableLocked);
   EXPECT_EQ(waiter.waits, 1);
+}
+
+// A hold keeps the lock across the table's own writes (which would otherwise each take and free
+// it), and frees it at its end.
+TEST(TableLock, AHoldKeepsOthersOutAcrossWritesUntilItEnds) {
+  ScratchFolder folder;
+  const std::string path = makeTable(folder);
+  Table table = Table::open(path);
+  Table other = Table::open(path);
+  GivingUpWaiter waiter;
+  {
+    const auto hold = table.hold(LockKind::Exclusive);
+    table.append({std::string("second")});
+    table.update(0, {std::string("changed")});
+    EXPECT_THROW(other.append({std::string("elsewhere")}), TableLocked);
+    EXPECT_THROW(Table::open(path), TableLocked);
+  }
+  other.append({std::string("third")});
+  EXPECT_EQ(tableTextOf(Table::open(path)), "changed|second|third");
+  {
+    const auto hold = table.hold(LockKind::Shared);
+    EXPECT_EQ(table.recordCount(), 3);              // the other table's append, seen at the hold
+    EXPECT_EQ(Table::open(path).recordCount(), 3);  // readers share it
+    EXPECT_THROW(other.append({std::string("fourth")}), TableLocked);
+  }
 }
 
 // The waiter that runs without a window: it gives up after the limit, and takes a lock that

@@ -45,18 +45,21 @@ class BlockCache {
   std::vector<Slot> slots_;
 };
 
-// Holds the table file's lock for a scope.
+// Holds the table file's lock for a scope; nothing when `held` (a Table::Hold already has it).
 class TableLockGuard {
  public:
-  TableLockGuard(File& file, LockKind kind, const std::string& path) : file_(file) {
-    lockTable(file_, kind, path);
+  TableLockGuard(File& file, LockKind kind, const std::string& path, bool held = false)
+      : file_(held ? nullptr : &file) {
+    if (file_) lockTable(*file_, kind, path);
   }
-  ~TableLockGuard() { file_.unlock(); }
+  ~TableLockGuard() {
+    if (file_) file_->unlock();
+  }
   TableLockGuard(const TableLockGuard&) = delete;
   TableLockGuard& operator=(const TableLockGuard&) = delete;
 
  private:
-  File& file_;
+  File* file_;
 };
 
 struct Table::State {
@@ -74,6 +77,7 @@ struct Table::State {
   bool stale = false;
   bool flushEachWrite = true;  // a failed write may have left memory and disk apart
   mutable BlockCache cache;
+  std::optional<LockKind> held;  // the lock a Table::Hold keeps (TableHold.cpp)
 
   void load();  // (re)reads header and chain, drops the cache; the caller holds a lock
   // load() under a shared lock, dealing first with a journal a crashed writer left behind.
@@ -81,6 +85,7 @@ struct Table::State {
   // The stored bytes of record `index` (which must exist) in the block cache.
   const std::uint8_t* recordBytes(std::int64_t index) const;
   const std::vector<std::uint8_t>& block(std::uint16_t number) const;
+  void checkWritableUnderHold() const;
   std::vector<std::uint8_t> readBlock(std::uint16_t number) const;
 };
 
