@@ -81,6 +81,14 @@ CircleCrossings circleCrossings(const DailyCircle& circle, const Vector3& normal
 
 }  // namespace
 
+bool spansDirection(const Vector3& a, const Vector3& b, const Vector3& s) {
+  const Vector3 normal = cross(a, b);
+  const long double scale = std::sqrt(dot(normal, normal) * dot(s, s));
+  const long double fromA = dot(cross(a, s), normal) / (scale * std::sqrt(dot(a, a)));
+  const long double toB = dot(cross(s, b), normal) / (scale * std::sqrt(dot(b, b)));
+  return fromA >= -kSpanSlack && toB >= -kSpanSlack;
+}
+
 WallFrameDay::WallFrameDay(const SunDay& day, float wallBearingRad)
     : day_(day),
       sinW_(std::sin(static_cast<long double>(wallBearingRad))),

@@ -32,6 +32,18 @@ class WallFrameDay {
 std::vector<long double> crossingTimes(const WallFrameDay& day, const Vector3& normal,
                                        long double offset);
 
+// How far outside an edge's span a crossing may fall, as an angle (radians), and still be kept:
+// the state's change is then confirmed or not by the pieces on either side, so a crossing kept
+// needlessly costs one more look. A crossing refined on the real path lies up to a millisecond
+// from it, some 1e-7 of the sun's motion in angle; ten times that keeps every crossing of an
+// edge seen end-on too, whose span has no width across it.
+inline constexpr long double kSpanSlack = 1e-6L;
+
+// Whether the direction s, found on the plane through the point and the edge whose ends lie in
+// directions a and b from it, lies between them (s = alpha a + beta b with alpha and beta not
+// negative), within kSpanSlack.
+bool spansDirection(const Vector3& a, const Vector3& b, const Vector3& s);
+
 struct Crossing {
   long double time;
   Vector3 direction;  // toward the sun at `time`, in the wall's frame

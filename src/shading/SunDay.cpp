@@ -6,8 +6,11 @@
 namespace kavintor::shading {
 
 Vector3 DailyCircle::at(long double seconds) const {
-  const long double h = angleAt(seconds);
-  return std::cos(h) * cosTerm + std::sin(h) * sinTerm + constant;
+  // One reduction of the angle for both (the same digits as std::sin and std::cos apart): the
+  // extended sines are the larger part of the sun-hours calculation's time.
+  long double sinH, cosH;
+  sincosl(angleAt(seconds), &sinH, &cosH);
+  return cosH * cosTerm + sinH * sinTerm + constant;
 }
 
 DailyCircle hourAngleCircle(long double latitude, long double declination,

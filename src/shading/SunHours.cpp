@@ -12,6 +12,8 @@ namespace {
 
 constexpr long double kHour = 3600;
 
+}  // namespace
+
 SunHoursRequest withCheck(SunHoursRequest request) {
   if (!request.check) return request;
   if (request.check->date) request.namedDate = request.check->date;
@@ -25,8 +27,6 @@ SunConditions conditionsOf(const SunHoursRequest& request) {
   return {std::sin(request.minElevationDeg * solar::kPi / 180)};
 }
 
-}  // namespace
-
 bool southernSite(const solar::Site& site) { return site.place.northOrSouth == "S"; }
 
 int requestedDay(const solar::Site& record, const SunHoursRequest& request) {
@@ -37,16 +37,12 @@ int requestedDay(const solar::Site& record, const SunHoursRequest& request) {
   return request.dayNumber.value_or(recordDay);
 }
 
-SunHoursAnswer sunHours(const solar::Site& record, const SunModel& model,
-                        const SunHoursRequest& asked) {
-  const SunHoursRequest request = withCheck(asked);
+SunHoursAnswer answerOf(int dayNumber, SunlitDay day, const SunHoursRequest& request) {
   SunHoursAnswer answer;
-  answer.dayNumber = requestedDay(record, request);
+  answer.dayNumber = dayNumber;
   answer.fromSeconds = request.fromSeconds;
   answer.toSeconds = request.toSeconds;
-  const SunConditions conditions = conditionsOf(request);
-  answer.day =
-      sunlitDay(*model.day(answer.dayNumber), readSiteGeometry(record, request.mode), conditions);
+  answer.day = std::move(day);
   const auto& sun = answer.day.sun;
   const auto& possible = answer.day.possible;
   answer.hours = totalSeconds(sun) / kHour;
@@ -58,6 +54,16 @@ SunHoursAnswer sunHours(const solar::Site& record, const SunModel& model,
       secondsWithin(possible, request.fromSeconds, request.toSeconds) / kHour;
   if (request.check) answer.check = evaluateCheck(*request.check, answer.day, answer.dayNumber);
   return answer;
+}
+
+SunHoursAnswer sunHours(const solar::Site& record, const SunModel& model,
+                        const SunHoursRequest& asked) {
+  const SunHoursRequest request = withCheck(asked);
+  const int dayNumber = requestedDay(record, request);
+  return answerOf(dayNumber,
+                  sunlitDay(*model.day(dayNumber), readSiteGeometry(record, request.mode),
+                            conditionsOf(request)),
+                  request);
 }
 
 SunHoursResult sunHoursFor(const solar::Site& record, const SunModel& model,

@@ -36,6 +36,14 @@ struct SunHoursAnswer {
   std::optional<CheckResult> check;
 };
 
+// The request as worked out: a check's date, window and minimum elevation in place of the
+// request's own.
+SunHoursRequest withCheck(SunHoursRequest request);
+// The conditions on the sun the request sets (its minimum elevation).
+SunConditions conditionsOf(const SunHoursRequest& request);
+// The answer for the day `dayNumber` whose sun is `day`, to a request `withCheck` gave.
+SunHoursAnswer answerOf(int dayNumber, SunlitDay day, const SunHoursRequest& request);
+
 // Whether the record's site lies south of the equator ("N or S" is "S").
 bool southernSite(const solar::Site& site);
 

@@ -5,18 +5,10 @@
 #include <cmath>
 
 #include "shading/Crossings.h"
+#include "shading/DayPieces.h"
 
 namespace kavintor::shading {
 namespace {
-
-// How far outside an edge's span a crossing may fall through rounding and still be kept: the
-// state's change is then confirmed or not by the pieces on either side.
-constexpr long double kSpanSlack = 1e-9L;
-
-bool within(long double value, long double a, long double b) {
-  const long double slack = kSpanSlack * (1 + std::fabs(value));
-  return value >= std::min(a, b) - slack && value <= std::max(a, b) + slack;
-}
 
 class MomentsOfChange {
  public:
@@ -44,21 +36,23 @@ class MomentsOfChange {
     times_.insert(times_.end(), times.begin(), times.end());
   }
 
-  // Where the sun crosses the edge's plane within the edge's span.
+  // Where the sun crosses the edge's plane within the edge's span, which is measured along the
+  // edge: an edge seen end-on (a vertical one, at a single bearing) has a span only upward.
   void addEdge(int i, int j) {
     const Vector3& a = site_.outline[i];
     const Vector3& b = site_.outline[j];
-    const Projected pa = outline_.points()[i], pb = outline_.points()[j];
     for (const auto& [t, s] : crossings(day_, cross(a, b), 0))
-      if (s.x > 0 && within(s.y / s.x, pa.u, pb.u)) times_.push_back(t);
+      if (s.x > 0 && spansDirection(a, b, s)) times_.push_back(t);
   }
 
-  // Where the sun passes beneath a corner: an end of the outline, or where it turns back.
+  // Where the sun passes beneath a corner: an end of the outline, or where it turns back. The
+  // slack is an angle, carried onto the plane one unit in front.
   void addBelowCorner(int i) {
     const Vector3& p = site_.outline[i];
-    const long double v = outline_.points()[i].v;
+    const auto [u, v] = outline_.points()[i];
+    const long double slack = kSpanSlack * (1 + u * u) * (1 + v * v);
     for (const auto& [t, s] : crossings(day_, {p.y, -p.x, 0}, 0))
-      if (s.x > 0 && s.z / s.x <= v + kSpanSlack * (1 + std::fabs(v))) times_.push_back(t);
+      if (s.x > 0 && s.z / s.x <= v + slack) times_.push_back(t);
   }
 
   const WallFrameDay& day_;
@@ -66,13 +60,6 @@ class MomentsOfChange {
   const ProjectedOutline& outline_;
   std::vector<long double> times_;
 };
-
-void extend(std::vector<Interval>& intervals, long double start, long double end) {
-  if (!intervals.empty() && intervals.back().end == start)
-    intervals.back().end = end;
-  else
-    intervals.push_back({start, end});
-}
 
 }  // namespace
 
@@ -87,8 +74,8 @@ SunlitDay sunlitDay(const SunDay& day, const SiteGeometry& site, const SunCondit
     if (!(to > from)) continue;
     const Vector3 s = wallDay.direction((from + to) / 2);
     if (!possibleSun(s, conditions)) continue;
-    extend(result.possible, from, to);
-    if (!outline.hides(s)) extend(result.sun, from, to);
+    extendIntervals(result.possible, from, to);
+    if (!outline.hides(s)) extendIntervals(result.sun, from, to);
   }
   return result;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "RayCasting.h"
 #include "shading/SiteGeometry.h"
 #include "shading/SunlitDay.h"
 #include "solar/Calendar.h"
@@ -96,15 +97,9 @@ inline std::vector<Interval> bruteForceSun(const solar::Site& record,
                                            double minElevation = 0,
                                            SunAngles (*at)(solar::Site, long double) = sunAt) {
   const double wall = static_cast<double>(correctedWallBearingRad(record.wall)) * 180 / M_PI;
-  std::vector<Interval> runs;
-  for (int s = 0; s < 86400; ++s) {
-    if (!reachesObserver(at(record, s + 0.5L), wall, outline, closed, minElevation)) continue;
-    if (!runs.empty() && runs.back().end == s)
-      runs.back().end = s + 1;
-    else
-      runs.push_back({static_cast<long double>(s), static_cast<long double>(s + 1)});
-  }
-  return runs;
+  return countedRuns([&](int s) {
+    return reachesObserver(at(record, s + 0.5L), wall, outline, closed, minElevation);
+  });
 }
 
 }  // namespace kavintor::shading::testing
