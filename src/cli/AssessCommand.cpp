@@ -107,6 +107,7 @@ int runAssess(const Arguments& args) {
   const int count = table.dataSet.recordCount();
   std::string text = csv ? assess::assessmentCsvHeader() : (only ? "" : "[");
   bool allPass = true;
+  std::size_t points = 0;
   for (int n = only ? onlyNumber : 1, k = 0; n <= (only ? onlyNumber : count); ++n, ++k) {
     selectRecord(table.dataSet, path, n);
     const solar::Site site = records::readUsableSite(table.dataSet, modelChoice);
@@ -114,6 +115,7 @@ int runAssess(const Arguments& args) {
     const auto model = shading::makeSunModel(site, modelChoice);
     const assess::Assessment assessment = assess::assessScene(site, scene, *model, rules, scenes);
     allPass = allPass && assessment.allPass();
+    points += assessment.points.size();
     if (report)
       platform::writeWholeFile(
           *report, diagrams::assessmentReportPdf(
@@ -125,6 +127,11 @@ int runAssess(const Arguments& args) {
       text += (k ? ",\n" : "") + assess::assessmentJson(n, site, assessment);
   }
   table.dataSet.close();
+  // Nothing assessed is no pass: say so rather than exit as if everything passed.
+  if (points == 0)
+    throw std::runtime_error(
+        (only ? "The scene of record " + *only + " has" : std::string("No record's scene has")) +
+        " no points to assess: give it some with kavintor-cli scene TABLE --record N --set FILE");
   if (!csv) text += only ? "\n" : "]\n";
   std::cout << text;
   return allPass ? 0 : kSomethingFails;

@@ -3,6 +3,7 @@
 // equator, and a room on a real site against rays cast toward the sun at every second.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -268,6 +269,29 @@ TEST(AssessmentTest, TheBuildingsSharesOfRoomsThatPassAndThatHaveNoSun) {
     EXPECT_NEAR(b.noSunShare, c.noSunShare, 1e-9L);
     EXPECT_EQ(b.pass, c.pass) << c.north << " " << c.east << " " << c.south;
   }
+}
+
+TEST(AssessmentTest, ProgressCountsTheDaysAndCancelStopsTheWork) {
+  Scene scene;
+  scene.points = {point("Living", 0)};
+  Rule season = dayRule("season", 1);
+  season.dates.clear();
+  season.everyDay = DayRange{3, 1, 3, 10};
+  const std::vector<Rule> rules{season, *findBuiltInRule("window-loss")};
+  std::vector<double> seen;
+  assessScene(southSite(), scene, EquinoxModel(), rules, ScenesAsked::Both,
+              shading::OutlineMode::BelowOutline, [&](double done) {
+                seen.push_back(done);
+                return true;
+              });
+  ASSERT_EQ(seen.size(), 22u);  // 10 days and 1, in each scene
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+  EXPECT_EQ(seen.back(), 1);
+  int calls = 0;
+  EXPECT_THROW(assessScene(southSite(), scene, EquinoxModel(), rules, ScenesAsked::Both,
+                           shading::OutlineMode::BelowOutline, [&](double) { return ++calls < 3; }),
+               AssessmentCancelled);
+  EXPECT_EQ(calls, 3);
 }
 
 // A room of two windows on a London site with a block, a crown and a proposal, the rule's

@@ -13,9 +13,9 @@ namespace {
 
 using testing_support::runCli;
 
-// Canberra at the winter solstice: the sun stays in the north. A window facing north has it all
-// of 09:00 to 15:00 until a proposed block two metres north of it hides it; a window facing east,
-// well clear of the block, has the morning.
+// Canberra at the winter solstice (Oslo beside it has no scene): the sun stays in the north. A
+// window facing north has it all of 09:00 to 15:00 until a proposed block two metres north of it
+// hides it; a window facing east, well clear of the block, has the morning.
 const char* const kScene = R"({"obstructions": [
    {"name": "Tower", "status": "proposed", "kind": "block",
     "footprint": [[2, -50], [4, -50], [4, 50], [2, 50]], "base": 0, "top": 30}],
@@ -35,7 +35,8 @@ class AssessCommandTest : public testing_support::CliFolderTest {
         runCli({"import", sites,
                 file("sites.csv",
                      "Address,Latitude,N or S,Longitude,E or W,Reference Long.,Date\n"
-                     "Canberra,35.3,S,149.1,E,150,2023-06-21\n")});
+                     "Canberra,35.3,S,149.1,E,150,2023-06-21\n"
+                     "Oslo,59.9,N,10.7,E,15,2023-06-21\n")});
     EXPECT_EQ(imported.status, 0) << imported.err;
     const auto set = runCli({"scene", sites, "--record", "1", "--set", file("scene.json", kScene)});
     EXPECT_EQ(set.status, 0) << set.err;
@@ -131,7 +132,10 @@ TEST_F(AssessCommandTest, BadArgumentsAndBadRulesFiles) {
        2,
        "--report: 'r.png' does not end in .pdf"},
       {{"assess", sites, "--rule", "winter-2h", "--format", "xml"}, 2, "--format: 'xml'"},
-      {{"assess", sites, "--rule", "winter-2h", "--record", "2"}, 1, "Record 2 is not in"},
+      {{"assess", sites, "--rule", "winter-2h", "--record", "3"}, 1, "Record 3 is not in"},
+      {{"assess", sites, "--rule", "winter-2h", "--record", "2"},
+       1,
+       "The scene of record 2 has no points to assess"},
       {{"assess", sites, "--rules", "missing.json"}, 1, "Cannot read missing.json"},
       {{"assess", sites, "--rules", "bad"}, 1, "Rule 'late': \"from\" is later than \"to\""},
   };
