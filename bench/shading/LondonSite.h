@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "records/PlainSiteRecord.h"
+#include "PlainSiteRecord.h"
 #include "solar/Calendar.h"
 
 namespace kavintor::bench {

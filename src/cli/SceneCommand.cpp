@@ -2,12 +2,10 @@
 // kavintor-cli scene: a site's scene as JSON, replaced from a JSON file, or given a far horizon
 // from a photovoltaic design tool's horizon file. The record's own outline stays in X1..Z8 and
 // is never part of the file.
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 
 #include "cli/Command.h"
+#include "cli/InputFile.h"
 #include "cli/SiteRecords.h"
 #include "records/SiteScenes.h"
 #include "shading/HorizonImport.h"
@@ -19,21 +17,11 @@ namespace {
 
 constexpr const char* kDefaultHorizonName = "Far horizon";
 
-std::string readInput(const std::string& path) {
-  if (path == "-") return {std::istreambuf_iterator<char>(std::cin), {}};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("Cannot read " + path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw std::runtime_error("Cannot read " + path);
-  return text.str();
-}
-
 // A fault in a file the user gave is told with the file's name before the item.
 template <typename Read>
 auto fromFile(const std::string& path, Read read) {
   try {
-    return read(readInput(path));
+    return read(readInputFile(path));
   } catch (const shading::SceneError& error) {
     throw std::runtime_error((path == "-" ? std::string("standard input") : path) + ", " +
                              error.what());
