@@ -90,6 +90,7 @@ void assignHelpTopics(diagrams::SunHoursWindow& window) {
       {window.outlineList, topic::kOutlineModes},
       {window.copyButton, topic::kSunHoursCopy},
       {window.saveNumbersButton, topic::kSunHoursSaveNumbers},
+      {window.saveYearButton, topic::kSunHoursSaveYear},
       {window.savePlotButton, topic::kSunHoursSavePlot},
       {window.printButton, topic::kSunHoursPrint},
       {window.closeButton, topic::kSunHoursClose},

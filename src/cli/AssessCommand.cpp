@@ -19,6 +19,7 @@
 #include "cli/SunModelOptions.h"
 #include "diagrams/AssessmentReport.h"
 #include "diagrams/DrawingFile.h"
+#include "platform/errors/UserError.h"
 #include "platform/ui/OutputFile.h"
 #include "records/SiteReading.h"
 #include "records/SiteScenes.h"
@@ -42,8 +43,8 @@ std::vector<assess::Rule> chosenRules(const Arguments& args) {
     try {
       fromFile = assess::readRules(readInputFile(*file));
     } catch (const assess::RuleError& error) {
-      throw std::runtime_error((*file == "-" ? std::string("standard input") : *file) + ", " +
-                               error.what());
+      throw platform::UserError((*file == "-" ? std::string("standard input") : *file) + ", " +
+                                error.what());
     }
   }
   const std::vector<std::string> names = args.values("--rule");
@@ -129,7 +130,7 @@ int runAssess(const Arguments& args) {
   table.dataSet.close();
   // Nothing assessed is no pass: say so rather than exit as if everything passed.
   if (points == 0)
-    throw std::runtime_error(
+    throw platform::UserError(
         (only ? "The scene of record " + *only + " has" : std::string("No record's scene has")) +
         " no points to assess: give it some with kavintor-cli scene TABLE --record N --set FILE");
   if (!csv) text += only ? "\n" : "]\n";

@@ -7,6 +7,7 @@
 #include "cli/Command.h"
 #include "cli/InputFile.h"
 #include "cli/SiteRecords.h"
+#include "platform/errors/UserError.h"
 #include "records/SiteScenes.h"
 #include "shading/HorizonImport.h"
 #include "shading/SceneError.h"
@@ -23,8 +24,8 @@ auto fromFile(const std::string& path, Read read) {
   try {
     return read(readInputFile(path));
   } catch (const shading::SceneError& error) {
-    throw std::runtime_error((path == "-" ? std::string("standard input") : path) + ", " +
-                             error.what());
+    throw platform::UserError((path == "-" ? std::string("standard input") : path) + ", " +
+                              error.what());
   }
 }
 

@@ -14,6 +14,7 @@
 
 #include "diagrams/ShadowSheetFiles.h"
 #include "diagrams/ShadowSummary.h"
+#include "platform/errors/UserError.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/HelpRequest.h"
@@ -132,12 +133,12 @@ void ShadowDiagramsWindow::open() {
 
 void ShadowDiagramsWindow::compute() {
   if (!table_.active() || table_.recNo() == 0)
-    throw std::runtime_error("There is no record to draw");
+    throw platform::UserError("There is no record to draw");
   shading::ShadowStudyRequest request;
   request.model = model_ ? model_() : solar::SunModel::Classic;
   request.dates = shading::parseStudyDates(datesEdit->text().toStdString());
   request.times = shading::parseStudyTimes(timesEdit->text().toStdString());
-  if (request.times.empty()) throw std::runtime_error("Give at least one time, such as 09:00");
+  if (request.times.empty()) throw platform::UserError("Give at least one time, such as 09:00");
   request.timeBase =
       timeBaseList->currentIndex() == 1 ? shading::TimeBase::Standard : shading::TimeBase::Clock;
   request.compare = compareBox->isChecked();

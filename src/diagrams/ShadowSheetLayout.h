@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/errors/UserError.h"
 #include "shading/PolygonClipping.h"
 #include "shading/Scene.h"
 #include "solar/Site.h"
@@ -27,9 +28,9 @@ enum class Paper { A4, A3 };
 inline constexpr std::array<int, 5> kStandardScales{50, 100, 200, 500, 1000};
 
 // No standard scale shows the scene on the paper, or a scale that is not a standard one.
-class SheetScaleError : public std::runtime_error {
+class SheetScaleError : public platform::UserError {
  public:
-  using std::runtime_error::runtime_error;
+  using platform::UserError::UserError;
 };
 
 struct SheetPoint {

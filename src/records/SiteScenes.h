@@ -20,6 +20,7 @@
 #include <string>
 
 #include "platform/data/DataSet.h"
+#include "platform/errors/UserError.h"
 #include "platform/paradox/File.h"
 #include "shading/Scene.h"
 
@@ -46,9 +47,9 @@ void writeSiteScene(const std::string& siteTablePath, std::int64_t index,
 // be read, the message to give once, naming that file; nothing otherwise.
 std::optional<std::string> missingSceneTableMessage(const std::string& siteTablePath);
 
-class SceneStorageError : public std::runtime_error {
+class SceneStorageError : public platform::UserError {
  public:
-  using std::runtime_error::runtime_error;
+  using platform::UserError::UserError;
 };
 
 }  // namespace kavintor::records

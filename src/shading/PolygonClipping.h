@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/errors/UserError.h"
 #include "shading/Scene.h"
 
 namespace kavintor::shading {
@@ -24,9 +25,9 @@ struct Region {
 };
 
 // A coordinate beyond what the booleans can hold (about 4.6e12 units) or not a number.
-class PolygonRangeError : public std::runtime_error {
+class PolygonRangeError : public platform::UserError {
  public:
-  using std::runtime_error::runtime_error;
+  using platform::UserError::UserError;
 };
 
 // The points covered by any of the simple polygons, each winding either way.

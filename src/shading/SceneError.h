@@ -7,12 +7,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/errors/UserError.h"
+
 namespace kavintor::shading {
 
-class SceneError : public std::runtime_error {
+class SceneError : public platform::UserError {
  public:
   SceneError(const std::string& item, const std::string& what)
-      : std::runtime_error(item + ": " + what), item_(item) {}
+      : platform::UserError(item + ": " + what), item_(item) {}
   const std::string& item() const { return item_; }
 
  private:

@@ -80,6 +80,7 @@ const Topic kTopics[] = {
     {151, "Cancel edit", "Esc"},
     {152, "Refresh data", "another program"},
     {153, "Shadow diagrams", "Trees are drawn as the outline of their crown's shadow"},
+    {154, "Saving the year's numbers", "a row for each day"},
 };
 
 class ShippedTopic : public testing::TestWithParam<Topic> {};

@@ -365,6 +365,7 @@ TEST_F(MainWindowTest, ATableWithoutRecordsIsSaidOnceAndNoBlankRecordStartsOrSta
   form().sunHoursItem->trigger();
   auto* sunHours = form().findChild<diagrams::SunHoursWindow*>();
   ASSERT_NE(sunHours, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !sunHours->busy(); }, 20000)) << "still working";
   EXPECT_FALSE(sunHours->resultLabel->text().isEmpty());
   EXPECT_FALSE(sunHours->report());
   EXPECT_TRUE(messages.shown.empty());

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "ShadingSites.h"
@@ -40,6 +41,14 @@ class EquinoxModel : public shading::SunModel {
     return std::make_unique<EquinoxSun>(it == transits_.end() ? 43200 : it->second);
   }
   std::string name() const override { return "equinox"; }
+  solar::SunModel kind() const override { return solar::SunModel::Classic; }
+  // The assessments ask only for days; the record's calculation and chart are not theirs.
+  shading::SitePosition position(const solar::SolarState&) const override {
+    throw std::logic_error("an assessment asked for the record's calculation");
+  }
+  std::unique_ptr<shading::QuarterHourSun> quarterHours(solar::SolarState&) const override {
+    throw std::logic_error("an assessment asked for the chart's sun");
+  }
 
  private:
   std::map<int, long double> transits_;

@@ -153,7 +153,7 @@ TEST(RulesTest, SolarNoonIsWhereTheSunCrossesTheMeridian) {
   using shading::testing::siteRecord;
   using shading::testing::sunAt;
   const struct {
-    records::PlainSiteRecord record;
+    solar::Site record;
     double meridian;
   } sites[] = {{siteRecord(51.5, "N", 0.1, "W", 0, 2023, 3, 21, 0), 180},
                {siteRecord(33.9, "S", 151.2, "E", 150, 2023, 6, 21, 0, {}, true), 0},

@@ -60,8 +60,8 @@ TEST(HorizonProfileTest, AHugeVariationStillGivesTheWallsProfile) {
   for (const double variation : {1e19, -9.3e18}) {
     SCOPED_TRACE(variation);
     auto record = testing::siteRecord(40, "N", 0, "E", 0, 2023, 1, 1, 170, wall);
-    record.set("Mag. Variation", variation);
-    record.set("E or W Var.", std::string("E"));
+    record.wall.magVariation = variation;
+    record.wall.variationSide = "E";
     const HorizonProfile profile =
         horizonProfile(readSiteGeometry(record, OutlineMode::BelowOutline));
     // 91 whole degrees see the wall (within 45 degrees of its middle, and half a degree more),

@@ -75,7 +75,8 @@ Schema normalized(const std::string& path, const Schema& schema) {
 // Every write makes the journal beside the table: a table whose name leaves no room for the
 // journal's could be created but never written.
 void refuseNameWithoutRoomForJournal(const std::string& path) {
-  const std::string journal = detail::journalPathFor(path);
+  // A new table is no link: its journal is named after its own name.
+  const std::string journal = path + std::string(detail::kJournalEnding);
   const auto slash = journal.find_last_of('/');
   const std::size_t length = journal.size() - (slash == std::string::npos ? 0 : slash + 1);
   if (length <= NAME_MAX) return;

@@ -40,7 +40,7 @@ class OutputFileError : public platform::UserError {
  protected:
   struct WholeMessage {};
   OutputFileError(WholeMessage, const std::string& message, const std::string& reason)
-      : std::runtime_error(message), reason_(reason) {}
+      : platform::UserError(message), reason_(reason) {}
 
  private:
   std::string reason_;

@@ -272,7 +272,7 @@ std::string journalOfALinkBeside(FileSystem& files, const std::string& file) {
 
 JournalNames journalNamesFor(FileSystem& files, const std::string& tablePath) {
   const std::string file = files.resolve(tablePath);
-  JournalNames names{tablePath, file + "-journal", {}};
+  JournalNames names{tablePath, file + std::string(kJournalEnding), {}};
   // Only a link as the last part of the name puts a journal named after it somewhere else.
   const std::filesystem::path given(tablePath);
   const std::filesystem::path folder = given.has_parent_path() ? given.parent_path() : ".";

@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/paradox/File.h"
@@ -40,6 +41,9 @@ struct Patch {
 // The names a table's journal may have. `journal` is where writes put it; `byLink` is the name
 // beside the path the caller gave, when that path is a symbolic link, or else the journal of a
 // link to the table beside the table file, when there is one (else empty).
+// A journal is named after the table file with this ending.
+inline constexpr std::string_view kJournalEnding = "-journal";
+
 struct JournalNames {
   std::string table;  // the table as the caller named it, for messages
   std::string journal;

@@ -15,7 +15,7 @@ std::string randomNameBeside(const std::string& path, std::string_view marker) {
   const auto slash = path.find_last_of('/');
   const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
   // A table made under this name writes its journal beside it, which needs room too.
-  const std::size_t room = NAME_MAX - marker.size() - kRandomLetters - journalPathFor("").size();
+  const std::size_t room = NAME_MAX - marker.size() - kRandomLetters - kJournalEnding.size();
   std::size_t end = path.size() - nameStart > room ? nameStart + room : path.size();
   while (end > nameStart && (static_cast<unsigned char>(path[end]) & 0xC0) == 0x80) --end;
 
