@@ -27,7 +27,7 @@ int rowOf(double hours) { return 360 - static_cast<int>(hours * 32); }
 TEST(YearPlotTest, ReceivedHoursFillTheLossIsShadedAndDatesAreMarked) {
   const auto year = flatYear();
   const int june21 = static_cast<int>(solar::encodeDate(2023, 6, 21));
-  const QImage image = drawYearPlot(year, {june21, std::nullopt});
+  const QImage image = drawYearPlot(year, {june21, std::nullopt, ""});
   ASSERT_EQ(image.size(), QSize(kYearPlotWidthPx, kYearPlotHeightPx));
   const int jan20 = 50 + 19 * 2;
   EXPECT_EQ(image.pixelColor(jan20, rowOf(2)), QColor(255, 200, 0));     // received
