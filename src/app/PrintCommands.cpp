@@ -14,20 +14,20 @@ namespace kavintor::app {
 
 void printDataSheet(DataSheet& sheet, QWidget* dialogParent) {
   QPrinter printer(QPrinter::HighResolution);
-  if (platform::dialogs().print(dialogParent, printer)) platform::printWindow(sheet, printer);
+  if (platform::dialogs().print(dialogParent, printer)) platform::printLabels(sheet, printer);
 }
 
 void previewDataSheet(DataSheet& sheet, QWidget* parent) {
   QPrinter printer(QPrinter::HighResolution);
   platform::printPreview().preview(
-      parent, printer, [&sheet](QPrinter& target) { platform::printWindow(sheet, target); });
+      parent, printer, [&sheet](QPrinter& target) { platform::printLabels(sheet, target); });
 }
 
 void printChartWithDataSheet(diagrams::ChartWindow& chart, DataSheet& sheet,
                              MainWindow& mainWindow) {
   diagrams::printChartWindow(
       chart, [&mainWindow](const diagrams::ChartState& onPaper) { mainWindow.plotChart(onPaper); },
-      [&sheet](platform::PrintJob& job) { job.printWindow(sheet); });
+      [&sheet](platform::PrintJob& job) { job.printLabels(sheet); });
 }
 
 }  // namespace kavintor::app

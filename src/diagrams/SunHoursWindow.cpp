@@ -15,10 +15,12 @@
 
 #include "diagrams/DrawingFile.h"
 #include "diagrams/SunHoursNumbers.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/HelpRequest.h"
 #include "platform/ui/OutputFile.h"
+#include "platform/ui/Painting.h"
 #include "platform/ui/WindowPrinting.h"
 #include "shading/ClockText.h"
 #include "shading/SunModel.h"
@@ -157,7 +159,11 @@ void SunHoursWindow::showReport() {
                              : *report_->pass ? QStringLiteral("color: #006400")
                                               : QStringLiteral("color: #b00000"));
   dayLabel->setText(report_->day.join('\n'));
-  plotLabel->setPixmap(QPixmap::fromImage(report_->plot));
+  // Drawn at the screen's density, the same layout in logical pixels.
+  plotLabel->setPixmap(QPixmap::fromImage(platform::paintingImage(
+      {QSize(kYearPlotWidthPx, kYearPlotHeightPx),
+       [this](platform::Canvas& canvas) { paintYearPlot(canvas, report_->year, report_->marks); }},
+      plotLabel->devicePixelRatioF())));
   for (QPushButton* b : {copyButton, saveNumbersButton, savePlotButton, printButton})
     b->setEnabled(true);
 }

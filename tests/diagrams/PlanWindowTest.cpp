@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
 #include <vector>
 
 #include "PlanTestSite.h"
@@ -120,13 +123,38 @@ TEST_F(PlanWindowTest, DrawingShowsTheWindowWithAPictureOfTheClientHeight) {
   EXPECT_EQ(shown.height(), form.clientSize().height());
   EXPECT_EQ(axisColumn(shown), centreColumn());
 
-  // A resize is not redrawn; the next drawing uses the new client size.
-  form.resize(form.width() + 100, form.height() - 40);
-  QApplication::processEvents();
-  EXPECT_EQ(picture(), shown);
+}
+
+// The drawing is defined by the client area: sized, the window draws the plan again for its new
+// client area with the sun its drawing calculated (the record is not calculated again). Too
+// small for its buttons it scrolls to them; wider than the picture, the picture follows.
+TEST_F(PlanWindowTest, SizedTheWindowDrawsThePlanAgainForItsClientArea) {
+  form.resize(1200, 800);
   drawShadowDiagram(record, form, calculate);
-  EXPECT_EQ(picture().height(), form.clientSize().height());
-  EXPECT_EQ(axisColumn(picture()), centreColumn());
+  const struct {
+    const char* name;
+    QSize window;
+  } sizes[] = {{"small", {493, 316}}, {"wide", {1270, 760}}, {"short", {300, 200}}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(size.name);
+    form.resize(size.window);
+    QApplication::processEvents();
+    const QSize client = form.clientSize();
+    const QImage shown = picture();
+    EXPECT_EQ(shown.height(), client.height());
+    EXPECT_EQ(shown.width(), std::max(1000, client.width()));
+    EXPECT_EQ(axisColumn(shown), client.width() / 2);
+    // Every button can be scrolled to.
+    const QWidget& content = *form.content();
+    for (const QPushButton* button : {form.moveButton, form.printButton, form.closeButton})
+      EXPECT_TRUE(content.rect().contains(button->geometry())) << button->text().toStdString();
+    const auto* scroll = form.findChild<QScrollArea*>();
+    EXPECT_EQ(scroll->verticalScrollBar()->isVisible(),
+              client.height() < form.closeButton->geometry().bottom());
+    EXPECT_EQ(scroll->horizontalScrollBar()->isVisible(), client.width() < 1000);
+  }
+  EXPECT_EQ(calculations, 1);
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(PlanWindowTest, MoveLeftRightSwingsThePlanThroughTheEighteenClickCycle) {
