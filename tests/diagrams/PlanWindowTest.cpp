@@ -13,10 +13,12 @@
 #include "PlanTestSite.h"
 #include "RecordingMessages.h"
 #include "WholeText.h"
+#include "diagrams/DayNote.h"
 #include "diagrams/PlanCommand.h"
 #include "diagrams/PlanState.h"
 #include "diagrams/PlanWindow.h"
 #include "records/PlainSiteRecord.h"
+#include "solar/Calendar.h"
 #include "solar/SunPosition.h"
 
 namespace kavintor::diagrams {
@@ -155,6 +157,25 @@ TEST_F(PlanWindowTest, SizedTheWindowDrawsThePlanAgainForItsClientArea) {
   }
   EXPECT_EQ(calculations, 1);
   EXPECT_TRUE(messages.shown.empty());
+}
+
+// A south wall in a southern June never has the sun in front: the plan says so under the
+// picture, and the picture takes the rest of the client area.
+TEST_F(PlanWindowTest, SaysUnderThePictureWhenTheSunNeverComesInFront) {
+  record.set("Wall Bearing", 180.0);
+  record.set("Date", solar::encodeDate(2023, 6, 21));
+  drawShadowDiagram(record, form, calculate);
+  QApplication::processEvents();
+  EXPECT_TRUE(form.dayNote->isVisible());
+  EXPECT_EQ(form.dayNote->text(), QString(kSunNeverInFrontNote));
+  EXPECT_GE(form.dayNote->y(), form.findChild<QScrollArea*>()->geometry().bottom());
+  EXPECT_EQ(picture().height(), form.clientSize().height());
+
+  record.set("Wall Bearing", 0.0);  // the same June day, the north wall has the sun
+  drawShadowDiagram(record, form, calculate);
+  QApplication::processEvents();
+  EXPECT_FALSE(form.dayNote->isVisible());
+  EXPECT_EQ(picture().height(), form.clientSize().height());
 }
 
 TEST_F(PlanWindowTest, MoveLeftRightSwingsThePlanThroughTheEighteenClickCycle) {

@@ -172,6 +172,8 @@ void printLabels(QWidget& window, QPrinter& printer) {
 }
 
 QImage labelsPageImage(QWidget& window, int printerDpi, QSize pageDots) {
+  // At the window's own resolution the dots are the window's pixels, exactly as it shows them.
+  if (printerDpi == window.logicalDpiX()) return pageImage(window, printerDpi, pageDots);
   QImage page(pageDots, QImage::Format_RGB32);
   page.fill(Qt::white);
   QPainter painter(&page);

@@ -113,7 +113,8 @@ void printWindow(QWidget& window, QPrinter& printer);
 void printLabels(QWidget& window, QPrinter& printer);
 
 // The same page as a raster printer at `printerDpi` prints it on a page of `pageDots`: the labels
-// drawn at the printer's dots, not a stretched window.
+// drawn at the printer's dots, not a stretched window; at the window's own resolution, the
+// window's pixels as the screen shows them.
 QImage labelsPageImage(QWidget& window, int printerDpi, QSize pageDots);
 
 // The page (of the window's client area) as a raster printer at `printerDpi` would print the window
