@@ -45,7 +45,8 @@ void ProgramWindows::bindOtherWindows() {
   chartWindow_->setPrint(
       [this] { printChartWithDataSheet(*chartWindow_, *dataSheet_, *mainWindow_); });
   // The chart opens beside the main window when the screen has room, not over it.
-  chartWindow_->setOpeningPlacement([main](QWidget& chart) { platform::placeBeside(chart, *main); });
+  chartWindow_->setOpeningPlacement(
+      [main](QWidget& chart) { platform::placeBeside(chart, *main); });
 }
 
 }  // namespace kavintor::app

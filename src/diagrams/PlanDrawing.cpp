@@ -141,7 +141,8 @@ PlanForSize planForSize(const solar::Site& record, const PlanState& plan,
   return [record, plan, sun, separator, model](QSize clientSize) {
     const std::optional<PlanLayout> layout = preparePlan(record, plan, clientSize);
     if (!layout) return platform::Painting{};
-    return planPainting(computePlan(*layout, record, [] {}, sun, separator, model));
+    return planPainting(computePlan(
+        *layout, record, [] {}, sun, separator, model));
   };
 }
 

@@ -45,7 +45,7 @@ struct PlanLayout {
   ObstructionPoints points;
   float maxX = 0;
   PlanFrame frame;
-  int heightPx = 0;  // the picture's height: the client height
+  int heightPx = 0;                 // the picture's height: the client height
   int widthPx = kPlanImageWidthPx;  // the picture's width: 1000, or the client's when wider
 };
 
@@ -94,8 +94,7 @@ platform::Painting planPainting(const PlanPicture& picture);
 // the plan window draws again as it is sized, without calculating the record again.
 using PlanForSize = std::function<platform::Painting(QSize clientSize)>;
 PlanForSize planForSize(const solar::Site& record, const PlanState& plan,
-                        const solar::SolarState& sun, char decimalSeparator,
-                        solar::SunModel model);
+                        const solar::SolarState& sun, char decimalSeparator, solar::SunModel model);
 
 // The whole drawing onto a new white bitmap kPlanImageWidthPx wide and clientSize high, with the
 // locale's decimal separator. Nothing (after the notice) for a record without "X1".

@@ -26,8 +26,7 @@ std::string fixed(long double value, char separator) {
 
 }  // namespace
 
-std::vector<PlanLabel> axisLabels(const PlanFrame& frame, float maxX, char separator,
-                                  int widthPx) {
+std::vector<PlanLabel> axisLabels(const PlanFrame& frame, float maxX, char separator, int widthPx) {
   const int x0 = frame.OriginX;
   const int y0 = frame.HalfHeight;
   const long double scale = frame.PlanScale;

@@ -103,9 +103,8 @@ void paintSunPathChart(platform::Canvas& canvas, const SunPathChartValues& value
 }
 
 platform::Painting sunPathChartPainting(const SunPathChartValues& values, const ChartState& chart) {
-  return {QSize(kChartWidthPx, kChartHeightPx), [values, chart](platform::Canvas& canvas) {
-            paintSunPathChart(canvas, values, chart);
-          }};
+  return {QSize(kChartWidthPx, kChartHeightPx),
+          [values, chart](platform::Canvas& canvas) { paintSunPathChart(canvas, values, chart); }};
 }
 
 QImage drawSunPathChart(const SunPathChartValues& values, const ChartState& chart) {

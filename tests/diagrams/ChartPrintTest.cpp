@@ -90,10 +90,10 @@ TEST_F(ChartPrintCommandTest, AFailedFollowingPageStillLeavesTheWindowRestored) 
 // run's length in dots.
 std::vector<int> darkRunsDown(const QString& pdf, int dpi, int column) {
   const QString stem = pdf + QStringLiteral(".column");
-  testing_support::runTool(QStringLiteral("pdftoppm"),
-                           {"-r", QString::number(dpi), "-aa", "no", "-aaVector", "no", "-x",
-                            QString::number(column), "-y", "0", "-W", "1", "-H", "99999", "-gray",
-                            "-png", "-singlefile", pdf, stem});
+  testing_support::runTool(
+      QStringLiteral("pdftoppm"),
+      {"-r", QString::number(dpi), "-aa", "no", "-aaVector", "no", "-x", QString::number(column),
+       "-y", "0", "-W", "1", "-H", "99999", "-gray", "-png", "-singlefile", pdf, stem});
   const QImage dots(stem + ".png");
   std::vector<int> runs;
   int run = 0;

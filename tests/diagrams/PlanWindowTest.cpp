@@ -124,7 +124,6 @@ TEST_F(PlanWindowTest, DrawingShowsTheWindowWithAPictureOfTheClientHeight) {
   EXPECT_EQ(shown.width(), 1000);
   EXPECT_EQ(shown.height(), form.clientSize().height());
   EXPECT_EQ(axisColumn(shown), centreColumn());
-
 }
 
 // The drawing is defined by the client area: sized, the window draws the plan again for its new

@@ -13,8 +13,8 @@ namespace kavintor::platform {
 class Canvas;
 
 struct Painting {
-  QSize sizePx;                              // the layout's size
-  std::function<void(Canvas&)> paint;        // paints everything, on a white canvas of that size
+  QSize sizePx;                        // the layout's size
+  std::function<void(Canvas&)> paint;  // paints everything, on a white canvas of that size
   bool empty() const { return !paint; }
 };
 

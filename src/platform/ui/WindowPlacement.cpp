@@ -9,9 +9,12 @@ namespace kavintor::platform {
 
 std::optional<QPoint> placeBeside(const QRect& anchor, QSize frame, const QRect& screen) {
   // Level with the anchor's top, moved up as far as the screen's bottom needs.
-  const int top = std::max(screen.top(), std::min(anchor.top(), screen.bottom() + 1 - frame.height()));
-  if (anchor.right() + 1 + frame.width() <= screen.right() + 1) return QPoint(anchor.right() + 1, top);
-  if (anchor.left() - frame.width() >= screen.left()) return QPoint(anchor.left() - frame.width(), top);
+  const int top =
+      std::max(screen.top(), std::min(anchor.top(), screen.bottom() + 1 - frame.height()));
+  if (anchor.right() + 1 + frame.width() <= screen.right() + 1)
+    return QPoint(anchor.right() + 1, top);
+  if (anchor.left() - frame.width() >= screen.left())
+    return QPoint(anchor.left() - frame.width(), top);
   return std::nullopt;
 }
 
