@@ -40,6 +40,7 @@ void assignHelpTopics(MainWindow& window) {
       {window.plotItem, topic::kPlot},
       {window.shadowItem, topic::kShadow},
       {window.sunHoursItem, topic::kSunHours},
+      {window.shadowDiagramsItem, topic::kShadowDiagrams},
       {window.aboutItem, topic::kAbout},
   };
   for (const auto& [item, context] : items) setHelpContext(item, context);

@@ -51,6 +51,7 @@ inline constexpr int kSunHoursClose = 142;
 // The navigator's ten buttons, in their order: First, Prior, Next, Last, Insert, Delete, Edit,
 // Post, Cancel, Refresh.
 inline constexpr std::array<int, 10> kNavigator{143, 144, 145, 146, 147, 148, 149, 150, 151, 152};
+inline constexpr int kShadowDiagrams = 153;
 }  // namespace topic
 
 // The topic of a column of the site record, by its position: one per column, the obstruction's

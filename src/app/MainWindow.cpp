@@ -220,8 +220,9 @@ void MainWindow::createSiteMenu() {
     for (auto* window : findChildren<diagrams::SunHoursWindow*>(Qt::FindDirectChildrenOnly))
       assignHelpTopics(*window);
   });
-  diagrams::addShadowDiagramsMenuItem(*siteMenu, *this, siteTable_.dataSet, records::readUsableSite,
-                                      records::readCurrentScene, savedSunModel);
+  shadowDiagramsItem = diagrams::addShadowDiagramsMenuItem(
+      *siteMenu, *this, siteTable_.dataSet, records::readUsableSite, records::readCurrentScene,
+      savedSunModel);
 }
 
 void MainWindow::createPopupHelpMenu() {

@@ -89,6 +89,7 @@ class MainWindow : public QMainWindow {
   QAction* plotItem;
   QAction* shadowItem;
   QAction* sunHoursItem;
+  QAction* shadowDiagramsItem = nullptr;
   QMenu* helpMenu;
   QAction* aboutItem;
   QMenu* helpPopup;
