@@ -25,14 +25,14 @@ void requireFiniteSheet(const diagrams::DataSheet& sheet) {
 void printDataSheet(diagrams::DataSheet& sheet, QWidget* dialogParent) {
   requireFiniteSheet(sheet);
   QPrinter printer(QPrinter::HighResolution);
-  if (platform::dialogs().print(dialogParent, printer)) platform::printWindow(sheet, printer);
+  if (platform::dialogs().print(dialogParent, printer)) platform::printLabels(sheet, printer);
 }
 
 void previewDataSheet(diagrams::DataSheet& sheet, QWidget* parent) {
   requireFiniteSheet(sheet);
   QPrinter printer(QPrinter::HighResolution);
   platform::printPreview().preview(
-      parent, printer, [&sheet](QPrinter& target) { platform::printWindow(sheet, target); });
+      parent, printer, [&sheet](QPrinter& target) { platform::printLabels(sheet, target); });
 }
 
 void printChartWithDataSheet(diagrams::ChartWindow& chart, diagrams::DataSheet& sheet,
@@ -40,7 +40,7 @@ void printChartWithDataSheet(diagrams::ChartWindow& chart, diagrams::DataSheet& 
   requireFiniteSheet(sheet);
   diagrams::printChartWindow(
       chart, [&mainWindow](const diagrams::ChartState& onPaper) { mainWindow.plotChart(onPaper); },
-      [&sheet](platform::PrintJob& job) { job.printWindow(sheet); });
+      [&sheet](platform::PrintJob& job) { job.printLabels(sheet); });
 }
 
 }  // namespace kavintor::app

@@ -3,6 +3,7 @@
 
 #include "app/HelpTopics.h"
 #include "app/PrintCommands.h"
+#include "platform/ui/WindowPlacement.h"
 
 namespace kavintor::app {
 
@@ -43,6 +44,9 @@ void ProgramWindows::bindOtherWindows() {
   planWindow_->setRedraw([main] { main->drawShadowPlan(); });
   chartWindow_->setPrint(
       [this] { printChartWithDataSheet(*chartWindow_, *dataSheet_, *mainWindow_); });
+  // The chart opens beside the main window when the screen has room, not over it.
+  chartWindow_->setOpeningPlacement(
+      [main](QWidget& chart) { platform::placeBeside(chart, *main); });
 }
 
 }  // namespace kavintor::app

@@ -50,15 +50,15 @@ void printPdf(diagrams::DataSheet& sheet, const std::string& out, int dpi) {
   printer.setResolution(dpi);
   printer.setPageLayout(a4Page());
   printer.setDocName(QStringLiteral("Kavintor data"));
-  platform::printWindow(sheet, printer);
+  platform::printLabels(sheet, printer);
 }
 
-// Only the printed part of the page: the sheet stretched to the printer's dots, as far as the
-// page reaches.
+// Only the printed part of the page: the sheet drawn at the printer's dots, as far as the page
+// reaches.
 void printPng(diagrams::DataSheet& sheet, const std::string& out, int dpi) {
   const QSize printed = platform::printedSize(sheet.size(), sheet.logicalDpiX(), dpi);
   const QSize page = a4Page().paintRectPixels(dpi).size();
-  const QImage image = platform::pageImage(sheet, dpi, printed.boundedTo(page));
+  const QImage image = platform::labelsPageImage(sheet, dpi, printed.boundedTo(page));
   platform::OutputFile file(out);
   file.check(image.save(&file, "PNG"));
   file.commit();

@@ -4,10 +4,12 @@
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "diagrams/ChartState.h"
 #include "diagrams/ChartWindow.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/WidgetBackground.h"
 
@@ -42,25 +44,45 @@ class PrintLayout {
 
 }  // namespace
 
-QImage chartPrintPicture(ChartWindow& window) {
-  const QImage picture = window.picture();
-  const QSize pictureSize = picture.isNull() ? kChartSize : picture.size();
-  const QPoint pictureCorner = window.image->pos();
-  const std::initializer_list<QLabel*> line = {window.addressCaption, window.addressText,
-                                               window.dateCaption, window.dateText};
-  int lineHeight = 0;
-  for (const QLabel* part : line) lineHeight = std::max(lineHeight, part->height());
-  const int pictureTop = lineHeight + 2 * kLineMarginPx;
+namespace {
 
-  QImage page(pictureSize.width(), pictureTop + pictureSize.height(), QImage::Format_RGB32);
-  page.fill(Qt::white);
-  QPainter painter(&page);
-  if (!picture.isNull()) painter.drawImage(0, pictureTop, picture);
-  platform::paintControl(painter, *window.bearingLabel,
-                         window.bearingLabel->pos() - pictureCorner + QPoint(0, pictureTop));
-  for (QLabel* part : line)
-    platform::paintControl(painter, *part, {part->x() - pictureCorner.x(), kLineMarginPx});
-  return page;
+std::array<QLabel*, 4> printLine(const ChartWindow& window) {
+  return {window.addressCaption, window.addressText, window.dateCaption, window.dateText};
+}
+
+int pictureTop(ChartWindow& window) {
+  int lineHeight = 0;
+  for (const QLabel* part : printLine(window)) lineHeight = std::max(lineHeight, part->height());
+  return lineHeight + 2 * kLineMarginPx;
+}
+
+QSize pictureSize(const ChartWindow& window) {
+  return window.painting().empty() ? kChartSize : window.painting().sizePx;
+}
+
+}  // namespace
+
+QSize chartPageSize(ChartWindow& window) {
+  return pictureSize(window) + QSize(0, pictureTop(window));
+}
+
+void paintChartPage(QPainter& painter, ChartWindow& window) {
+  const QPoint pictureCorner = window.image->pos();
+  const int top = pictureTop(window);
+  painter.fillRect(QRect(QPoint(0, 0), chartPageSize(window)), Qt::white);
+  if (!window.painting().empty()) {
+    painter.save();
+    painter.translate(0, top);
+    {
+      platform::Canvas canvas(painter);
+      window.painting().paint(canvas);
+    }
+    painter.restore();
+  }
+  platform::paintLabel(painter, *window.bearingLabel,
+                       window.bearingLabel->pos() - pictureCorner + QPoint(0, top));
+  for (QLabel* part : printLine(window))
+    platform::paintLabel(painter, *part, {part->x() - pictureCorner.x(), kLineMarginPx});
 }
 
 void printChartWindow(ChartWindow& window, const ChartRedraw& redraw,
@@ -72,7 +94,8 @@ void printChartWindow(ChartWindow& window, const ChartRedraw& redraw,
   QPrinter printer(QPrinter::HighResolution);
   if (!platform::dialogs().print(&window, printer)) return;
   platform::PrintJob job(printer);
-  job.printAcrossPage(chartPrintPicture(window));
+  job.paintPage(job.acrossPage(chartPageSize(window).width()),
+                [&window](QPainter& painter) { paintChartPage(painter, window); });
   layout.reset();  // restored before the following pages, as the window would be on screen
   if (followingPages) followingPages(job);
   job.finish();

@@ -10,7 +10,8 @@
 // drawing is made with a copy of the chart state, so printing never changes the program's.
 #pragma once
 
-#include <QImage>
+#include <QPainter>
+#include <QSize>
 #include <functional>
 
 #include "diagrams/ChartState.h"
@@ -32,9 +33,12 @@ using ChartRedraw = std::function<void(const ChartState& chart)>;
 void printChartWindow(ChartWindow& window, const ChartRedraw& redraw,
                       const FollowingPages& followingPages);
 
-// What the chart's page holds, at the picture's own pixels: the address and date line as the
-// window lays it out, then the picture (1000 by 500 once drawn) with "Relative Bearing" where
-// it lies over it.
-QImage chartPrintPicture(ChartWindow& window);
+// What the chart's page holds, laid out in the picture's own pixels: the address and date line
+// as the window lays it out, then the chart (1000 by 500 once drawn) painted afresh through the
+// painter, with "Relative Bearing" where it lies over it. Through a printer's scaled painter the
+// lines and texts stay lines and texts at the printer's resolution.
+void paintChartPage(QPainter& painter, ChartWindow& window);
+// The page's size in those pixels.
+QSize chartPageSize(ChartWindow& window);
 
 }  // namespace kavintor::diagrams

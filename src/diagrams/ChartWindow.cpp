@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "diagrams/ChartWindow.h"
 
+#include <QEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "diagrams/ChartZoom.h"
+#include "diagrams/SunPathChart.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CommandBinding.h"
 #include "platform/ui/FormScaling.h"
@@ -25,10 +28,53 @@ constexpr QRect kPrintLine[] = {
     {136, 64, 64, 16}, {200, 64, 225, 17}, {600, 64, 42, 16}, {648, 64, 65, 17}};
 // The buttons' row in the window: where the content's row 95 stands once the window has opened.
 constexpr int kButtonTop = 95 - kOpeningScrollY;
+// The elevation ruler: as wide as the picture's own number column, a tick at each line.
+constexpr int kRulerWidthPx = 30, kRulerTextLeftPx = 4, kRulerTickPx = 5;
+// Where the picture's own numbers begin in the content (the picture stands 8 pixels in, its
+// numbers 10 further): scrolled further, they are out of view.
+constexpr int kOwnNumbersLeftPx = 18;
 
 void place(QWidget* control, int left, int top, int width, int height) {
   control->setGeometry(left, top, width, height);
 }
+
+// The elevation numbers beside the picture, in step with its vertical scroll: a narrow strip
+// over the left edge of the view, shown once the picture's own numbers have scrolled away.
+class ElevationRuler : public QWidget {
+ public:
+  ElevationRuler(QScrollArea& scroll, const QLabel& image,
+                 const std::vector<std::pair<int, int>>& marks)
+      : QWidget(scroll.viewport()), scroll_(scroll), image_(image), marks_(marks) {
+    setAutoFillBackground(true);
+    platform::setBackground(*this, kAqua);
+    scroll.viewport()->installEventFilter(this);
+  }
+
+ protected:
+  // As tall as the view it stands in.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == scroll_.viewport() && event->type() == QEvent::Resize)
+      resize(width(), scroll_.viewport()->height());
+    return false;
+  }
+
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setFont(platform::Canvas::defaultFont());
+    const QWidget& content = *scroll_.widget();
+    for (const auto& [row, degrees] : marks_) {
+      const int y = content.y() + image_.y() + row;
+      painter.drawText(QPoint(kRulerTextLeftPx, y - kGridNumberAbovePx + fontMetrics().ascent()),
+                       QString::number(degrees));
+      painter.drawLine(width() - kRulerTickPx, y, width(), y);
+    }
+  }
+
+ private:
+  const QScrollArea& scroll_;
+  const QLabel& image_;
+  const std::vector<std::pair<int, int>>& marks_;
+};
 
 QLabel* printLineLabel(QWidget* content, const QString& text) {
   auto* label = new QLabel(text, content);
@@ -51,9 +97,19 @@ ChartWindow::ChartWindow(ChartState& state, QWidget* parent)
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(false);
   scroll_->setWidget(createContent());
+  dayNote = new QLabel(this);
+  dayNote->setWordWrap(true);
+  dayNote->setContentsMargins(8, 4, 8, 4);
+  dayNote->hide();
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
   layout->addWidget(scroll_);
+  layout->addWidget(dayNote);
+  elevationRuler = new ElevationRuler(*scroll_, *image, elevationMarks_);
+  elevationRuler->hide();
+  for (QScrollBar* bar : {scroll_->horizontalScrollBar(), scroll_->verticalScrollBar()})
+    connect(bar, &QScrollBar::valueChanged, this, [this] { showRuler(); });
   createButtons();
   // Sized once the labels are in the window and have its font.
   platform::growToFitText(*bearingLabel);
@@ -124,9 +180,56 @@ void ChartWindow::connectButtons() {
   platform::bindCommand(printButton, this, &ChartWindow::printChart);
 }
 
-void ChartWindow::setPicture(const QImage& picture) {
-  image->setPixmap(QPixmap::fromImage(picture));
-  image->resize(picture.size());
+void ChartWindow::setDrawing(const platform::Painting& painting) {
+  painting_ = painting;
+  showPainting();
+}
+
+void ChartWindow::setPicture(const QImage& picture) { setDrawing(platform::pictureOf(picture)); }
+
+void ChartWindow::setElevationMarks(std::vector<std::pair<int, int>> marks) {
+  elevationMarks_ = std::move(marks);
+  showRuler();
+}
+
+void ChartWindow::setDayNote(const QString& note) {
+  dayNote->setText(note);
+  dayNote->setVisible(!note.isEmpty());
+}
+
+// The content holds the whole picture where it stands (8 pixels in), so that nothing at its
+// right edge, such as the "precise sun" note, is cut off.
+void ChartWindow::fitContent() {
+  const QSize picture = image->pos().x() + image->width() > kScrollWidth ||
+                                image->pos().y() + image->height() > kScrollHeight
+                            ? QSize(image->x() + image->width(), image->y() + image->height())
+                            : QSize();
+  scroll_->widget()->setFixedSize(picture.expandedTo(QSize(kScrollWidth, kScrollHeight)));
+}
+
+void ChartWindow::showRuler() {
+  const bool away = scroll_->horizontalScrollBar()->value() > kOwnNumbersLeftPx;
+  elevationRuler->setGeometry(0, 0, kRulerWidthPx, scroll_->viewport()->height());
+  elevationRuler->setVisible(away && !elevationMarks_.empty());
+  elevationRuler->raise();
+  elevationRuler->update();
+}
+
+// Made at the window's device pixel ratio; a window moved to a screen of another density makes
+// it again.
+void ChartWindow::showPainting() {
+  shownRatio_ = devicePixelRatioF();
+  image->setPixmap(QPixmap::fromImage(platform::paintingImage(painting_, shownRatio_)));
+  image->resize(painting_.sizePx);
+  fitContent();
+}
+
+bool ChartWindow::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  if (event->type() == QEvent::ScreenChangeInternal && !painting_.empty() &&
+      devicePixelRatioF() != shownRatio_)
+    showPainting();
+  return handled;
 }
 
 QImage ChartWindow::picture() const { return image->pixmap().toImage(); }
@@ -159,8 +262,10 @@ void ChartWindow::printChart() {
 // The window opens scrolled down to the row that stood under its buttons as designed.
 void ChartWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  if (!painting_.empty() && devicePixelRatioF() != shownRatio_) showPainting();
   if (openedOnce_) return;
   openedOnce_ = true;
+  if (openingPlacement_) openingPlacement_(*this);
   scroll_->verticalScrollBar()->setValue(kOpeningScrollY);
 }
 

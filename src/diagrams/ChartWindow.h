@@ -21,8 +21,11 @@
 #include <QWidget>
 #include <functional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "diagrams/ChartState.h"
+#include "platform/ui/Painting.h"
 
 namespace kavintor::diagrams {
 
@@ -39,8 +42,23 @@ class ChartWindow : public QWidget {
 
   ChartState& state() const { return state_; }
 
-  // Gives the image its own copy of the picture; the picture stays until the next one.
+  // The chart to show, as what paints it: shown at the screen's device pixel ratio (sharp on a
+  // dense screen, the same layout in logical pixels) and painted afresh by Print. It stays until
+  // the next one.
+  void setDrawing(const platform::Painting& painting);
+  const platform::Painting& painting() const { return painting_; }
+  // The elevation grid's lines of the drawing (row on the picture, degrees): a ruler beside the
+  // picture shows them whenever the picture's own numbers are scrolled out of view.
+  void setElevationMarks(std::vector<std::pair<int, int>> marks);
+  // A word under the picture (the sun never in front of the wall that day); empty: none.
+  void setDayNote(const QString& note);
+  // Runs once, as the window first opens: where the program places it (beside the main window).
+  void setOpeningPlacement(std::function<void(QWidget&)> place) {
+    openingPlacement_ = std::move(place);
+  }
+  // A finished picture instead (setDrawing(pictureOf(picture))).
   void setPicture(const QImage& picture);
+  // What the window shows, at the screen's density.
   QImage picture() const;
 
   // What "Zoom in/out" runs after changing the zoom: the main window's chart command, so wiring
@@ -69,6 +87,8 @@ class ChartWindow : public QWidget {
   QLabel* addressText;       // the record's "Address"
   QLabel* dateCaption;       // "Date = ", shown only while printing
   QLabel* dateText;          // the record's "Date"
+  QLabel* dayNote;           // under the picture, shown when there is something to say
+  QWidget* elevationRuler;   // beside the scrolled picture
 
  public slots:
   // Close: the next chart is drawn at the start zoom, the next zoom step shrinks; hides the
@@ -81,6 +101,7 @@ class ChartWindow : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   QWidget* createContent();
@@ -88,12 +109,19 @@ class ChartWindow : public QWidget {
   void createButtons();
   void layOutPrintLine();
   void connectButtons();
+  void showPainting();
+  void fitContent();
+  void showRuler();
 
   ChartState& state_;
   QScrollArea* scroll_;
   ColumnText columnText_;
   std::function<void()> redraw_;
   std::function<void()> print_;
+  platform::Painting painting_;
+  std::vector<std::pair<int, int>> elevationMarks_;
+  std::function<void(QWidget&)> openingPlacement_;
+  qreal shownRatio_ = 0;  // the device pixel ratio the shown picture was made for
   bool openedOnce_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "diagrams/PlanDrawing.h"
 
 #include <QString>
+#include <algorithm>
 
 #include "diagrams/PlanLabels.h"
 #include "diagrams/Polyline.h"
@@ -27,7 +28,7 @@ void drawAxes(platform::Canvas& canvas, const PlanPicture& picture) {
   canvas.moveTo(frame.OriginX, picture.heightPx);
   canvas.lineTo(frame.OriginX, 0);
   canvas.moveTo(0, frame.HalfHeight);
-  canvas.lineTo(kPlanImageWidthPx, frame.HalfHeight);
+  canvas.lineTo(picture.widthPx, frame.HalfHeight);
   for (const PlanLabel& label : picture.axisLabels) textOut(canvas, label);
 }
 
@@ -88,6 +89,7 @@ std::optional<PlanLayout> preparePlan(const solar::Site& record, const PlanState
   layout.maxX = largestX(layout.points);
   layout.frame = planFrame(clientSize.width(), clientSize.height(), layout.maxX, plan);
   layout.heightPx = clientSize.height();
+  layout.widthPx = std::max(kPlanImageWidthPx, clientSize.width());
   return layout;
 }
 
@@ -95,8 +97,9 @@ PlanPicture computePlan(const PlanLayout& layout, const solar::Site& site,
                         const CalculateSun& calculate, char separator, solar::SunModel model) {
   PlanPicture picture;
   picture.heightPx = layout.heightPx;
+  picture.widthPx = layout.widthPx;
   picture.frame = layout.frame;
-  picture.axisLabels = axisLabels(layout.frame, layout.maxX, separator);
+  picture.axisLabels = axisLabels(layout.frame, layout.maxX, separator, layout.widthPx);
   picture.outline = outlinePixels(layout);
   const solar::SolarState sun = calculate();
   SunOnPlan onPlan;
@@ -115,16 +118,31 @@ void paintPlan(platform::Canvas& canvas, const PlanPicture& picture) {
   canvas.setBold(true);
   drawShadow(canvas, picture.shadow);
   if (picture.preciseSun)
-    notePreciseSun(canvas, kPlanImageWidthPx, picture.heightPx, NoteCorner::BottomRight);
+    notePreciseSun(canvas, picture.widthPx, picture.heightPx, NoteCorner::BottomRight);
 }
 
 QImage drawPlan(const PlanPicture& picture) {
-  QImage bitmap = platform::Canvas::createBitmap(kPlanImageWidthPx, picture.heightPx);
+  QImage bitmap = platform::Canvas::createBitmap(picture.widthPx, picture.heightPx);
   {
     platform::Canvas canvas(bitmap);
     paintPlan(canvas, picture);
   }
   return bitmap;
+}
+
+platform::Painting planPainting(const PlanPicture& picture) {
+  return {QSize(picture.widthPx, picture.heightPx),
+          [picture](platform::Canvas& canvas) { paintPlan(canvas, picture); }};
+}
+
+PlanForSize planForSize(const solar::Site& record, const PlanState& plan,
+                        const solar::SolarState& sun, char separator, solar::SunModel model) {
+  return [record, plan, sun, separator, model](QSize clientSize) {
+    const std::optional<PlanLayout> layout = preparePlan(record, plan, clientSize);
+    if (!layout) return platform::Painting{};
+    return planPainting(computePlan(
+        *layout, record, [sun] { return sun; }, separator, model));
+  };
 }
 
 std::optional<QImage> drawPlan(const solar::Site& record, const PlanState& plan, QSize clientSize,

@@ -19,6 +19,7 @@
 #include "diagrams/PlanGeometry.h"
 #include "diagrams/PlanLabels.h"
 #include "diagrams/PlanState.h"
+#include "platform/ui/Painting.h"
 #include "solar/Site.h"
 #include "solar/SolarState.h"
 #include "solar/SunModel.h"
@@ -44,7 +45,8 @@ struct PlanLayout {
   ObstructionPoints points;
   float maxX = 0;
   PlanFrame frame;
-  int heightPx = 0;  // the picture's height: the client height
+  int heightPx = 0;                 // the picture's height: the client height
+  int widthPx = kPlanImageWidthPx;  // the picture's width: 1000, or the client's when wider
 };
 
 // Checks and measures. A record without "X1" shows kMissingPointsNotice (caption "Error", error
@@ -63,6 +65,7 @@ struct ShadowMark {
 // Everything the plan shows, worked out before anything is drawn.
 struct PlanPicture {
   int heightPx = 0;
+  int widthPx = kPlanImageWidthPx;
   PlanFrame frame;
   std::vector<PlanLabel> axisLabels;
   std::vector<QPoint> outline;  // point 1, then the line ends
@@ -81,8 +84,17 @@ PlanPicture computePlan(const PlanLayout& layout, const solar::Site& site,
 // Draws the picture's values; the canvas must have its defaults.
 void paintPlan(platform::Canvas& canvas, const PlanPicture& picture);
 
-// The picture drawn onto a new white bitmap kPlanImageWidthPx wide and its height high.
+// The picture drawn onto a new white bitmap of its size.
 QImage drawPlan(const PlanPicture& picture);
+
+// The picture as a painting, for the plan window to show at its screen's density and print.
+platform::Painting planPainting(const PlanPicture& picture);
+
+// The plan of one record for any client size, the sun as the drawing's calculation left it: what
+// the plan window draws again as it is sized, without calculating the record again.
+using PlanForSize = std::function<platform::Painting(QSize clientSize)>;
+PlanForSize planForSize(const solar::Site& record, const PlanState& plan,
+                        const solar::SolarState& sun, char decimalSeparator, solar::SunModel model);
 
 // The whole drawing onto a new white bitmap kPlanImageWidthPx wide and clientSize high, with the
 // locale's decimal separator. Nothing (after the notice) for a record without "X1".

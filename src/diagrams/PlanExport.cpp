@@ -13,7 +13,7 @@ std::optional<QByteArray> planFileBytes(DrawingFileKind kind, const solar::Site&
   if (!layout) return std::nullopt;
   const PlanPicture picture =
       computePlan(*layout, record, calculate, platform::localeDecimalSeparator(), model);
-  const QSize size(kPlanImageWidthPx, layout->heightPx);
+  const QSize size(picture.widthPx, picture.heightPx);
   const auto bitmap = [&] { return drawPlan(picture); };
   const auto vectors = [&](platform::Canvas& canvas) {
     canvas.fillRect(0, 0, size.width(), size.height());  // white, like a new bitmap

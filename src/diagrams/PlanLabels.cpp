@@ -26,7 +26,7 @@ std::string fixed(long double value, char separator) {
 
 }  // namespace
 
-std::vector<PlanLabel> axisLabels(const PlanFrame& frame, float maxX, char separator) {
+std::vector<PlanLabel> axisLabels(const PlanFrame& frame, float maxX, char separator, int widthPx) {
   const int x0 = frame.OriginX;
   const int y0 = frame.HalfHeight;
   const long double scale = frame.PlanScale;
@@ -37,7 +37,7 @@ std::vector<PlanLabel> axisLabels(const PlanFrame& frame, float maxX, char separ
       {"+Y axis", {x0 + kYAxisNameRightPx, y0 - kAxisLabelGapPx}},
       {"0, " + fixed(-static_cast<long double>(x0) / scale, separator),
        {kLeftEdgeLabelCol, y0 + kAxisLabelGapPx}},
-      {"0, " + fixed((static_cast<long double>(kPlanImageWidthPx) - x0) / scale, separator),
+      {"0, " + fixed((static_cast<long double>(widthPx) - x0) / scale, separator),
        {kRightEdgeLabelCol, y0 + kAxisLabelGapPx}},
   };
 }

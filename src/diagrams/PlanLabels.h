@@ -20,7 +20,9 @@ struct PlanLabel {
 // The six axis labels in drawing order: the observer, the X of the top row (maxX in the general
 // format), "+X axis", "+Y axis", and the Y of the picture's left and right edges on the
 // observer's row (fixed format, one decimal).
-std::vector<PlanLabel> axisLabels(const PlanFrame& frame, float maxX, char decimalSeparator);
+// `widthPx`: the picture's width, whose right edge the right-hand label measures.
+std::vector<PlanLabel> axisLabels(const PlanFrame& frame, float maxX, char decimalSeparator,
+                                  int widthPx = kPlanImageWidthPx);
 
 // The label of one shadow point: its X and Y in plan units (fixed format, one decimal), joined by
 // a comma, placed up and to the left of the point so that it does not cover it.

@@ -5,7 +5,8 @@
 // dialog prints nothing.
 #pragma once
 
-#include <QImage>
+#include <QPainter>
+#include <QSize>
 
 namespace kavintor::diagrams {
 
@@ -13,8 +14,11 @@ class PlanWindow;
 
 void printPlanWindow(PlanWindow& window);
 
-// What the page holds, at the window's pixels: the window's scrolled content (the picture, at
-// least 1000 wide and the client's height) with its labels and record texts.
-QImage planPrintPicture(PlanWindow& window);
+// What the page holds, laid out in the window's pixels: the plan painted afresh through the
+// painter (as vectors on a printer), with the labels and record texts as the window shows them
+// over it, and nothing beyond the drawing.
+void paintPlanPage(QPainter& painter, PlanWindow& window);
+// The page's size in those pixels: the plan's.
+QSize planPageSize(const PlanWindow& window);
 
 }  // namespace kavintor::diagrams

@@ -2,11 +2,14 @@
 // The plan window's layout and its Move Left/Right and Close commands.
 #include "diagrams/PlanWindow.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <exception>
 
 #include "diagrams/PlanGeometry.h"
 #include "diagrams/PlanPrint.h"
@@ -23,6 +26,8 @@ constexpr QPoint kWindowPosition(61, 98);
 constexpr QSize kDesignClientSize(607, 375);
 constexpr int kFontPointSize = 8;
 constexpr const char* kFontFamily = "DejaVu Sans";
+// Room kept below the lowest button when the window is too short for it and scrolls, pixels.
+constexpr int kControlsMarginPx = 8;
 
 // Where the record's columns are shown.
 constexpr std::string_view kAddressColumn = "Address";
@@ -45,13 +50,20 @@ PlanWindow::PlanWindow(PlanState& state, QWidget* parent)
 
   scrollArea_ = new QScrollArea(this);
   scrollArea_->setFrameShape(QFrame::NoFrame);
-  scrollArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scrollArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  scrollArea_->setWidgetResizable(true);  // content: the wider of 1000 and the client, full height
+  // Content: the wider of the picture and the client, the taller of the controls and the client.
+  scrollArea_->setWidgetResizable(true);
   scrollArea_->setWidget(createContent());
+  dayNote = new QLabel(this);
+  dayNote->setWordWrap(true);
+  dayNote->setContentsMargins(8, 4, 8, 4);
+  dayNote->hide();
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
   layout->addWidget(scrollArea_);
+  layout->addWidget(dayNote);
 
   move(kWindowPosition);
   const int scrollBarHeight = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
@@ -67,6 +79,8 @@ PlanWindow::PlanWindow(PlanState& state, QWidget* parent)
   platform::placeAfter(*dateText, *dateCaption, blank);
   platform::placeAfter(*timeText, *timeCaption, blank);
   refreshRecordTexts();
+  content()->setMinimumHeight(closeButton->geometry().bottom() + kControlsMarginPx);
+  scrollArea_->viewport()->installEventFilter(this);
 }
 
 // The picture lies beneath every other control: it is created first, so the others stack above.
@@ -111,21 +125,67 @@ QPushButton* PlanWindow::createButton(QWidget* parent, const QString& text, QRec
 }
 
 // A window not yet shown has not laid out its scroll area, so its client area is worked out
-// from its size the way the scroll area will lay it out: the scroll bar takes its height off
-// whenever the client is narrower than the picture.
+// from its size the way the scroll area will lay it out: a scroll bar takes its share off
+// whenever the client is narrower than the picture or shorter than the controls.
 QSize PlanWindow::clientSize() const {
   if (isVisible()) return scrollArea_->viewport()->size();
-  const QSize inner = contentsRect().size();
-  const bool scrolls = inner.width() < scrollArea_->widget()->minimumWidth();
-  const int barHeight = scrolls ? scrollArea_->horizontalScrollBar()->sizeHint().height() : 0;
-  return {inner.width(), inner.height() - barHeight};
+  QSize inner = contentsRect().size();
+  if (dayNote->isVisibleTo(this)) inner.rheight() -= dayNote->heightForWidth(inner.width());
+  const QSize least = scrollArea_->widget()->minimumSize();
+  const int barHeight = scrollArea_->horizontalScrollBar()->sizeHint().height();
+  const int barWidth = scrollArea_->verticalScrollBar()->sizeHint().width();
+  bool across = inner.width() < least.width();
+  const bool down = inner.height() - (across ? barHeight : 0) < least.height();
+  if (down) across = inner.width() - barWidth < least.width();
+  return {inner.width() - (down ? barWidth : 0), inner.height() - (across ? barHeight : 0)};
 }
 
-void PlanWindow::showPlan(const QImage& picture) {
+void PlanWindow::showPlan(const platform::Painting& plan, PlanForSize forSize) {
   show();
   raise();
   activateWindow();
-  image->setPixmap(QPixmap::fromImage(picture));
+  painting_ = plan;
+  forSize_ = std::move(forSize);
+  drawnFor_ = clientSize();
+  showPainting();
+}
+
+void PlanWindow::setDayNote(const QString& note) {
+  dayNote->setText(note);
+  dayNote->setVisible(!note.isEmpty());
+  layout()->activate();  // the client area takes its new height now
+}
+
+void PlanWindow::showPlan(const QImage& picture) { showPlan(platform::pictureOf(picture)); }
+
+void PlanWindow::showPainting() {
+  shownRatio_ = devicePixelRatioF();
+  image->setPixmap(QPixmap::fromImage(platform::paintingImage(painting_, shownRatio_)));
+  content()->setMinimumWidth(std::max(kPlanImageWidthPx, painting_.sizePx.width()));
+}
+
+// The client area changed (the window was sized, or a scroll bar came or went): the plan is
+// drawn again for it. A size the plan cannot be drawn at keeps the last picture.
+void PlanWindow::fitClient() {
+  const QSize client = clientSize();
+  if (!forSize_ || !isVisible() || client == drawnFor_ || client.isEmpty()) return;
+  drawnFor_ = client;
+  try {
+    painting_ = forSize_(client);
+  } catch (const std::exception&) {
+    return;
+  }
+  showPainting();
+}
+
+bool PlanWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == scrollArea_->viewport() && event->type() == QEvent::Resize) fitClient();
+  return QWidget::eventFilter(watched, event);
+}
+
+void PlanWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!painting_.empty() && devicePixelRatioF() != shownRatio_) showPainting();
 }
 
 void PlanWindow::bindRecordTexts(ColumnText columnText) {

@@ -17,7 +17,9 @@
 #include <functional>
 #include <string_view>
 
+#include "diagrams/PlanDrawing.h"
 #include "diagrams/PlanState.h"
+#include "platform/ui/Painting.h"
 
 namespace kavintor::diagrams {
 
@@ -38,8 +40,16 @@ class PlanWindow : public QWidget {
   // The visible client area the drawing sizes itself to: without the scroll bar.
   QSize clientSize() const;
 
-  // Shows the window in front (not modal) and gives the image its own copy of the picture.
+  // Shows the window in front (not modal) with the plan: painted at the screen's device pixel
+  // ratio, and painted again by `forSize` for the new client size whenever the window is sized
+  // (the drawing is defined by the client area). Without `forSize` the plan stays as it is.
+  void showPlan(const platform::Painting& plan, PlanForSize forSize = nullptr);
+  // A finished picture instead.
   void showPlan(const QImage& picture);
+  const platform::Painting& painting() const { return painting_; }
+  // A word under the picture (the sun never in front of the wall that day); empty: none. Set
+  // before the plan is drawn, since it takes its height from the client area.
+  void setDayNote(const QString& note);
 
   // What Move Left/Right runs after changing the shift: the main window's shadow diagram command.
   void setRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
@@ -51,7 +61,8 @@ class PlanWindow : public QWidget {
   void bindRecordTexts(ColumnText columnText);
   void refreshRecordTexts();
 
-  // What scrolls: the picture with the controls over it, as wide as the picture at least.
+  // What scrolls: the picture with the controls over it, as wide as the picture at least and as
+  // tall as the controls need, so that a small window scrolls to every button.
   QWidget* content() const { return scrollArea_->widget(); }
 
   // Controls in the order of the window's design.
@@ -65,6 +76,7 @@ class PlanWindow : public QWidget {
   QLabel* addressText;
   QLabel* dateText;
   QLabel* timeText;
+  QLabel* dayNote;  // under the picture, shown when there is something to say
 
  public slots:
   // Move Left/Right: shifts the plan 100 pixels along its cycle, then redraws.
@@ -75,8 +87,14 @@ class PlanWindow : public QWidget {
   // keeps the shift.
   void closePlan();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
  private:
   QWidget* createContent();
+  void showPainting();
+  void fitClient();
   QLabel* createLabel(QWidget* parent, const QString& text, QRect geometry);
   QPushButton* createButton(QWidget* parent, const QString& text, QRect geometry);
 
@@ -84,6 +102,10 @@ class PlanWindow : public QWidget {
   QScrollArea* scrollArea_;
   std::function<void()> redraw_;
   ColumnText columnText_;
+  platform::Painting painting_;
+  PlanForSize forSize_;
+  QSize drawnFor_;        // the client size the plan was drawn for
+  qreal shownRatio_ = 0;  // the device pixel ratio the shown picture was made for
 };
 
 }  // namespace kavintor::diagrams

@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 
 #include "diagrams/DrawingFile.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/WindowPrinting.h"
 #include "shading/ClockText.h"
 #include "solar/Calendar.h"
@@ -148,12 +149,16 @@ void paintSunHoursReport(QPainter& painter, const SunHoursReport& report) {
   y = paintBlock(painter, y, QStringLiteral("Obstruction"), report.obstruction);
   y = paintBlock(painter, y, QStringLiteral("Check"), report.check);
   y = paintBlock(painter, y, QStringLiteral("The day"), report.day);
-  // The plot keeps its proportions across the page's width, below the text.
+  // The plot keeps its proportions across the page's width, below the text, painted afresh at the
+  // device's resolution: lines and words stay lines and words on paper and in a PDF.
   const int width = kPageWidth - 2 * kMargin;
-  const int height = report.plot.isNull() ? 0 : width * report.plot.height() / report.plot.width();
-  if (height > 0)
-    painter.drawImage(QRect(kMargin, std::min(y, kPageHeight - kMargin - height), width, height),
-                      report.plot);
+  const int height = width * kYearPlotHeightPx / kYearPlotWidthPx;
+  painter.translate(kMargin, std::min(y, kPageHeight - kMargin - height));
+  painter.scale(double(width) / kYearPlotWidthPx, double(width) / kYearPlotWidthPx);
+  {
+    platform::Canvas canvas(painter);
+    paintYearPlot(canvas, report.year, report.marks);
+  }
   painter.restore();
 }
 

@@ -16,10 +16,12 @@
 
 #include "diagrams/DrawingFile.h"
 #include "platform/errors/UserError.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ErrorBox.h"
 #include "platform/ui/HelpRequest.h"
 #include "platform/ui/OutputFile.h"
+#include "platform/ui/Painting.h"
 #include "platform/ui/WindowPrinting.h"
 #include "shading/SunHoursNumbers.h"
 #include "shading/SunModel.h"
@@ -288,8 +290,14 @@ void SunHoursWindow::showProblem(const QString& message) {
 // The plot is drawn for the room it has, so it grows and shrinks with the window.
 void SunHoursWindow::drawPlot() {
   if (!report_) return;
-  plotLabel->setPixmap(
-      QPixmap::fromImage(drawYearPlot(report_->year, report_->marks, plotLabel->size())));
+  // Drawn at the screen's density, the same layout in logical pixels.
+  const QSize size = plotLabel->size().expandedTo(kYearPlotMinimumSize);
+  plotLabel->setPixmap(QPixmap::fromImage(
+      platform::paintingImage({size,
+                               [this, size](platform::Canvas& canvas) {
+                                 paintYearPlot(canvas, report_->year, report_->marks, size);
+                               }},
+                              plotLabel->devicePixelRatioF())));
 }
 
 void SunHoursWindow::enableCommands(bool enabled) {

@@ -21,7 +21,6 @@ constexpr int kGridLines = 10;
 constexpr int kGridLineStartPx = 26;
 constexpr int kLabelColumnPx = 10;
 // Rows of a grid number and of the three-line axis title, relative to their lines, pixels.
-constexpr int kGridNumberAbovePx = 8;
 constexpr int kTitleRowsAboveTopLinePx[] = {56, 40, 24};
 constexpr const char* kTitleLines[] = {"Elevation", "angle", "degrees"};
 // Relative-bearing lines every 10 degrees strictly between -90 and 90; their numbers stand below
@@ -33,18 +32,14 @@ constexpr int kBearingNumberShiftPx = 5;
 constexpr int kBearingLineBottomPx = 475;
 
 void drawElevationGrid(platform::Canvas& canvas, float zoom) {
-  float elevation = 0;
-  int rise = 0;
-  for (int j = 0; j < kGridLines; ++j) {
-    rise = toPixel(zoom * kElevationScalePx * elevation).value_or(0);
-    const int row = kHorizonRowPx - rise;
-    canvas.textOut(kLabelColumnPx, row - kGridNumberAbovePx, QString::number(10 * j));
-    canvas.moveTo(kGridLineStartPx, row);
-    canvas.lineTo(kChartWidthPx, row);
-    elevation = static_cast<float>(elevation + solar::kTenDegrees);
+  const std::vector<ElevationMark> marks = elevationMarks(zoom);
+  for (const ElevationMark& mark : marks) {
+    canvas.textOut(kLabelColumnPx, mark.row - kGridNumberAbovePx, QString::number(mark.degrees));
+    canvas.moveTo(kGridLineStartPx, mark.row);
+    canvas.lineTo(kChartWidthPx, mark.row);
   }
   for (int i = 0; i < 3; ++i)
-    canvas.textOut(kLabelColumnPx, kHorizonRowPx - rise - kTitleRowsAboveTopLinePx[i],
+    canvas.textOut(kLabelColumnPx, marks.back().row - kTitleRowsAboveTopLinePx[i],
                    QString::fromLatin1(kTitleLines[i]));
 }
 
@@ -60,6 +55,17 @@ void drawBearingLines(platform::Canvas& canvas, float zoom) {
 }
 
 }  // namespace
+
+std::vector<ElevationMark> elevationMarks(float zoom) {
+  std::vector<ElevationMark> marks;
+  float elevation = 0;
+  for (int j = 0; j < kGridLines; ++j) {
+    const int rise = toPixel(zoom * kElevationScalePx * elevation).value_or(0);
+    marks.push_back({kHorizonRowPx - rise, 10 * j});
+    elevation = static_cast<float>(elevation + solar::kTenDegrees);
+  }
+  return marks;
+}
 
 SunPathChartValues computeSunPathChart(const solar::Site& site, const ChartState& chart,
                                        const shading::SunModel& model) {
@@ -93,6 +99,11 @@ void paintSunPathChart(platform::Canvas& canvas, const SunPathChartValues& value
   // The sky's corner: the bottom row holds the bearing numbers.
   if (values.preciseSun)
     notePreciseSun(canvas, kChartWidthPx, kChartHeightPx, NoteCorner::TopRight);
+}
+
+platform::Painting sunPathChartPainting(const SunPathChartValues& values, const ChartState& chart) {
+  return {QSize(kChartWidthPx, kChartHeightPx),
+          [values, chart](platform::Canvas& canvas) { paintSunPathChart(canvas, values, chart); }};
 }
 
 QImage drawSunPathChart(const SunPathChartValues& values, const ChartState& chart) {

@@ -15,6 +15,7 @@
 
 #include "diagrams/ChartState.h"
 #include "diagrams/SunPath.h"
+#include "platform/ui/Painting.h"
 #include "shading/SunModel.h"
 #include "solar/Site.h"
 #include "solar/SunModel.h"
@@ -41,10 +42,23 @@ SunPathChartValues computeSunPathChart(const solar::Site& site, const ChartState
 SunPathChartValues computeSunPathChart(const solar::Site& site, const ChartState& chart,
                                        solar::SunModel model = solar::SunModel::Classic);
 
+// One line of the elevation grid: its row on the chart and its number.
+struct ElevationMark {
+  int row = 0;
+  int degrees = 0;
+};
+// The grid's lines at the zoom, from the horizon up, also those above the chart's top.
+std::vector<ElevationMark> elevationMarks(float zoom);
+// Where a grid number's top stands above its line, pixels.
+inline constexpr int kGridNumberAbovePx = 8;
+
 // Draws the values on any canvas of at least 1000 by 500 (a vector device for export) on the
 // chart state's colour.
 void paintSunPathChart(platform::Canvas& canvas, const SunPathChartValues& values,
                        const ChartState& chart);
+
+// The chart as a painting, for a window to show at its screen's density and print.
+platform::Painting sunPathChartPainting(const SunPathChartValues& values, const ChartState& chart);
 
 // The values drawn onto a new bitmap of 1000 by 500 pixels.
 QImage drawSunPathChart(const SunPathChartValues& values, const ChartState& chart);

@@ -2,16 +2,30 @@
 #include "diagrams/SunPathChartCommand.h"
 
 #include "diagrams/ChartState.h"
+#include "diagrams/DayNote.h"
 #include "diagrams/SunPathChart.h"
 #include "platform/data/ControlsHeld.h"
 
 namespace kavintor::diagrams {
 namespace {
 
-SunPathChartValues readAndCompute(const ChartRecord& record, solar::SunModel model,
-                                  const ChartState& chart) {
+struct ChartOfRecord {
+  SunPathChartValues values;
+  QString dayNote;
+};
+
+ChartOfRecord readAndCompute(const ChartRecord& record, solar::SunModel model,
+                             const ChartState& chart) {
   const platform::ControlsHeld held(record.table);
-  return computeSunPathChart(record.read(), chart, model);
+  const solar::Site site = record.read();
+  SunPathChartValues values = computeSunPathChart(site, chart, model);
+  return {std::move(values), dayNote(site, model)};
+}
+
+std::vector<std::pair<int, int>> rulerMarks(float zoom) {
+  std::vector<std::pair<int, int>> marks;
+  for (const ElevationMark& mark : elevationMarks(zoom)) marks.emplace_back(mark.row, mark.degrees);
+  return marks;
 }
 
 }  // namespace
@@ -20,8 +34,10 @@ void plotSunPathChart(ChartWindow& window, const ChartRecord& record, solar::Sun
                       const ChartState& chart) {
   window.show();
   window.raise();
-  const SunPathChartValues values = readAndCompute(record, model, chart);
-  window.setPicture(drawSunPathChart(values, chart));
+  const ChartOfRecord chartOfRecord = readAndCompute(record, model, chart);
+  window.setDrawing(sunPathChartPainting(chartOfRecord.values, chart));
+  window.setElevationMarks(rulerMarks(chartOfRecord.values.zoom));
+  window.setDayNote(chartOfRecord.dayNote);
 }
 
 void plotSunPathChart(ChartWindow& window, const ChartRecord& record, solar::SunModel model) {

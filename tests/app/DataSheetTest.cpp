@@ -92,46 +92,35 @@ TEST_F(DataSheetTest, IsAnUnscaledWhitePageWithATextForEveryColumn) {
         << sheet().captions[i]->text().toStdString();
 }
 
-// 800 by 469 pixels at the screen's 96 to a printer's 600 dpi: 5000 by 2931 dots, the sheet's
-// bitmap embedded once at its own size and without lossy compression.
-TEST_F(DataSheetTest, PrintsOnePageOfTheSheetStretchedToThePrinterDots) {
+// The sheet is painted onto the printer at its 600 dpi, not stretched from a picture of the
+// window: the page holds no image, its words are text, and every label stands where the sheet
+// lays it out, 6.25 dots to each of the window's pixels from the page's corner.
+TEST_F(DataSheetTest, PrintsTheSheetAsTextAtThePrinterResolution) {
   ASSERT_EQ(sheet().logicalDpiX(), 96);
   form().openTable(siteTable("sites.db", {kSydney}));
   printSheet();
   EXPECT_TRUE(shownTexts().empty());
   ASSERT_EQ(pdfPageCount(printDialogs.pdfFile), 1);
-  const auto images = pdfImages(printDialogs.pdfFile);
-  ASSERT_EQ(images.size(), 1u);
-  const QStringList& image = images[0];
-  EXPECT_EQ(image[3].toInt(), 800);
-  EXPECT_EQ(image[4].toInt(), 469);
-  EXPECT_NE(image[8], "jpeg");
-  // Dots across = pixels * 600 / pixels-per-inch on the page.
-  EXPECT_EQ(std::lround(800 * 600 / image[12].toDouble()), 5000);
-  EXPECT_EQ(std::lround(469 * 600 / image[13].toDouble()), 2931);
-}
+  EXPECT_TRUE(pdfImages(printDialogs.pdfFile).empty());
+  const QString text = testing_support::runTool(QStringLiteral("pdftotext"),
+                                                {printDialogs.pdfFile, QStringLiteral("-")});
+  const QString address = sheet().textOf("Address")->text();
+  ASSERT_FALSE(address.isEmpty());
+  EXPECT_TRUE(text.contains(address)) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Kavintor Data"))) << text.toStdString();
 
-// Read back at the printer's 600 dpi the page holds the sheet, every pixel on its own 6.25
-// dots from the page's corner (the blank strip beyond an A4 page's 4961 dots cut off).
-TEST_F(DataSheetTest, PrintedPageHoldsTheSheetWithItsLabelsInPlace) {
-  form().openTable(siteTable("sites.db", {kSydney}));
-  printSheet();
-  const QImage expected = platform::paintWindow(sheet());
   const QImage page =
-      testing_support::pdfWindowPixels(printDialogs.pdfFile, 1, expected.size(), 600);
+      testing_support::pdfWindowPixels(printDialogs.pdfFile, 1, sheet().size(), 600);
   ASSERT_FALSE(page.isNull());
-  constexpr int kPixelsOnA4 = 793;  // 4961 dots * 96 / 600
-  int differing = 0;
-  for (int y = 0; y < expected.height(); ++y)
-    for (int x = 0; x < kPixelsOnA4; ++x)
-      if (!testing_support::isNear(page.pixel(x, y), expected.pixel(x, y))) ++differing;
-  EXPECT_EQ(differing, 0);
   EXPECT_TRUE(hasInk(page, {342, 18, 116, 20}));  // "Kavintor Data"
   EXPECT_TRUE(hasInk(page, {24, 66, 60, 16}));    // "Address = "
   EXPECT_TRUE(hasInk(page, {88, 66, 209, 17}));   // the address
   EXPECT_TRUE(hasInk(page, {208, 418, 30, 16}));  // "Y8 ="
   EXPECT_FALSE(hasInk(page, {0, 0, 20, 469}));    // left of every caption
   EXPECT_FALSE(hasInk(page, {0, 440, 793, 29}));  // below the last row
+  // A value too long for its box is cut at the box's right edge, as on the screen.
+  const QRect addressBox = sheet().textOf("Address")->geometry();
+  EXPECT_FALSE(hasInk(page, {addressBox.right() + 2, 66, 392 - addressBox.right() - 3, 17}));
 }
 
 // Values stand in their boxes as their columns do in the grid: numbers at the right edge, texts

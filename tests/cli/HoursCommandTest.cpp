@@ -322,12 +322,12 @@ TEST_F(HoursCommandTest, TheReportIsOnePageWithThePlaceTheCheckTheIntervalsAndTh
         std::string("Wall Bearing 180"), std::string("Outline: below the outline"),
         std::string("1: 10, -10, 0;"),
         std::string("Check: 2 h between 09:00 and 15:00 at the winter solstice"), verdict[1].str(),
-        interval[1].str() + " to " + interval[2].str()})
+        interval[1].str() + " to " + interval[2].str(), std::string("Hours of sun in 2023"),
+        std::string("lost to the obstruction")})
     EXPECT_NE(text.find(phrase), std::string::npos) << phrase << "\n" << text;
-  // The year plot is the page's one picture, across most of its width.
+  // The year plot is painted on the page, its words text, and no picture is embedded.
   const std::string images = toolOutput("pdfimages -list '" + path("r.pdf") + "'");
-  EXPECT_EQ(count(images, "\n"), 3u) << images;
-  EXPECT_NE(images.find(" 800   400 "), std::string::npos) << images;
+  EXPECT_EQ(count(images, "\n"), 2u) << images;  // the list's two heading lines only
 }
 
 TEST_F(HoursCommandTest, AReportNeedsOneRecordAndAPdfNameAndLeavesNothingHalfWritten) {

@@ -57,18 +57,19 @@ class SheetCommandTest : public testing_support::CliFolderTest {
   std::string table;
 };
 
-// One page holding the sheet's 800 by 469 pixels at 96 per inch: 5000 by 2931 dots at 600 dpi.
-TEST_F(SheetCommandTest, PdfHoldsTheSheetAtTheStretchOfThePrinterDots) {
+// One page holding the sheet painted at the printer's 600 dpi: its words are text (a reader can
+// find and copy the address), no picture of a window is embedded, and everything stands where
+// the sheet lays it out (88, 66 pixels at 96 per inch is 550, 412 dots).
+TEST_F(SheetCommandTest, PdfHoldsTheSheetAsTextAtThePrinterResolution) {
   const auto result = runCli({"sheet", table, "--record", "1", "--out", path("sheet.pdf")});
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_NE(commandOutput("pdfinfo '" + path("sheet.pdf") + "'").find("Pages:           1"),
             std::string::npos);
   const std::string images = commandOutput("pdfimages -list '" + path("sheet.pdf") + "'");
-  EXPECT_NE(images.find("image     800   469  rgb     3   8  image  no"), std::string::npos)
-      << images;
-  EXPECT_NE(images.find("    96    96 "), std::string::npos) << images;
-  // The address stands where the sheet lays it out: 88, 66 pixels is 550, 412 dots; left of
-  // every caption the page is blank.
+  EXPECT_EQ(images.find(" image "), std::string::npos) << images;
+  const std::string text = commandOutput("pdftotext -layout '" + path("sheet.pdf") + "' -");
+  for (const char* words : {"Kavintor Data", "Address = Wall", "Latitude = 35", "Y8 ="})
+    EXPECT_NE(text.find(words), std::string::npos) << words << " not in:\n" << text;
   const int address = darkest(path("sheet.pdf"), 550, 412, 200, 100);
   EXPECT_GE(address, 0);  // the page was read
   EXPECT_LT(address, 128);

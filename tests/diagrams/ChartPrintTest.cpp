@@ -5,11 +5,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <stdexcept>
+#include <vector>
 
+#include "ChartRecords.h"
 #include "PdfPrinting.h"
 #include "diagrams/ChartPrint.h"
 #include "diagrams/ChartState.h"
 #include "diagrams/ChartWindow.h"
+#include "diagrams/SunPathChart.h"
+#include "records/SiteReading.h"
 
 namespace kavintor::diagrams {
 namespace {
@@ -80,6 +84,56 @@ TEST_F(ChartPrintCommandTest, AFailedFollowingPageStillLeavesTheWindowRestored) 
                platform::PrintError);
   EXPECT_TRUE(chartWasRestoredFirst);
   expectRestored();
+}
+
+// The dark runs down one column of dots of a page rendered at `dpi` without smoothing: each
+// run's length in dots.
+std::vector<int> darkRunsDown(const QString& pdf, int dpi, int column) {
+  const QString stem = pdf + QStringLiteral(".column");
+  testing_support::runTool(
+      QStringLiteral("pdftoppm"),
+      {"-r", QString::number(dpi), "-aa", "no", "-aaVector", "no", "-x", QString::number(column),
+       "-y", "0", "-W", "1", "-H", "99999", "-gray", "-png", "-singlefile", pdf, stem});
+  const QImage dots(stem + ".png");
+  std::vector<int> runs;
+  int run = 0;
+  for (int y = 0; y <= dots.height(); ++y) {
+    if (y < dots.height() && qGray(dots.pixel(0, y)) < 128) {
+      ++run;
+    } else if (run > 0) {
+      runs.push_back(run);
+      run = 0;
+    }
+  }
+  return runs;
+}
+
+// The chart goes to the printer as what it is drawn of, at the printer's resolution: no picture
+// in the PDF, the address and date line as text, and a 1-pixel line of the screen one dot of
+// the 600 dpi printer wide (a stretched picture made each some five dots).
+TEST_F(ChartPrintCommandTest, PrintsTheChartAsLinesAndTextAtThePrinterResolution) {
+  // A north wall in a northern December: the sun never comes in front, so down a column between
+  // the elevation title and the first bearing line only the grid's lines cross.
+  const auto record = chart_records::siteRecord({.latitude = 40, .wallBearing = 0});
+  ChartState onPaper = chartState();
+  onPaper.ChartColor = kWhite;
+  window.setDrawing(sunPathChartPainting(computeSunPathChart(record, onPaper), onPaper));
+  window.bindRecordTexts([](std::string_view column) {
+    return column == "Address" ? QString("Polar Station") : QString("22 Dec 2023");
+  });
+  dialogs.answers.push_back(true);
+  printChartWindow(window, nullptr, nullptr);
+  ASSERT_EQ(testing_support::pdfPageCount(dialogs.pdfFile), 1);
+  EXPECT_TRUE(testing_support::pdfImages(dialogs.pdfFile).empty());
+  const QString text =
+      testing_support::runTool(QStringLiteral("pdftotext"), {dialogs.pdfFile, "-"});
+  EXPECT_TRUE(text.contains("Polar Station")) << text.toStdString();
+  EXPECT_TRUE(text.contains("Relative Bearing")) << text.toStdString();
+
+  // 1000 pixels across an A4 page's 4961 dots: pixel 120 is dot 595.
+  const std::vector<int> runs = darkRunsDown(dialogs.pdfFile, 600, 595);
+  ASSERT_EQ(runs.size(), 10u);  // the lines of 0 to 90 degrees
+  for (const int width : runs) EXPECT_EQ(width, 1);
 }
 
 }  // namespace

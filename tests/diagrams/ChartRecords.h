@@ -13,7 +13,7 @@ struct Site {
   double latitude = 40;
   std::string northOrSouth = "N";
   double longitude = 0;
-  std::string eastOrWest;  // empty: no longitude correction
+  std::string eastOrWest{};  // empty: no longitude correction
   double referenceLong = 0;
   int year = 2023, month = 12, day = 22;
   bool daylightSaving = false;

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "ChartRecords.h"
+#include "PdfPrinting.h"
 #include "WholeText.h"
 #include "diagrams/ChartState.h"
 #include "diagrams/ChartWindow.h"
+#include "diagrams/DayNote.h"
 #include "diagrams/SunPathChart.h"
 #include "diagrams/SunPathChartCommand.h"
 #include "platform/data/DataSet.h"
@@ -201,6 +203,69 @@ TEST_F(ChartWindowTest, ZoomStepsAndRedrawsThroughTheMainWindowsCommand) {
   // The 10-degree line now lies at 480 - round(0.3535 x 480 x 0.1745) = 450.
   EXPECT_EQ(form.picture().pixel(700, 450), qRgb(0, 0, 0));
   EXPECT_EQ(form.picture().pixel(700, 459), qRgb(0, 255, 255));
+}
+
+// Scrolled sideways the picture's own elevation numbers go out of view: a ruler at the view's
+// left edge then shows each line's number on that line's row, following the vertical scroll.
+TEST_F(ChartWindowTest, AnElevationRulerStaysBesideThePictureScrolledSideways) {
+  const records::PlainSiteRecord record = siteRecord(Site{});
+  form.setRedraw([&] { plotSunPathChart(form, record); });
+  form.show();
+  form.zoomInOut();
+  QApplication::processEvents();
+  QScrollBar& across = *form.scrollArea()->horizontalScrollBar();
+  EXPECT_FALSE(form.elevationRuler->isVisible());  // the picture's own numbers are in view
+  across.setValue(300);
+  for (const int down : {0, 95}) {
+    SCOPED_TRACE(down);
+    form.scrollArea()->verticalScrollBar()->setValue(down);
+    QApplication::processEvents();
+    ASSERT_TRUE(form.elevationRuler->isVisible());
+    EXPECT_EQ(form.elevationRuler->height(), form.scrollArea()->viewport()->height());
+    const QImage ruler = form.elevationRuler->grab().toImage();
+    int inked = 0;
+    for (const ElevationMark& mark : elevationMarks(chart.ChartZoom)) {
+      const int row = form.scrollArea()->widget()->y() + form.image->y() + mark.row;
+      if (row - 8 < 0 || row + 2 > ruler.height()) continue;
+      // The number stands just above its line, and a tick marks the line itself.
+      EXPECT_TRUE(testing_support::hasInk(ruler, {0, row - 8, 20, 8})) << mark.degrees;
+      EXPECT_TRUE(testing_support::hasInk(ruler, {ruler.width() - 3, row, 3, 1})) << mark.degrees;
+      ++inked;
+    }
+    EXPECT_GE(inked, 5);
+  }
+  across.setValue(0);
+  QApplication::processEvents();
+  EXPECT_FALSE(form.elevationRuler->isVisible());
+}
+
+// The scrolled content holds the picture where it stands, so its right edge (where the precise
+// sun's note is written) is not cut off.
+TEST_F(ChartWindowTest, TheScrolledContentHoldsTheWholePicture) {
+  plotSunPathChart(form, siteRecord(Site{}));
+  EXPECT_TRUE(form.scrollArea()->widget()->rect().contains(form.image->geometry()));
+}
+
+// When the sun never comes in front of the wall on the record's day, the window says so under
+// the picture; otherwise nothing is said.
+TEST_F(ChartWindowTest, SaysUnderThePictureWhenTheSunNeverComesInFront) {
+  const struct {
+    const char* name;
+    double wallBearing;
+    bool note;
+  } walls[] = {{"north wall, northern December", 0, true}, {"south wall", 180, false}};
+  for (const auto& wall : walls) {
+    SCOPED_TRACE(wall.name);
+    plotSunPathChart(form, siteRecord({.wallBearing = wall.wallBearing}));
+    QApplication::processEvents();
+    EXPECT_EQ(form.dayNote->isVisible(), wall.note);
+    EXPECT_EQ(form.dayNote->text(), wall.note ? QString(kSunNeverInFrontNote) : QString());
+    if (wall.note) {
+      const QPoint noteAt = form.dayNote->mapTo(&form, QPoint());
+      EXPECT_GE(noteAt.y(), form.scrollArea()->geometry().bottom());  // under the picture
+      EXPECT_TRUE(testing_support::showsWholeText(form.dayNote));
+    }
+  }
 }
 
 TEST_F(ChartWindowTest, CloseHidesAndReturnsToTheStartZoom) {

@@ -10,7 +10,10 @@
 #include <QTemporaryDir>
 
 #include "PdfPrinting.h"
+#include "PlainSiteRecord.h"
+#include "PlanTestSite.h"
 #include "RecordingMessages.h"
+#include "diagrams/PlanCommand.h"
 #include "diagrams/PlanWindow.h"
 
 namespace kavintor::diagrams {
@@ -88,6 +91,45 @@ TEST_F(PlanPrintTest, APrinterThatFailsGoesToTheErrorBox) {
   // The error box names the file and the system's reason.
   EXPECT_EQ(messages.shown[0].text,
             "Cannot write " + dialogs.pdfFile.toStdString() + ": No such file or directory.");
+}
+
+// A plan drawn by the command prints as what it is drawn of: no picture in the PDF, its numbers
+// and the record's texts as text, and nothing of the window beyond the drawing.
+TEST_F(PlanPrintTest, APlanPrintsAsLinesAndTextWithNothingBeyondTheDrawing) {
+  records::PlainSiteRecord record;
+  record.set("X1", 4.0);
+  record.set("Y1", -3.0);
+  record.set("Z1", 3.0);
+  record.set("X2", 4.0);
+  record.set("Y2", 3.0);
+  record.set("Z2", 3.0);
+  setMorningSiteSouth(record);
+  window.bindRecordTexts([](std::string_view column) {
+    return column == "Address" ? QString("Polar Station") : QString("21 Dec 2020");
+  });
+  window.resize(1200, 500);  // wider than the plan's least width
+  QApplication::processEvents();
+  solar::SolarState sun;
+  drawShadowDiagram(record, window, [&] {
+    calculateInto(record, sun);
+    return sun;
+  });
+  QApplication::processEvents();
+  dialogs.answers.push_back(true);
+  window.printButton->click();
+  EXPECT_TRUE(messages.shown.empty());
+  ASSERT_EQ(pdfPageCount(dialogs.pdfFile), 1);
+  EXPECT_TRUE(testing_support::pdfImages(dialogs.pdfFile).empty());
+  const QString text =
+      testing_support::runTool(QStringLiteral("pdftotext"), {dialogs.pdfFile, "-"});
+  for (const char* words : {"Polar Station", "0,0 Observer", "+X axis"})
+    EXPECT_TRUE(text.contains(words)) << words << " not in " << text.toStdString();
+  // The page is the drawing: as wide as the client, as tall as the client, nothing below.
+  const QSize drawing = window.painting().sizePx;
+  EXPECT_EQ(drawing, window.clientSize());
+  const QImage page = testing_support::pdfPageAcross(dialogs.pdfFile, 1, drawing.width());
+  ASSERT_FALSE(page.isNull());
+  EXPECT_FALSE(hasInk(page, {0, drawing.height() + 2, drawing.width(), 40}));
 }
 
 }  // namespace

@@ -5,15 +5,20 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
 #include <vector>
 
 #include "PlainSiteRecord.h"
 #include "PlanTestSite.h"
 #include "RecordingMessages.h"
 #include "WholeText.h"
+#include "diagrams/DayNote.h"
 #include "diagrams/PlanCommand.h"
 #include "diagrams/PlanState.h"
 #include "diagrams/PlanWindow.h"
+#include "solar/Calendar.h"
 #include "solar/SunPosition.h"
 
 namespace kavintor::diagrams {
@@ -120,14 +125,57 @@ TEST_F(PlanWindowTest, DrawingShowsTheWindowWithAPictureOfTheClientHeight) {
   EXPECT_EQ(shown.width(), 1000);
   EXPECT_EQ(shown.height(), form.clientSize().height());
   EXPECT_EQ(axisColumn(shown), centreColumn());
+}
 
-  // A resize is not redrawn; the next drawing uses the new client size.
-  form.resize(form.width() + 100, form.height() - 40);
-  QApplication::processEvents();
-  EXPECT_EQ(picture(), shown);
+// The drawing is defined by the client area: sized, the window draws the plan again for its new
+// client area with the sun its drawing calculated (the record is not calculated again). Too
+// small for its buttons it scrolls to them; wider than the picture, the picture follows.
+TEST_F(PlanWindowTest, SizedTheWindowDrawsThePlanAgainForItsClientArea) {
+  form.resize(1200, 800);
   drawShadowDiagram(record, form, calculate);
+  const struct {
+    const char* name;
+    QSize window;
+  } sizes[] = {{"small", {493, 316}}, {"wide", {1270, 760}}, {"short", {300, 200}}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(size.name);
+    form.resize(size.window);
+    QApplication::processEvents();
+    const QSize client = form.clientSize();
+    const QImage shown = picture();
+    EXPECT_EQ(shown.height(), client.height());
+    EXPECT_EQ(shown.width(), std::max(1000, client.width()));
+    EXPECT_EQ(axisColumn(shown), client.width() / 2);
+    // Every button can be scrolled to.
+    const QWidget& content = *form.content();
+    for (const QPushButton* button : {form.moveButton, form.printButton, form.closeButton})
+      EXPECT_TRUE(content.rect().contains(button->geometry())) << button->text().toStdString();
+    const auto* scroll = form.findChild<QScrollArea*>();
+    EXPECT_EQ(scroll->verticalScrollBar()->isVisible(),
+              client.height() < form.closeButton->geometry().bottom());
+    EXPECT_EQ(scroll->horizontalScrollBar()->isVisible(), client.width() < 1000);
+  }
+  EXPECT_EQ(calculations, 1);
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+// A south wall in a southern June never has the sun in front: the plan says so under the
+// picture, and the picture takes the rest of the client area.
+TEST_F(PlanWindowTest, SaysUnderThePictureWhenTheSunNeverComesInFront) {
+  record.set("Wall Bearing", 180.0);
+  record.set("Date", solar::encodeDate(2023, 6, 21));
+  drawShadowDiagram(record, form, calculate);
+  QApplication::processEvents();
+  EXPECT_TRUE(form.dayNote->isVisible());
+  EXPECT_EQ(form.dayNote->text(), QString(kSunNeverInFrontNote));
+  EXPECT_GE(form.dayNote->y(), form.findChild<QScrollArea*>()->geometry().bottom());
   EXPECT_EQ(picture().height(), form.clientSize().height());
-  EXPECT_EQ(axisColumn(picture()), centreColumn());
+
+  record.set("Wall Bearing", 0.0);  // the same June day, the north wall has the sun
+  drawShadowDiagram(record, form, calculate);
+  QApplication::processEvents();
+  EXPECT_FALSE(form.dayNote->isVisible());
+  EXPECT_EQ(picture().height(), form.clientSize().height());
 }
 
 TEST_F(PlanWindowTest, MoveLeftRightSwingsThePlanThroughTheEighteenClickCycle) {

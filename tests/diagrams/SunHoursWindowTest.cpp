@@ -407,9 +407,11 @@ TEST_F(SunHoursWindowTest, PrintPutsTheReportOnOnePage) {
   const QString text = testing_support::runTool("pdftotext", {dialogs.pdfFile, "-"});
   for (const char* phrase :
        {"Sun Hours: Opera House forecourt, Sydney", "Check: 2 h between 09:00 and 15:00",
-        "meets 2 h", "11:10:17 to 15:03:12", "Corner points X, Y, Z"})
+        "meets 2 h", "11:10:17 to 15:03:12", "Corner points X, Y, Z", "Hours of sun in 2023",
+        "lost to the obstruction"})
     EXPECT_TRUE(text.contains(phrase)) << phrase << "\n" << text.toStdString();
-  EXPECT_EQ(testing_support::pdfImages(dialogs.pdfFile).size(), 1u);  // the year plot
+  // The year plot is painted at the printer's resolution, its words text, not a picture.
+  EXPECT_TRUE(testing_support::pdfImages(dialogs.pdfFile).empty());
   EXPECT_TRUE(messages.shown.empty());
 }
 

@@ -7,6 +7,7 @@
 #include <QPen>
 #include <QRect>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/errors/UserError.h"
@@ -51,19 +52,51 @@ QFont Canvas::defaultFont() {
   return font;
 }
 
-QImage Canvas::createBitmap(int width, int height) {
-  QImage image(width, height, QImage::Format_RGB32);
+QImage Canvas::createBitmap(int width, int height, qreal devicePixelRatio) {
+  QImage image(static_cast<int>(std::ceil(width * devicePixelRatio)),
+               static_cast<int>(std::ceil(height * devicePixelRatio)), QImage::Format_RGB32);
   image.setDotsPerMeterX(kDotsPerMetre);
   image.setDotsPerMeterY(kDotsPerMetre);
+  image.setDevicePixelRatio(devicePixelRatio);
   image.fill(Qt::white);
   return image;
 }
 
+namespace {
+
+// The text measures of the drawings' layout: those of a plain bitmap at 96 dpi, whatever the
+// device, so that a denser bitmap or a printer keeps every text box where the screen has it.
+QFontMetrics layoutMetrics(const QFont& font) {
+  static const QImage reference = Canvas::createBitmap(1, 1);
+  return QFontMetrics(font, &reference);
+}
+
+bool plainBitmap(const QPaintDevice& device) {
+  return device.devType() == QInternal::Image && device.devicePixelRatioF() == 1;
+}
+
+}  // namespace
+
 Canvas::Canvas(QPaintDevice& device)
-    : painter_(&device),
+    : ownPainter_(std::in_place, &device),
+      painter_(*ownPainter_),
       font_(defaultFont()),
-      metrics_(font_, &device),
-      pixelExact_(device.devType() == QInternal::Image) {
+      metrics_(plainBitmap(device) ? QFontMetrics(font_, &device) : layoutMetrics(font_)),
+      pixelExact_(device.devType() == QInternal::Image),
+      deviceDots_(false) {
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  painter_.setRenderHint(QPainter::TextAntialiasing, false);
+  painter_.setFont(font_);
+  applyPen();
+}
+
+Canvas::Canvas(QPainter& painter)
+    : painter_(painter),
+      font_(defaultFont()),
+      metrics_(layoutMetrics(font_)),
+      pixelExact_(false),
+      deviceDots_(true) {
+  painter_.save();
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setRenderHint(QPainter::TextAntialiasing, false);
   painter_.setFont(font_);
@@ -71,10 +104,17 @@ Canvas::Canvas(QPaintDevice& device)
 }
 
 Canvas::~Canvas() {
-  if (painter_.isActive()) painter_.end();
+  if (ownPainter_) {
+    if (painter_.isActive()) painter_.end();
+  } else if (painter_.isActive()) {
+    painter_.restore();
+  }
 }
 
-bool Canvas::end() { return painter_.isActive() && painter_.end(); }
+bool Canvas::end() {
+  if (!ownPainter_) return painter_.isActive();
+  return painter_.isActive() && painter_.end();
+}
 
 void Canvas::setPenWidth(int width) {
   penWidth_ = width;
@@ -89,7 +129,8 @@ void Canvas::setPenColor(const QColor& color) {
 void Canvas::setBold(bool bold) {
   font_.setBold(bold);
   painter_.setFont(font_);
-  metrics_ = QFontMetrics(font_, painter_.device());
+  metrics_ = ownPainter_ && plainBitmap(*painter_.device()) ? QFontMetrics(font_, painter_.device())
+                                                            : layoutMetrics(font_);
 }
 
 // Wider pens are round-ended and round-joined. On bitmaps the 1-pixel line is rasterised by
@@ -105,6 +146,7 @@ void Canvas::applyPen() {
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
   }
+  pen.setCosmetic(deviceDots_);
   painter_.setPen(pen);
 }
 
@@ -132,7 +174,11 @@ void Canvas::drawThinLine(QPoint from, QPoint to) {
   const int majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
   const int minorStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
   const long long start = xMajor ? from.x() : from.y();
-  const long long extent = xMajor ? painter_.device()->width() : painter_.device()->height();
+  // A dense bitmap holds more device pixels than the drawing's logical ones.
+  const QPaintDevice& device = *painter_.device();
+  const qreal ratio = device.devicePixelRatioF();
+  const long long extent =
+      static_cast<long long>(std::ceil((xMajor ? device.width() : device.height()) / ratio));
   // Steps i with 0 <= start + i * majorStep < extent.
   const long long first = std::max(0LL, majorStep > 0 ? -start : start - extent + 1);
   const long long last = std::min(steps, majorStep > 0 ? extent - start : start + 1);

@@ -19,6 +19,13 @@
 //
 // A Canvas holds a QPainter on its device for its whole life; the device must outlive it, and
 // no other painter may be open on it meanwhile. Needs a QGuiApplication (fonts).
+//
+// A canvas may also paint through a painter already begun (a printer's page, scaled from the
+// drawing's pixels to the printer's dots): the drawing's layout is the same, text stays text and
+// lines stay lines, and pen widths count the device's own dots, as a pen on a printer's canvas
+// does, so a 1-pixel line prints one dot wide instead of a stretched pixel. A bitmap with a
+// device pixel ratio above 1 (a dense screen) takes the same layout in logical pixels, each line
+// and letter drawn with the screen's finer pixels.
 #pragma once
 
 #include <QColor>
@@ -28,6 +35,7 @@
 #include <QPainter>
 #include <QPoint>
 #include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +55,8 @@ void registerFontFiles(const std::vector<std::string>& paths);
 class Canvas {
  public:
   explicit Canvas(QPaintDevice& device);
+  // Paints through `painter`, in its coordinates; its state is restored when the canvas goes.
+  explicit Canvas(QPainter& painter);
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
   ~Canvas();
@@ -58,8 +68,9 @@ class Canvas {
   // begun or the device failed. Drawing calls after it do nothing.
   bool end();
 
-  // A new bitmap of the given size, white all over (32-bit RGB, 96 dpi recorded).
-  static QImage createBitmap(int width, int height);
+  // A new bitmap of the given size, white all over (32-bit RGB, 96 dpi recorded). With a device
+  // pixel ratio above 1 the size is in logical pixels and the bitmap holds that many times more.
+  static QImage createBitmap(int width, int height, qreal devicePixelRatio = 1);
 
   // The drawing surface's font: DejaVu Sans with a character height of 13 pixels, the size the
   // windows were designed around (a 16-pixel line). Loaded from the file installed by the setup
@@ -83,6 +94,8 @@ class Canvas {
   void fillRect(int left, int top, int right, int bottom);
   void ellipse(int left, int top, int right, int bottom);
   void textOut(int x, int y, const QString& text);
+  // A finished picture with its top-left corner at `at`, at its logical size.
+  void drawImage(QPoint at, const QImage& picture) { painter_.drawImage(at, picture); }
 
   int textWidth(const QString& text) const;
   int textHeight() const;
@@ -91,7 +104,8 @@ class Canvas {
   void applyPen();
   void drawThinLine(QPoint from, QPoint to);
 
-  QPainter painter_;
+  std::optional<QPainter> ownPainter_;  // empty when painting through a painter begun elsewhere
+  QPainter& painter_;
   QFont font_;
   QFontMetrics metrics_;
   QColor penColor_ = Qt::black;
@@ -99,6 +113,7 @@ class Canvas {
   QColor brushColor_ = Qt::white;
   QPoint penPos_{0, 0};
   bool pixelExact_;  // a bitmap: 1-pixel lines are rasterised here, not by the paint engine
+  bool deviceDots_;  // pen widths in the device's dots (a borrowed, scaled painter)
 };
 
 }  // namespace kavintor::platform

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "platform/ui/WindowPrinting.h"
 
+#include <QFontInfo>
+#include <QLabel>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QScrollArea>
@@ -57,6 +59,33 @@ void paintControl(QPainter& painter, QWidget& control, QPoint at) {
   control.render(&painter, at, QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
 }
 
+void paintLabel(QPainter& painter, const QLabel& label, QPoint at) {
+  const QRect box(at, label.size());
+  painter.save();
+  painter.setClipRect(box);
+  if (label.autoFillBackground())
+    painter.fillRect(box, label.palette().color(label.backgroundRole()));
+  // In the window's pixels, which the painter scales: a font in points would otherwise be sized
+  // for the printer's own resolution on top of that.
+  QFont font = label.font();
+  font.setPixelSize(QFontInfo(label.font()).pixelSize());
+  painter.setFont(font);
+  painter.setPen(label.palette().color(label.foregroundRole()));
+  const int wrap = label.wordWrap() ? Qt::TextWordWrap : 0;
+  painter.drawText(box.marginsRemoved(label.contentsMargins()),
+                   static_cast<int>(label.alignment()) | wrap, label.text());
+  painter.restore();
+}
+
+void paintLabels(QPainter& painter, QWidget& window) {
+  window.ensurePolished();
+  painter.fillRect(QRect(QPoint(0, 0), window.size()),
+                   window.palette().color(window.backgroundRole()));
+  for (const QLabel* label : window.findChildren<QLabel*>())
+    if (label->isVisibleTo(&window))
+      paintLabel(painter, *label, label->mapTo(&window, QPoint(0, 0)));
+}
+
 QSize printedSize(QSize windowPixels, int windowDpi, int printerDpi) {
   return QSize(mulDiv(windowPixels.width(), printerDpi, windowDpi),
                mulDiv(windowPixels.height(), printerDpi, windowDpi));
@@ -97,6 +126,24 @@ void PrintJob::printAcrossPage(const QImage& picture) {
   ++pages_;
 }
 
+void PrintJob::paintPage(qreal dotsPerPixel, const std::function<void(QPainter&)>& paint) {
+  startPage();
+  painter_.save();
+  painter_.scale(dotsPerPixel, dotsPerPixel);
+  paint(painter_);
+  painter_.restore();
+  ++pages_;
+}
+
+qreal PrintJob::acrossPage(int widthPx) const {
+  return qreal(device_->width()) / std::max(widthPx, 1);
+}
+
+void PrintJob::printLabels(QWidget& window) {
+  paintPage(atOwnSize(window.logicalDpiX()),
+            [&window](QPainter& painter) { paintLabels(painter, window); });
+}
+
 void PrintJob::startPage() {
   if (pages_ > 0 && !device_->newPage()) throw PrintError("Printing failed");
 }
@@ -116,6 +163,25 @@ void printWindow(QWidget& window, QPrinter& printer) {
   PrintJob job(printer);
   job.printWindow(window);
   job.finish();
+}
+
+void printLabels(QWidget& window, QPrinter& printer) {
+  PrintJob job(printer);
+  job.printLabels(window);
+  job.finish();
+}
+
+QImage labelsPageImage(QWidget& window, int printerDpi, QSize pageDots) {
+  // At the window's own resolution the dots are the window's pixels, exactly as it shows them.
+  if (printerDpi == window.logicalDpiX()) return pageImage(window, printerDpi, pageDots);
+  QImage page(pageDots, QImage::Format_RGB32);
+  page.fill(Qt::white);
+  QPainter painter(&page);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  const qreal scale = qreal(printerDpi) / window.logicalDpiX();
+  painter.scale(scale, scale);
+  paintLabels(painter, window);
+  return page;
 }
 
 QImage pageImage(QWidget& window, int printerDpi, QSize pageDots) {

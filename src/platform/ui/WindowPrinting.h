@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSize>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -20,6 +21,7 @@
 
 class QPagedPaintDevice;
 class QPdfWriter;
+class QLabel;
 class QPrinter;
 class QWidget;
 
@@ -44,6 +46,15 @@ QImage paintWindow(QWidget& window);
 // One control with its children at `at` of the painter, as the screen would show it (it need
 // not be visible): for pages that hold only some of a window's controls.
 void paintControl(QPainter& painter, QWidget& control, QPoint at);
+
+// A label as the screen shows it, but as text: its background when it fills one, then its words
+// in its font, colour and alignment, cut at its box, with the box's corner at `at`. Through a
+// scaled painter the text stays text.
+void paintLabel(QPainter& painter, const QLabel& label, QPoint at);
+
+// A window made of labels (the data sheet) as vectors: its background, then every label it shows,
+// each where the window lays it out.
+void paintLabels(QPainter& painter, QWidget& window);
 
 // size * printerDpi / windowDpi in whole numbers, to the nearest dot (800 x 469 at 96 to 600
 // dpi gives 5000 x 2931).
@@ -70,6 +81,16 @@ class PrintJob {
   // Puts a picture on the next page as wide as the page's printable area, its height in
   // proportion: a drawing larger than its window prints whole.
   void printAcrossPage(const QImage& picture);
+  // Paints the next page through `paint`, whose pixels are scaled by `dotsPerPixel` to the
+  // printer's dots from the page's origin: what it paints as lines and text stays lines and text
+  // at the printer's own resolution.
+  void paintPage(qreal dotsPerPixel, const std::function<void(QPainter&)>& paint);
+  // The scale that puts `widthPx` across the page's printable width.
+  qreal acrossPage(int widthPx) const;
+  // The scale of a window at `windowDpi` printed at its own size.
+  qreal atOwnSize(int windowDpi) const { return qreal(resolution_) / windowDpi; }
+  // A window made of labels (the data sheet) at its own size, as text: paintLabels.
+  void printLabels(QWidget& window);
   // Ends the job, which prints its pages; throws PrintError when the printer fails,
   // OutputFileError when its file cannot be written.
   void finish();
@@ -89,6 +110,14 @@ class PrintJob {
 
 // A job of one page holding the window. Throws PrintError when the printer cannot print.
 void printWindow(QWidget& window, QPrinter& printer);
+
+// A job of one page holding a window made of labels as text (PrintJob::printLabels).
+void printLabels(QWidget& window, QPrinter& printer);
+
+// The same page as a raster printer at `printerDpi` prints it on a page of `pageDots`: the labels
+// drawn at the printer's dots, not a stretched window; at the window's own resolution, the
+// window's pixels as the screen shows them.
+QImage labelsPageImage(QWidget& window, int printerDpi, QSize pageDots);
 
 // The page (of the window's client area) as a raster printer at `printerDpi` would print the window
 // on a page of `pageDots`: only the part of the stretched window that the page holds, white beyond
